@@ -1,0 +1,1 @@
+//! Dev-only helpers shared by the differential tests and benchmarks.

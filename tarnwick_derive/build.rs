@@ -1,0 +1,161 @@
+//! Compiles the C++ core with the platform's C++ compiler, without any
+//! build-dependency: the compiler is `CXX` if set, else `c++` (`cl` for MSVC
+//! targets), and `CXXFLAGS` is honoured.
+//!
+//! By default the core is built as one translation unit: the standard
+//! headers are then parsed once, which measured fastest on small machines.
+//! `TARNWICK_CPP_SPLIT=1` compiles each file on its own, in parallel.
+
+use std::env;
+use std::ffi::OsString;
+use std::fs;
+use std::path::{Path, PathBuf};
+use std::process::Command;
+use std::thread;
+
+fn main() {
+    let root = PathBuf::from(env::var_os("CARGO_MANIFEST_DIR").unwrap()).join("cpp");
+    let out = PathBuf::from(env::var_os("OUT_DIR").unwrap());
+    let target = env::var("TARGET").unwrap_or_default();
+    let msvc = target.contains("msvc");
+
+    let mut sources = Vec::new();
+    collect(&root, &root, &mut sources);
+    sources.sort();
+    // Rebuild on exactly the core's sources and headers.
+    for s in &sources {
+        println!("cargo:rerun-if-changed={}", s.display());
+    }
+    println!("cargo:rerun-if-changed={}", root.display());
+    println!("cargo:rerun-if-env-changed=CXX");
+    println!("cargo:rerun-if-env-changed=CXXFLAGS");
+    println!("cargo:rerun-if-env-changed=TARNWICK_CPP_SPLIT");
+    println!("cargo:rerun-if-env-changed=TARNWICK_CPP_OPT");
+
+    let units: Vec<PathBuf> = sources
+        .iter()
+        .filter(|p| p.extension().is_some_and(|e| e == "cpp"))
+        .cloned()
+        .collect();
+    let split = env::var("TARNWICK_CPP_SPLIT").is_ok_and(|v| v == "1");
+    let inputs = if split {
+        units
+    } else {
+        let unity = out.join("tarnwick_core.cpp");
+        let mut text = String::new();
+        for u in &units {
+            text.push_str(&format!("#include \"{}\"\n", u.display()));
+        }
+        write_if_changed(&unity, &text);
+        vec![unity]
+    };
+
+    let cxx = env::var_os("CXX").unwrap_or_else(|| OsString::from(if msvc { "cl" } else { "c++" }));
+    let opt = env::var("TARNWICK_CPP_OPT").unwrap_or_else(|_| "1".into());
+    let extra: Vec<String> = env::var("CXXFLAGS")
+        .map(|f| f.split_whitespace().map(String::from).collect())
+        .unwrap_or_default();
+
+    let objects: Vec<PathBuf> = thread::scope(|scope| {
+        let jobs: Vec<_> = inputs
+            .iter()
+            .enumerate()
+            .map(|(n, src)| {
+                let obj = out.join(format!("core{n}.{}", if msvc { "obj" } else { "o" }));
+                let mut cmd = Command::new(&cxx);
+                if msvc {
+                    cmd.args(["/nologo", "/c", "/EHsc", "/std:c++17", "/utf-8"])
+                        .arg(format!("/O{}", if opt == "0" { "d" } else { "1" }))
+                        .arg(format!("/I{}", root.display()))
+                        .arg(format!("/Fo{}", obj.display()));
+                } else {
+                    cmd.args(["-c", "-std=c++17", "-fPIC", "-w"])
+                        .arg(format!("-O{opt}"))
+                        .arg("-I")
+                        .arg(&root)
+                        .arg("-o")
+                        .arg(&obj);
+                }
+                cmd.args(&extra).arg(src);
+                let cxx = cxx.clone();
+                scope.spawn(move || run(cmd, &cxx).map(|()| obj))
+            })
+            .collect();
+        jobs.into_iter()
+            .map(|j| j.join().unwrap())
+            .collect::<Result<_, String>>()
+            .unwrap_or_else(|e| fail(&e))
+    });
+
+    let lib = out.join(if msvc { "tarnwick_core.lib" } else { "libtarnwick_core.a" });
+    let _ = fs::remove_file(&lib);
+    let mut ar = if msvc {
+        let mut c = Command::new("lib");
+        c.arg("/nologo").arg(format!("/OUT:{}", lib.display()));
+        c
+    } else {
+        let mut c = Command::new(env::var_os("AR").unwrap_or_else(|| "ar".into()));
+        c.arg("crs").arg(&lib);
+        c
+    };
+    ar.args(&objects);
+    run(ar, &OsString::from(if msvc { "lib" } else { "ar" })).unwrap_or_else(|e| fail(&e));
+
+    println!("cargo:rustc-link-search=native={}", out.display());
+    println!("cargo:rustc-link-lib=static=tarnwick_core");
+    if !msvc {
+        let stdlib = if target.contains("apple") || target.contains("freebsd") {
+            "c++"
+        } else {
+            "stdc++"
+        };
+        println!("cargo:rustc-link-lib={stdlib}");
+    }
+}
+
+/// The core's .cpp and .h files, without its tests and tools.
+fn collect(root: &Path, dir: &Path, out: &mut Vec<PathBuf>) {
+    let Ok(entries) = fs::read_dir(dir) else { return };
+    for e in entries.flatten() {
+        let p = e.path();
+        if p.is_dir() {
+            if dir == root && (p.ends_with("tests") || p.ends_with("tools")) {
+                continue;
+            }
+            collect(root, &p, out);
+        } else if p.extension().is_some_and(|x| x == "cpp" || x == "h") {
+            out.push(p);
+        }
+    }
+}
+
+fn write_if_changed(path: &Path, text: &str) {
+    if fs::read_to_string(path).ok().as_deref() != Some(text) {
+        fs::write(path, text).unwrap();
+    }
+}
+
+fn run(mut cmd: Command, tool: &OsString) -> Result<(), String> {
+    match cmd.output() {
+        Ok(o) if o.status.success() => Ok(()),
+        Ok(o) => Err(format!(
+            "{} failed ({}):\n{}{}",
+            tool.to_string_lossy(),
+            o.status,
+            String::from_utf8_lossy(&o.stdout),
+            String::from_utf8_lossy(&o.stderr)
+        )),
+        Err(e) if e.kind() == std::io::ErrorKind::NotFound => Err(format!(
+            "tarnwick_derive needs a C++17 compiler to build its core, and `{}` was not found. \
+             Install one (for example `apt-get install g++`, Xcode's command line tools, or \
+             Visual Studio's C++ workload), or point the CXX environment variable at it.",
+            tool.to_string_lossy()
+        )),
+        Err(e) => Err(format!("could not run {}: {e}", tool.to_string_lossy())),
+    }
+}
+
+fn fail(message: &str) -> ! {
+    eprintln!("error: {message}");
+    std::process::exit(1);
+}

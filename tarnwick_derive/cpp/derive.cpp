@@ -1,0 +1,129 @@
+#include "derive.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <string>
+#include <string_view>
+
+#include "bin/bin.h"
+#include "json/json.h"
+#include "parse/item.h"
+#include "ron/ron.h"
+#include "shared/attrs.h"
+#include "token/lexer.h"
+#include "token/panic.h"
+#include "token/wire.h"
+
+namespace twk {
+namespace {
+
+// One format's four generators.
+struct Generators {
+  TokenStream (*proxy)(const std::string&, const std::string&);
+  TokenStream (*named)(const Struct&);
+  TokenStream (*unnamed)(const Struct&);
+  TokenStream (*enumeration)(const Enum&);
+};
+
+TokenStream dispatch(const TokenStream& input, const Generators& g) {
+  Data data = parse_data(input);
+  if (std::optional<std::string> proxy = attrs_proxy(data.attributes())) {
+    return g.proxy(*proxy, data.name());
+  }
+  if (data.kind == Data::Kind::Struct) {
+    return data.struct_.named ? g.named(data.struct_) : g.unnamed(data.struct_);
+  }
+  return g.enumeration(data.enum_);
+}
+
+}  // namespace
+
+TokenStream derive_ser_bin(const TokenStream& input) {
+  return dispatch(input, {derive_ser_bin_proxy, derive_ser_bin_struct,
+                          derive_ser_bin_struct_unnamed, derive_ser_bin_enum});
+}
+TokenStream derive_de_bin(const TokenStream& input) {
+  return dispatch(input, {derive_de_bin_proxy, derive_de_bin_struct, derive_de_bin_struct_unnamed,
+                          derive_de_bin_enum});
+}
+TokenStream derive_ser_ron(const TokenStream& input) {
+  return dispatch(input, {derive_ser_ron_proxy, derive_ser_ron_struct,
+                          derive_ser_ron_struct_unnamed, derive_ser_ron_enum});
+}
+TokenStream derive_de_ron(const TokenStream& input) {
+  return dispatch(input, {derive_de_ron_proxy, derive_de_ron_struct, derive_de_ron_struct_unnamed,
+                          derive_de_ron_enum});
+}
+TokenStream derive_ser_json(const TokenStream& input) {
+  return dispatch(input, {derive_ser_json_proxy, derive_ser_json_struct,
+                          derive_ser_json_struct_unnamed, derive_ser_json_enum});
+}
+TokenStream derive_de_json(const TokenStream& input) {
+  return dispatch(input, {derive_de_json_proxy, derive_de_json_struct,
+                          derive_de_json_struct_unnamed, derive_de_json_enum});
+}
+
+TokenStream expand(Derive derive, const TokenStream& input) {
+  switch (derive) {
+    case Derive::SerBin: return derive_ser_bin(input);
+    case Derive::DeBin: return derive_de_bin(input);
+    case Derive::SerRon: return derive_ser_ron(input);
+    case Derive::DeRon: return derive_de_ron(input);
+    case Derive::SerJson: return derive_ser_json(input);
+    case Derive::DeJson: return derive_de_json(input);
+  }
+  panic("unknown derive " + std::to_string(static_cast<std::uint32_t>(derive)));
+}
+
+}  // namespace twk
+
+namespace {
+
+// Hands `text` to the caller in a buffer it frees with tarnwick_free.
+int answer(int status, std::string_view text, std::uint8_t** out, std::size_t* out_len) {
+  // malloc(0) may return null; always allocate at least one byte.
+  auto* buffer = static_cast<std::uint8_t*>(std::malloc(text.size() + 1));
+  if (buffer == nullptr) {
+    *out = nullptr;
+    *out_len = 0;
+    return 2;
+  }
+  if (!text.empty()) std::memcpy(buffer, text.data(), text.size());
+  *out = buffer;
+  *out_len = text.size();
+  return status;
+}
+
+}  // namespace
+
+extern "C" int tarnwick_expand(std::uint32_t derive, const std::uint8_t* input,
+                               std::size_t input_len, std::uint8_t** out, std::size_t* out_len) {
+  try {
+    twk::TokenStream stream = twk::decode_stream(input, input_len);
+    twk::TokenStream generated = twk::expand(static_cast<twk::Derive>(derive), stream);
+    return answer(0, twk::print_stream(generated), out, out_len);
+  } catch (const twk::Panic& p) {
+    return answer(1, p.message, out, out_len);
+  } catch (const std::exception& e) {
+    return answer(1, std::string("internal error in tarnwick_derive: ") + e.what(), out, out_len);
+  } catch (...) {
+    return answer(1, "internal error in tarnwick_derive", out, out_len);
+  }
+}
+
+extern "C" int tarnwick_lex_debug(const std::uint8_t* text, std::size_t text_len,
+                                  std::uint8_t** out, std::size_t* out_len) {
+  try {
+    std::string_view source(reinterpret_cast<const char*>(text), text_len);
+    twk::LexResult r = twk::lex(source);
+    if (!r.ok) return answer(1, twk::lex_error_debug(r.error), out, out_len);
+    return answer(0, twk::stream_debug(r.stream), out, out_len);
+  } catch (const twk::Panic& p) {
+    return answer(1, p.message, out, out_len);
+  } catch (...) {
+    return answer(1, "internal error in tarnwick_derive", out, out_len);
+  }
+}
+
+extern "C" void tarnwick_free(std::uint8_t* buffer, std::size_t) { std::free(buffer); }

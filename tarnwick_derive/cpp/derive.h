@@ -1,0 +1,41 @@
+// The six derive entry points and the C boundary the Rust face calls.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "token/token.h"
+
+namespace twk {
+
+// In the order the Rust face registers them.
+enum class Derive : std::uint32_t { SerBin = 1, DeBin, SerRon, DeRon, SerJson, DeJson };
+
+TokenStream derive_ser_bin(const TokenStream& input);
+TokenStream derive_de_bin(const TokenStream& input);
+TokenStream derive_ser_ron(const TokenStream& input);
+TokenStream derive_de_ron(const TokenStream& input);
+TokenStream derive_ser_json(const TokenStream& input);
+TokenStream derive_de_json(const TokenStream& input);
+
+TokenStream expand(Derive derive, const TokenStream& input);
+
+}  // namespace twk
+
+extern "C" {
+
+// Expands one derive over the byte form of its input (token/wire.h).
+// Returns 0 with the generated source text in *out, or 1 with the panic
+// message in *out. *out is allocated by the core and must be released with
+// tarnwick_free. Never throws.
+int tarnwick_expand(std::uint32_t derive, const std::uint8_t* input, std::size_t input_len,
+                    std::uint8_t** out, std::size_t* out_len);
+
+// Lexes `text` with the core's lexer and answers the debug text of the
+// trees (0) or of the lexer error (1); used only to test the lexer against
+// the compiler's. Same buffer rules as tarnwick_expand.
+int tarnwick_lex_debug(const std::uint8_t* text, std::size_t text_len, std::uint8_t** out,
+                       std::size_t* out_len);
+
+void tarnwick_free(std::uint8_t* buffer, std::size_t len);
+}

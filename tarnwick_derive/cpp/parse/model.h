@@ -1,0 +1,178 @@
+// The syntax model of one declaration: plain value records and tagged
+// alternatives, each owning its parts; copies are deep. Alternatives are
+// tagged records rather than std::variant to keep the core quick to compile.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "parse/box.h"
+
+namespace twk {
+
+struct Type;
+struct Struct;
+
+struct Attribute {
+  std::string name;                 // always "twk"
+  std::vector<std::string> tokens;  // key, then the value's text if any
+};
+
+enum class Visibility { Public, Crate, Restricted, Private };
+
+struct Lifetime {
+  std::string ident;  // without the apostrophe
+};
+
+struct FnType {
+  enum class Kind { Bare, Closure };
+  Kind kind = Kind::Bare;
+  bool reusable = false;  // Closure only
+  bool fn_mut = false;    // Closure only
+};
+
+struct ConstValType {
+  enum class Kind { Value, Named };
+  Kind kind = Kind::Value;
+  std::int64_t value = 0;  // Value
+  Box<Type> named;         // Named: always set
+};
+
+struct Category {
+  enum class Kind {
+    Never,
+    None,
+    Array,
+    Tuple,
+    Named,
+    Lifetime,
+    Fn,
+    Object,
+    Associated,
+    AssociatedBound,
+    AnonymousStruct
+  };
+  Kind kind = Kind::None;
+
+  // Named, Lifetime: the path (a lifetime's name without apostrophe).
+  // AssociatedBound: the `associated` text.
+  std::string path;
+
+  // Array
+  Box<Type> content_type;
+  std::optional<ConstValType> len;
+
+  // Tuple
+  std::vector<Type> contents;
+
+  // Fn
+  FnType fn_category;
+  Box<Type> args;         // optional
+  Box<Type> return_type;  // optional
+
+  // Object
+  bool is_dyn = false;
+  std::vector<Box<Type>> trait_names;
+
+  // Associated
+  Box<Type> base;
+  Box<Type> as_trait;
+  Box<Type> associated;
+
+  // AssociatedBound
+  Box<Type> is;
+
+  // AnonymousStruct
+  Box<Struct> struct_contents;
+
+  // The text of this category; `owner` is the Type whose ident it is.
+  std::string path_text(const Type& owner) const;
+};
+
+struct Type {
+  Category ident;
+  std::optional<std::vector<Type>> wraps;
+  // absent: not a reference; present and empty: &T; with lifetime: &'a T
+  std::optional<std::optional<Lifetime>> ref_type;
+  Box<Type> as_other;  // optional
+
+  // Rendering (type_render.cpp): the type as written, and without the
+  // argument list of a path.
+  std::string full() const;
+  std::string base() const;
+  // Replaces ref_type and returns the type.
+  static Type set_ref_type(Type t, std::optional<std::optional<Lifetime>> ref_type);
+};
+
+struct Field {
+  std::vector<Attribute> attributes;
+  Visibility vis = Visibility::Public;
+  std::optional<std::string> field_name;
+  Type ty;
+};
+
+struct Generic {
+  enum class Kind { ConstGeneric, Generic, Lifetime, WhereBounded };
+  Kind kind = Kind::Generic;
+  std::string name;
+  Type const_type;                            // ConstGeneric: `_type`
+  std::optional<ConstValType> const_default;  // ConstGeneric: `default`
+  Box<Type> type_default;                     // Generic: `default` (optional)
+  std::vector<Type> bounds;                   // Generic, WhereBounded
+  std::vector<Lifetime> lifetime_bounds;      // Lifetime
+
+  // Rendering (generics_render.cpp).
+  std::string full() const;
+  const char* lifetime_prefix() const;
+  const char* const_prefix() const;
+  std::string ident_only() const;
+  std::vector<std::string> get_bounds() const;
+  std::string full_with_const(const std::vector<std::string>& extra) const;
+};
+
+struct Struct {
+  std::optional<std::string> name;
+  bool named = false;
+  std::vector<Field> fields;
+  std::vector<Attribute> attributes;
+  std::vector<Generic> generics;
+};
+
+struct Enum {
+  std::string name;
+  std::vector<Field> variants;
+  std::vector<Attribute> attributes;
+  std::vector<Generic> generics;
+};
+
+struct Data {
+  enum class Kind { Struct, Enum, Union };
+  Kind kind = Kind::Struct;
+  Struct struct_;  // Kind::Struct
+  Enum enum_;      // Kind::Enum
+
+  // The declaration's name ("" for a struct without one); panics with
+  // "not implemented" on Union.
+  const std::string& name() const;
+  // The container's attributes; panics with "not implemented" on Union.
+  const std::vector<Attribute>& attributes() const;
+};
+
+// Debug texts, in the plain structural form used inside panic messages,
+// e.g. Type { ident: Named { path: "u8" }, wraps: None, ref_type: None, as_other: None }.
+std::string debug(const Attribute& v);
+std::string debug(Visibility v);
+std::string debug(const Lifetime& v);
+std::string debug(const FnType& v);
+std::string debug(const ConstValType& v);
+std::string debug(const Category& v);
+std::string debug(const Type& v);
+std::string debug(const Field& v);
+std::string debug(const Generic& v);
+std::string debug(const Struct& v);
+// A string in double quotes with quotes, backslashes and control characters escaped.
+std::string debug_str(const std::string& s);
+
+}  // namespace twk

@@ -1,0 +1,21 @@
+// SerRon and DeRon generators.
+#pragma once
+
+#include <string>
+
+#include "parse/model.h"
+#include "token/token.h"
+
+namespace twk {
+
+TokenStream derive_ser_ron_proxy(const std::string& proxy, const std::string& name);
+TokenStream derive_ser_ron_struct(const Struct& s);
+TokenStream derive_ser_ron_struct_unnamed(const Struct& s);
+TokenStream derive_ser_ron_enum(const Enum& e);
+
+TokenStream derive_de_ron_proxy(const std::string& proxy, const std::string& name);
+TokenStream derive_de_ron_struct(const Struct& s);
+TokenStream derive_de_ron_struct_unnamed(const Struct& s);
+TokenStream derive_de_ron_enum(const Enum& e);
+
+}  // namespace twk

@@ -1,0 +1,22 @@
+// The generic parameter lists of an impl header, for a trait name such as
+// "SerJson". A header reads:
+//   "impl" bounded " " Trait " for " Name args " " where_clause " {"
+#pragma once
+
+#include <string>
+
+#include "parse/model.h"
+
+namespace twk {
+
+struct ImplBounds {
+  std::string bounded;       // "<'a:, T: tarnwick::SerJson, >" or ""
+  std::string args;          // "<'a, T, >" or ""
+  std::string where_clause;  // "where Vec<T>: Clone, " or "": predicates on
+                             // types other than declared parameters, own bounds only
+};
+
+ImplBounds struct_bounds_strings(const Struct& s, const std::string& trait_name);
+ImplBounds enum_bounds_strings(const Enum& e, const std::string& trait_name);
+
+}  // namespace twk

@@ -1,0 +1,32 @@
+// A Rust lexer from text to token trees, as the compiler's own lexer builds
+// them for a proc macro (doc comments become #[doc = "..."] attributes).
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "token/token.h"
+
+namespace twk {
+
+struct LexError {
+  std::string message;
+};
+
+// Debug text of a lexer error: LexError { message: "..." }.
+std::string lex_error_debug(const LexError& error);
+
+struct LexResult {
+  bool ok = false;
+  TokenStream stream;  // when ok
+  LexError error;      // when not ok
+};
+
+LexResult lex(std::string_view text);
+
+// Lexes generated source text, or panics as an unwrap of the lexer's
+// result would: "called `Result::unwrap()` on an `Err` value: " followed by
+// the error's debug text.
+TokenStream lex_generated(std::string_view text);
+
+}  // namespace twk

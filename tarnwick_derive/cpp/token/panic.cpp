@@ -1,0 +1,9 @@
+#include "token/panic.h"
+
+namespace twk {
+
+void panic(std::string message) { throw Panic{std::move(message)}; }
+
+void not_implemented(const std::string& what) { panic("not implemented: " + what); }
+
+}  // namespace twk

@@ -1,0 +1,86 @@
+// Token trees as the compiler hands them to a derive, and the streams and
+// cursor the parsers walk. Streams are immutable and shared, so copying a
+// stream or a cursor position is O(1).
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace twk {
+
+enum class Delimiter { Parenthesis, Brace, Bracket, None };
+enum class Spacing { Alone, Joint };
+
+struct TokenTree;
+
+class TokenStream {
+ public:
+  TokenStream();
+  explicit TokenStream(std::vector<TokenTree> trees);
+
+  std::size_t size() const;
+  bool empty() const { return size() == 0; }
+  const TokenTree& operator[](std::size_t i) const;
+  const std::vector<TokenTree>& trees() const { return *trees_; }
+
+ private:
+  std::shared_ptr<const std::vector<TokenTree>> trees_;
+};
+
+struct TokenTree {
+  enum class Kind { Group, Ident, Punct, Literal };
+  Kind kind = Kind::Ident;
+  // Ident: the name as written (raw identifiers keep "r#"); Punct: the one
+  // character; Literal: the source text.
+  std::string text;
+  Spacing spacing = Spacing::Alone;         // Punct only
+  Delimiter delimiter = Delimiter::None;    // Group only
+  TokenStream stream;                       // Group only: the contents
+
+  static TokenTree ident(std::string text);
+  static TokenTree punct(char ch, Spacing spacing);
+  static TokenTree literal(std::string text);
+  static TokenTree group(Delimiter delimiter, TokenStream stream);
+
+  bool is_group() const { return kind == Kind::Group; }
+  bool is_ident() const { return kind == Kind::Ident; }
+  bool is_punct() const { return kind == Kind::Punct; }
+  bool is_literal() const { return kind == Kind::Literal; }
+};
+
+// Iterates one stream with one tree of lookahead; copies are independent.
+class TokenIter {
+ public:
+  TokenIter() = default;
+  explicit TokenIter(TokenStream stream) : stream_(std::move(stream)) {}
+
+  // The next tree, or nullptr at the end.
+  const TokenTree* peek() const { return pos_ < stream_.size() ? &stream_[pos_] : nullptr; }
+  bool at_end() const { return pos_ >= stream_.size(); }
+  void advance() {
+    if (pos_ < stream_.size()) ++pos_;
+  }
+
+ private:
+  TokenStream stream_;
+  std::size_t pos_ = 0;
+};
+
+// Source-like text of a tree: identifiers, punctuation and literals as
+// written, groups with their delimiters around their printed contents.
+std::string tree_text(const TokenTree& tree);
+
+// Debug text of a tree, close to the compiler's without spans, e.g.
+// Punct { ch: ';', spacing: Alone }.
+std::string tree_debug(const TokenTree& tree);
+
+// Debug text of a whole stream: the trees' debug texts in a list.
+std::string stream_debug(const TokenStream& stream);
+
+// Prints a stream as text that lexes back to the same trees, joint
+// punctuation kept joint.
+std::string print_stream(const TokenStream& stream);
+
+}  // namespace twk
