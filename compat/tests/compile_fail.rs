@@ -1,8 +1,28 @@
 //! Declarations the derives must reject, each with the message the user sees.
-//! Every `tests/ui/*.rs` case has its expected compiler output beside it.
+//! Every `tests/ui/<area>_*.rs` case has its expected compiler output beside
+//! it; run one area with `cargo test -p compat --test compile_fail <area>`.
+
+fn area(prefix: &str) {
+    let t = trybuild::TestCases::new();
+    t.compile_fail(format!("tests/ui/{prefix}_*.rs"));
+}
 
 #[test]
-fn ui() {
-    let t = trybuild::TestCases::new();
-    t.compile_fail("tests/ui/*.rs");
+fn parse() {
+    area("parse");
+}
+
+#[test]
+fn bin() {
+    area("bin");
+}
+
+#[test]
+fn json() {
+    area("json");
+}
+
+#[test]
+fn ron() {
+    area("ron");
 }
