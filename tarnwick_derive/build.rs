@@ -2,9 +2,9 @@
 //! build-dependency: the compiler is `CXX` if set, else `c++` (`cl` for MSVC
 //! targets), and `CXXFLAGS` is honoured.
 //!
-//! By default the core is built as one translation unit: the standard
-//! headers are then parsed once, which measured fastest on small machines.
-//! `TARNWICK_CPP_SPLIT=1` compiles each file on its own, in parallel.
+//! The sources are compiled as a few unity files, one per job cargo allows,
+//! in parallel: the standard headers are then parsed once per job instead of
+//! once per source file.
 
 use std::env;
 use std::ffi::OsString;
@@ -26,10 +26,14 @@ fn main() {
     for s in &sources {
         println!("cargo:rerun-if-changed={}", s.display());
     }
-    println!("cargo:rerun-if-changed={}", root.display());
+    // The source folders too, so that an added or removed file is noticed;
+    // they hold nothing but sources (tests/ and tools/ are left out).
+    for dir in ["token", "parse", "shared", "bin", "json", "ron"] {
+        println!("cargo:rerun-if-changed={}", root.join(dir).display());
+    }
     println!("cargo:rerun-if-env-changed=CXX");
     println!("cargo:rerun-if-env-changed=CXXFLAGS");
-    println!("cargo:rerun-if-env-changed=TARNWICK_CPP_SPLIT");
+    println!("cargo:rerun-if-env-changed=TARNWICK_CPP_UNITS");
     println!("cargo:rerun-if-env-changed=TARNWICK_CPP_OPT");
 
     let units: Vec<PathBuf> = sources
@@ -37,19 +41,17 @@ fn main() {
         .filter(|p| p.extension().is_some_and(|e| e == "cpp"))
         .cloned()
         .collect();
-    let split = env::var("TARNWICK_CPP_SPLIT").is_ok_and(|v| v == "1");
-    let inputs = if split {
-        units
-    } else {
-        let unity = out.join("tarnwick_core.cpp");
-        let mut text = String::new();
-        for u in &units {
-            text.push_str(&format!("#include \"{}\"\n", u.display()));
-        }
-        write_if_changed(&unity, &text);
-        vec![unity]
-    };
-
+    // Units are grouped into as many translation units as cargo gives us
+    // jobs: each group parses the standard headers once, and the groups
+    // still compile in parallel. TARNWICK_CPP_UNITS overrides the count
+    // (1 = a single unity file, a large number = every file on its own).
+    let jobs: usize = env::var("TARNWICK_CPP_UNITS")
+        .or_else(|_| env::var("NUM_JOBS"))
+        .ok()
+        .and_then(|n| n.parse().ok())
+        .unwrap_or(1)
+        .clamp(1, units.len().max(1));
+    let inputs = group(&units, jobs, &out);
     let cxx = env::var_os("CXX").unwrap_or_else(|| OsString::from(if msvc { "cl" } else { "c++" }));
     let opt = env::var("TARNWICK_CPP_OPT").unwrap_or_else(|_| "1".into());
     let extra: Vec<String> = env::var("CXXFLAGS")
@@ -127,6 +129,42 @@ fn collect(root: &Path, dir: &Path, out: &mut Vec<PathBuf>) {
             out.push(p);
         }
     }
+}
+
+/// Splits `units` into `n` unity files of about equal size, in order.
+fn group(units: &[PathBuf], n: usize, out: &Path) -> Vec<PathBuf> {
+    if n >= units.len() {
+        return units.to_vec();
+    }
+    let sizes: Vec<u64> = units
+        .iter()
+        .map(|u| fs::metadata(u).map(|m| m.len()).unwrap_or(1))
+        .collect();
+    let total: u64 = sizes.iter().sum();
+    let mut files = Vec::new();
+    let mut text = String::new();
+    let mut acc = 0u64;
+    for (u, size) in units.iter().zip(&sizes) {
+        text.push_str(&format!("#include \"{}\"\n", u.display()));
+        acc += size;
+        // Close a group once it holds its share of the remaining bytes.
+        let done = files.len() as u64 + 1;
+        if acc * n as u64 >= total * done && files.len() + 1 < n {
+            files.push(std::mem::take(&mut text));
+        }
+    }
+    if !text.is_empty() {
+        files.push(text);
+    }
+    files
+        .into_iter()
+        .enumerate()
+        .map(|(i, text)| {
+            let path = out.join(format!("tarnwick_core_{i}.cpp"));
+            write_if_changed(&path, &text);
+            path
+        })
+        .collect()
 }
 
 fn write_if_changed(path: &Path, text: &str) {
