@@ -1,0 +1,40 @@
+// Field-level rules the text-format readers and writers share: which
+// fields count as options or strings, the key a field or variant has in the
+// text, and what a missing or skipped field is built from.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "parse/model.h"
+
+namespace twk {
+
+// `Type::base` is "Option" (an option under another path or alias is not).
+bool is_option_type(const Type& t);
+// `Type::base` is "String".
+bool is_string_type(const Type& t);
+// A string type, or a type with a string among its arguments (Option<String>).
+bool is_string_valued(const Type& t);
+
+// The declared name of a named field or variant; panics with
+// "called `Option::unwrap()` on a `None` value" when it has none.
+const std::string& declared_name(const Field& f);
+
+// The key a field or variant has in the text: its `rename` value, else its
+// declared name without a raw prefix (`r#type` is keyed "type").
+std::string text_key(const Field& f);
+
+// The source text a missing field takes from its own attributes, or nothing:
+//   default = v: v, written "\"v\".to_string()" when the field is a string
+//     (`strings_inside_options`: also an option of strings), then wrapped
+//     as "Some(...)" for an option field;
+//   bare default: "None" for an option field, else "Default::default()";
+//   default_with = f (without default): "f()".
+std::optional<std::string> field_default_text(const Field& f, bool strings_inside_options);
+
+// What a field that has no value is built from: `default_text` when
+// present, "None" for an option field, "Default::default()" otherwise.
+std::string missing_field_text(const Field& f, const std::optional<std::string>& default_text);
+
+}  // namespace twk
