@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace twk {
@@ -23,7 +24,7 @@ class TokenStream {
   std::size_t size() const;
   bool empty() const { return size() == 0; }
   const TokenTree& operator[](std::size_t i) const;
-  const std::vector<TokenTree>& trees() const { return *trees_; }
+  const std::vector<TokenTree>& trees() const;
 
  private:
   std::shared_ptr<const std::vector<TokenTree>> trees_;
@@ -35,9 +36,9 @@ struct TokenTree {
   // Ident: the name as written (raw identifiers keep "r#"); Punct: the one
   // character; Literal: the source text.
   std::string text;
-  Spacing spacing = Spacing::Alone;         // Punct only
-  Delimiter delimiter = Delimiter::None;    // Group only
-  TokenStream stream;                       // Group only: the contents
+  Spacing spacing = Spacing::Alone;       // Punct only
+  Delimiter delimiter = Delimiter::None;  // Group only
+  TokenStream stream;                     // Group only: the contents
 
   static TokenTree ident(std::string text);
   static TokenTree punct(char ch, Spacing spacing);
@@ -78,6 +79,11 @@ std::string tree_debug(const TokenTree& tree);
 
 // Debug text of a whole stream: the trees' debug texts in a list.
 std::string stream_debug(const TokenStream& stream);
+
+// Escapes UTF-8 text as Rust's Debug does (char::escape_debug rules): \0 \t \r
+// \n \\, the chosen quotes, and unprintable or combining characters as
+// \u{..}. Used for debug texts and for the literal of a doc comment.
+std::string escape_debug(std::string_view s, bool single_quote, bool double_quote);
 
 // Prints a stream as text that lexes back to the same trees, joint
 // punctuation kept joint.

@@ -1,0 +1,77 @@
+#include "parse/cursor.h"
+
+#include "token/panic.h"
+
+namespace twk {
+
+std::optional<std::string> next_ident(Cursor& c) {
+  const TokenTree* t = c.peek();
+  if (t == nullptr || !t->is_ident()) return std::nullopt;
+  std::string text = t->text;
+  c.advance();
+  return text;
+}
+
+std::optional<std::string> next_punct(Cursor& c) {
+  const TokenTree* t = c.peek();
+  if (t == nullptr || !t->is_punct()) return std::nullopt;
+  std::string text = t->text;
+  c.advance();
+  return text;
+}
+
+std::optional<std::string> next_exact_punct(Cursor& c, std::string_view expected) {
+  const TokenTree* t = c.peek();
+  if (t == nullptr || !t->is_punct() || t->text != expected) return std::nullopt;
+  std::string text = t->text;
+  c.advance();
+  return text;
+}
+
+std::optional<std::string> next_literal(Cursor& c) {
+  const TokenTree* t = c.peek();
+  if (t == nullptr || !t->is_literal()) return std::nullopt;
+  std::string text = t->text;
+  c.advance();
+  // Only a plain string loses its quotes; the lexer guarantees it ends in one.
+  if (!text.empty() && text[0] == '"') {
+    text = text.size() >= 2 ? text.substr(1, text.size() - 2) : std::string();
+  }
+  return text;
+}
+
+std::optional<TokenTree> next_group(Cursor& c) {
+  const TokenTree* t = c.peek();
+  if (t == nullptr || !t->is_group()) return std::nullopt;
+  TokenTree group = *t;
+  c.advance();
+  return group;
+}
+
+bool next_eof(Cursor& c) { return c.at_end(); }
+
+std::optional<Lifetime> next_lifetime(Cursor& c) {
+  const TokenTree* t = c.peek();
+  if (t == nullptr || !t->is_punct() || t->text != "'") return std::nullopt;
+  c.advance();
+  std::optional<std::string> ident = next_ident(c);
+  if (!ident) panic("must be an identifier after a single quote");
+  return Lifetime{std::move(*ident)};
+}
+
+std::optional<std::string> next_visibility_modifier(Cursor& c) {
+  const TokenTree* t = c.peek();
+  if (t == nullptr || !t->is_ident() || t->text != "pub") return std::nullopt;
+  c.advance();
+  const TokenTree* g = c.peek();
+  if (g != nullptr && g->is_group() && g->delimiter == Delimiter::Parenthesis) c.advance();
+  return std::string("pub");
+}
+
+std::string debug_current_token(const Cursor& c) {
+  const TokenTree* t = c.peek();
+  if (t == nullptr) return "None";
+  return "Some(" + tree_debug(*t) + ")";
+}
+
+}  // namespace twk
