@@ -1,0 +1,597 @@
+// The JSON generators on hand-built declarations, compared with the code
+// they must write token by token.
+#include "json/json.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "json/json_parts.h"
+#include "parse/model.h"
+#include "shared/fields.h"
+#include "tests/support.h"
+#include "token/token.h"
+
+namespace twk {
+namespace {
+
+using test::lex_ok;
+using test::panic_message;
+using test::token_texts;
+
+Type named(const std::string& path, std::vector<Type> wraps = {}) {
+  Type t;
+  t.ident.kind = Category::Kind::Named;
+  t.ident.path = path;
+  if (!wraps.empty()) t.wraps = std::move(wraps);
+  return t;
+}
+
+Type option_of(Type inner) { return named("Option", {std::move(inner)}); }
+
+Attribute attr(const std::string& key) { return Attribute{"twk", {key}}; }
+Attribute attr(const std::string& key, const std::string& value) {
+  return Attribute{"twk", {key, value}};
+}
+
+Field field(const std::string& name, Type ty, std::vector<Attribute> attrs = {}) {
+  Field f;
+  f.field_name = name;
+  f.ty = std::move(ty);
+  f.attributes = std::move(attrs);
+  return f;
+}
+
+Field unnamed_field(Type ty) {
+  Field f;
+  f.ty = std::move(ty);
+  return f;
+}
+
+Struct named_struct(const std::string& name, std::vector<Field> fields,
+                    std::vector<Attribute> attrs = {}) {
+  Struct s;
+  s.name = name;
+  s.named = true;
+  s.fields = std::move(fields);
+  s.attributes = std::move(attrs);
+  return s;
+}
+
+Struct tuple_struct(const std::string& name, std::size_t m, std::vector<Attribute> attrs = {}) {
+  Struct s;
+  s.name = name;
+  for (std::size_t n = 0; n < m; ++n) s.fields.push_back(unnamed_field(named("u8")));
+  s.attributes = std::move(attrs);
+  return s;
+}
+
+Field unit_variant(const std::string& name, std::vector<Attribute> attrs = {}) {
+  Field v;
+  v.field_name = name;
+  v.attributes = std::move(attrs);
+  return v;
+}
+
+Field tuple_variant(const std::string& name, std::vector<Type> elems,
+                    std::vector<Attribute> attrs = {}) {
+  Field v;
+  v.field_name = name;
+  v.attributes = std::move(attrs);
+  v.ty.ident.kind = Category::Kind::Tuple;
+  v.ty.ident.contents = elems;
+  v.ty.wraps = elems;
+  return v;
+}
+
+Field struct_variant(const std::string& name, std::vector<Field> fields,
+                     std::vector<Attribute> attrs = {}) {
+  Field v;
+  v.field_name = name;
+  v.attributes = std::move(attrs);
+  Struct contents;
+  contents.named = true;
+  std::vector<Type> types;
+  for (const Field& f : fields) types.push_back(f.ty);
+  contents.fields = std::move(fields);
+  v.ty.ident.kind = Category::Kind::AnonymousStruct;
+  v.ty.ident.struct_contents = contents;
+  v.ty.wraps = types;
+  return v;
+}
+
+Enum enumeration(const std::string& name, std::vector<Field> variants) {
+  Enum e;
+  e.name = name;
+  e.variants = std::move(variants);
+  return e;
+}
+
+Generic type_param(const std::string& name) {
+  Generic g;
+  g.kind = Generic::Kind::Generic;
+  g.name = name;
+  return g;
+}
+
+void expect_tokens(const TokenStream& generated, const std::string& expected) {
+  EXPECT_EQ(token_texts(generated), token_texts(lex_ok(expected))) << print_stream(generated);
+}
+
+const char* const kUnwrapNone = "called `Option::unwrap()` on a `None` value";
+
+// ---- shared field rules ----
+
+TEST(JsonFields, DefaultTexts) {
+  struct Case {
+    Field f;
+    bool strings_inside_options;
+    const char* expected;  // nullptr: no default text
+  };
+  const Case cases[] = {
+      {field("a", named("u8")), true, nullptr},
+      {field("a", named("u8"), {attr("default", "5")}), true, "5"},
+      {field("a", named("String"), {attr("default", "x")}), true, "\"x\".to_string()"},
+      {field("a", option_of(named("String")), {attr("default", "x")}), true,
+       "Some(\"x\".to_string())"},
+      {field("a", option_of(named("String")), {attr("default", "x")}), false, "Some(x)"},
+      {field("a", option_of(named("u8")), {attr("default", "3")}), true, "Some(3)"},
+      {field("a", option_of(named("u8")), {attr("default")}), true, "None"},
+      {field("a", named("Vec", {named("u8")}), {attr("default")}), true, "Default::default()"},
+      {field("a", named("u8"), {attr("default_with", "make")}), true, "make()"},
+      // `default` decides over `default_with`.
+      {field("a", named("u8"), {attr("default_with", "make"), attr("default", "1")}), true, "1"},
+  };
+  for (const Case& c : cases) {
+    std::optional<std::string> got = field_default_text(c.f, c.strings_inside_options);
+    if (c.expected) {
+      EXPECT_EQ(got, std::optional<std::string>(c.expected)) << debug(c.f);
+    } else {
+      EXPECT_EQ(got, std::nullopt) << debug(c.f);
+    }
+  }
+  EXPECT_EQ(missing_field_text(field("a", option_of(named("u8"))), std::nullopt), "None");
+  EXPECT_EQ(missing_field_text(field("a", named("u8")), std::nullopt), "Default::default()");
+  EXPECT_EQ(missing_field_text(field("a", named("u8")), std::string("7")), "7");
+}
+
+TEST(JsonFields, KeysAndNames) {
+  EXPECT_EQ(text_key(field("r#type", named("u8"))), "type");
+  EXPECT_EQ(text_key(field("a", named("u8"), {attr("rename", "b")})), "b");
+  EXPECT_EQ(panic_message([] { text_key(unnamed_field(named("u8"))); }), kUnwrapNone);
+  // Only the bare base text counts as an option.
+  EXPECT_FALSE(is_option_type(named("std::option::Option", {named("u8")})));
+  EXPECT_TRUE(is_string_valued(named("Vec", {named("String")})));
+  EXPECT_FALSE(is_string_valued(named("Vec", {named("Vec", {named("String")})})));
+}
+
+// ---- writers ----
+
+TEST(SerJson, Proxy) {
+  expect_tokens(derive_ser_json_proxy("Wire<u8>", "S"), R"(
+    impl SerJson for S {
+      fn ser_json(&self, d: usize, s: &mut tarnwick::SerJsonState) {
+        let proxy: Wire<u8> = self.into();
+        proxy.ser_json(d, s);
+      }
+    })");
+}
+
+TEST(SerJson, ProxyGuard) {
+  EXPECT_EQ(ser_proxy_guard("self.a", field("a", named("u8"))), "self.a");
+  EXPECT_EQ(ser_proxy_guard("self.a", field("a", named("u8"), {attr("proxy", "P")})),
+            "{let proxy: P = Into::into(&self.a);proxy}");
+  EXPECT_EQ(ser_proxy_guard("self.a", field("a", option_of(named("u8")), {attr("proxy", "P")})),
+            "{self.a.as_ref().map(|f| {let proxy: P = Into::into(f);proxy})}");
+}
+
+TEST(SerJson, NamedStruct) {
+  Struct s = named_struct("S", {
+                                   field("a", named("u8")),
+                                   field("b", option_of(named("u8")), {attr("rename", "bee")}),
+                                   field("c", named("u8"), {attr("skip"), attr("proxy", "P")}),
+                                   field("r#type", named("u8"), {attr("proxy", "P")}),
+                               });
+  expect_tokens(derive_ser_json_struct(s), R"(
+    impl SerJson for S {
+      fn ser_json(&self, d: usize, s: &mut tarnwick::SerJsonState) {
+        s.st_pre();
+        let mut first_field_was_serialized = false;
+        if first_field_was_serialized { s.conl(); };
+        first_field_was_serialized = true;
+        s.field(d+1,"a"); self.a.ser_json(d+1, s);
+        if let Some(t) = &self.b {
+          if first_field_was_serialized { s.conl(); };
+          first_field_was_serialized = true;
+          s.field(d+1, "bee");
+          t.ser_json(d+1, s);
+        };
+        if first_field_was_serialized { s.conl(); };
+        first_field_was_serialized = true;
+        s.field(d+1,"type"); {let proxy: P = Into::into(&self.r#type);proxy}.ser_json(d+1, s);
+        s.st_post(d);
+      }
+    })");
+}
+
+TEST(SerJson, GenericHeader) {
+  Struct s = named_struct("S", {});
+  s.generics.push_back(type_param("T"));
+  expect_tokens(derive_ser_json_struct(s), R"(
+    impl<T: tarnwick::SerJson, > SerJson for S<T, > {
+      fn ser_json(&self, d: usize, s: &mut tarnwick::SerJsonState) {
+        s.st_pre();
+        let mut first_field_was_serialized = false;
+        s.st_post(d);
+      }
+    })");
+}
+
+TEST(SerJson, TupleStructs) {
+  struct Case {
+    std::size_t m;
+    bool transparent;
+    const char* body;
+  };
+  const Case cases[] = {
+      {0, false, "s.out.push('{');s.out.push('}');"},
+      {0, true, "s.out.push('{');s.out.push('}');"},
+      {1, true, "self.0.ser_json(d, s);"},
+      {1, false, "s.out.push('[');self.0.ser_json(d, s);s.out.push(']');"},
+      {2, true,
+       "s.out.push('[');self.0.ser_json(d, s);s.out.push_str(\", \");self.1.ser_json(d, "
+       "s);s.out.push(']');"},
+  };
+  for (const Case& c : cases) {
+    std::vector<Attribute> attrs;
+    if (c.transparent) attrs.push_back(attr("transparent"));
+    expect_tokens(derive_ser_json_struct_unnamed(tuple_struct("T", c.m, attrs)),
+                  std::string("impl SerJson for T { fn ser_json(&self, d: usize, s: &mut "
+                              "tarnwick::SerJsonState) {") +
+                      c.body + "} }");
+  }
+}
+
+TEST(SerJson, Enum) {
+  Enum e = enumeration(
+      "E", {
+               unit_variant("A"),
+               unit_variant("r#B", {attr("rename", "bee")}),
+               tuple_variant("C", {named("u8"), named("u16")}),
+               tuple_variant("D", {named("u8")}),
+               struct_variant("F",
+                              {
+                                  field("s", named("u8"), {attr("rename", "x")}),
+                                  field("d", option_of(named("u8")), {attr("proxy", "P")}),
+                                  field("gone", named("u8"), {attr("skip")}),
+                                  field("r#type", named("u8"), {attr("proxy", "Q")}),
+                              }),
+               struct_variant("G", {field("gone", named("u8"), {attr("skip")})}),
+           });
+  expect_tokens(derive_ser_json_enum(e), R"(
+    impl SerJson for E {
+      fn ser_json(&self, d: usize, s: &mut tarnwick::SerJsonState) {
+        match self {
+          Self::A => s.label("A"),
+          Self::r#B => s.label("bee"),
+          Self::C (f0,f1) => {
+            s.out.push('{'); s.label("C"); s.out.push(':'); s.out.push('[');
+            f0.ser_json(d, s); s.out.push(','); f1.ser_json(d, s);
+            s.out.push(']'); s.out.push('}');
+          }
+          Self::D (f0) => {
+            s.out.push('{'); s.label("D"); s.out.push(':'); s.out.push('[');
+            f0.ser_json(d, s);
+            s.out.push(']'); s.out.push('}');
+          }
+          Self::F { s: __s, d: __d, r#type: __type, .. } => {
+            s.out.push('{'); s.label("F"); s.out.push(':');
+            s.st_pre();
+            let mut first_field_was_serialized = false;
+            if first_field_was_serialized { s.conl(); };
+            first_field_was_serialized = true;
+            s.field(d+1,"x"); __s.ser_json(d+1, s);
+            if __d.is_some() {
+              if first_field_was_serialized { s.conl(); };
+              first_field_was_serialized = true;
+              s.field(d+1,"d");
+              {(*__d).as_ref().map(|f| {let proxy: P = Into::into(f);proxy})}.ser_json(d+1, s);
+            }
+            if first_field_was_serialized { s.conl(); };
+            first_field_was_serialized = true;
+            s.field(d+1,"type"); {let proxy: Q = Into::into(&(*__type));proxy}.ser_json(d+1, s);
+            s.st_post(d);
+            s.out.push('}');
+          }
+          Self::G { .. } => {
+            s.out.push('{'); s.label("G"); s.out.push(':');
+            s.st_pre();
+            let mut first_field_was_serialized = false;
+            s.st_post(d);
+            s.out.push('}');
+          }
+        }
+      }
+    })");
+}
+
+TEST(SerJson, EmptyAndGenericEnum) {
+  expect_tokens(derive_ser_json_enum(enumeration("E", {})), R"(
+    impl SerJson for E {
+      fn ser_json(&self, d: usize, s: &mut tarnwick::SerJsonState) { match *self { } }
+    })");
+  Enum g = enumeration("G", {tuple_variant("A", {named("T")})});
+  g.generics.push_back(type_param("T"));
+  std::vector<std::string> texts = token_texts(derive_ser_json_enum(g));
+  std::vector<std::string> header =
+      token_texts(lex_ok("impl<T: tarnwick::SerJson, > SerJson for G<T, >"));
+  ASSERT_GT(texts.size(), header.size());
+  EXPECT_EQ(std::vector<std::string>(texts.begin(), texts.begin() + header.size()), header);
+}
+
+TEST(SerJson, Failures) {
+  Struct anonymous = named_struct("S", {field("a", named("u8"))});
+  anonymous.name.reset();
+  EXPECT_EQ(panic_message([&] { derive_ser_json_struct(anonymous); }),
+            "Cannot implement for anonymous struct");
+  Struct tuple = tuple_struct("T", 1);
+  tuple.name.reset();
+  EXPECT_EQ(panic_message([&] { derive_ser_json_struct_unnamed(tuple); }),
+            "Cannot implement for anonymous struct");
+  // The nameless field is found before the missing struct name.
+  Struct nameless = named_struct("S", {unnamed_field(named("u8"))});
+  nameless.name.reset();
+  EXPECT_EQ(panic_message([&] { derive_ser_json_struct(nameless); }), kUnwrapNone);
+
+  Field array = unit_variant("A");
+  array.ty.ident.kind = Category::Kind::Never;
+  EXPECT_EQ(panic_message([&] { derive_ser_json_enum(enumeration("E", {array})); }),
+            "not implemented: Unexpected type in enum: Type { ident: Never, wraps: None, "
+            "ref_type: None, as_other: None }");
+  EXPECT_EQ(panic_message([&] { derive_ser_json_enum(enumeration("E", {unnamed_field({})})); }),
+            kUnwrapNone);
+  EXPECT_EQ(panic_message([&] {
+              derive_ser_json_proxy("Wire(", "S");
+            }).rfind("called `Result::unwrap()` on an `Err` value: LexError", 0),
+            0u);
+}
+
+// ---- readers ----
+
+TEST(DeJson, Proxy) {
+  // Read on the shared state, which already holds the value's first token.
+  expect_tokens(derive_de_json_proxy("Wire", "S"), R"(
+    impl DeJson for S {
+      #[allow(clippy::ignored_unit_patterns)]
+      fn de_json(s: &mut tarnwick::DeJsonState, i: &mut core::str::Chars)
+          -> core::result::Result<Self, tarnwick::DeJsonErr> {
+        let proxy: Wire = DeJson::de_json(s, i)?;
+        core::result::Result::Ok(Into::into(&proxy))
+      }
+    })");
+}
+
+TEST(DeJson, NamedFields) {
+  std::vector<Field> fields = {
+      field("req", named("u8"), {attr("rename", "r")}),
+      field("opt", option_of(named("u8"))),
+      field("dflt", named("String"), {attr("default", "x")}),
+      field("ostr", option_of(named("String")), {attr("default", "y")}),
+      field("bare", named("u8"), {attr("default")}),
+      field("with", named("u8"), {attr("default_with", "make")}),
+      field("prox", named("u8"), {attr("proxy", "P")}),
+      field("oprox", option_of(named("u8")), {attr("proxy", "P")}),
+      field("sk", named("Vec", {named("u8")}), {attr("skip")}),
+      field("sko", option_of(named("u8")), {attr("skip")}),
+      field("skd", named("u8"), {attr("skip"), attr("default", "4")}),
+      field("r#type", named("u8")),
+  };
+  expect_tokens(derive_de_json_named("S", false, fields), R"(
+    let mut _req = None; let mut _opt = None; let mut _dflt = None; let mut _ostr = None;
+    let mut _bare = None; let mut _with = None; let mut _prox = None; let mut _oprox = None;
+    let mut _type = None;
+    s.curly_open(i) ?;
+    while let Some(_) = s.next_str() {
+      match AsRef::<str>::as_ref(&s.strbuf) {
+        "r" => {s.next_colon(i) ?;_req = Some(DeJson::de_json(s, i) ?)},
+        "opt" => {s.next_colon(i) ?;_opt = Some(DeJson::de_json(s, i) ?)},
+        "dflt" => {s.next_colon(i) ?;_dflt = Some(DeJson::de_json(s, i) ?)},
+        "ostr" => {s.next_colon(i) ?;_ostr = Some(DeJson::de_json(s, i) ?)},
+        "bare" => {s.next_colon(i) ?;_bare = Some(DeJson::de_json(s, i) ?)},
+        "with" => {s.next_colon(i) ?;_with = Some(DeJson::de_json(s, i) ?)},
+        "prox" => {s.next_colon(i) ?;_prox = Some(DeJson::de_json(s, i) ?)},
+        "oprox" => {s.next_colon(i) ?;_oprox = Some(DeJson::de_json(s, i) ?)},
+        "type" => {s.next_colon(i) ?;_type = Some(DeJson::de_json(s, i) ?)},
+        _ => {s.next_colon(i)?; s.whole_field(i)?; }
+      }
+      s.eat_comma_curly(i) ?
+    }
+    s.curly_close(i) ?;
+    S {
+      req: {if let Some(t) = _req { t } else {return Err(s.err_nf("req"))} },
+      opt: {if let Some(t) = _opt { t } else { None } },
+      dflt: {if let Some(t) = _dflt { t } else { "x".to_string() } },
+      ostr: {if let Some(t) = _ostr { t } else { Some("y".to_string()) } },
+      bare: {if let Some(t) = _bare { t } else { Default::default() } },
+      with: {if let Some(t) = _with { t } else { make() } },
+      prox: {if let Some(t) = _prox { From::<&P>::from(&t) } else {return Err(s.err_nf("prox"))} },
+      oprox: {if let Some(t) = _oprox { Some(From::<&P>::from(&t)) } else { None } },
+      sk: Default::default(),
+      sko: None,
+      skd: 4,
+      r#type: {if let Some(t) = _type { t } else {return Err(s.err_nf("type"))} },
+    })");
+}
+
+TEST(DeJson, ContainerDefaultAndNoFields) {
+  expect_tokens(derive_de_json_named("S", true, {field("a", named("u8"))}), R"(
+    let mut _a = None;
+    s.curly_open(i) ?;
+    while let Some(_) = s.next_str() {
+      match AsRef::<str>::as_ref(&s.strbuf) {
+        "a" => {s.next_colon(i) ?;_a = Some(DeJson::de_json(s, i) ?)},
+        _ => {s.next_colon(i)?; s.whole_field(i)?; }
+      }
+      s.eat_comma_curly(i) ?
+    }
+    s.curly_close(i) ?;
+    S { a: {if let Some(t) = _a { t } else { Default::default() } }, })");
+  // Without a field to match, every key is still skipped with its value.
+  const char* skip_all = R"(
+    s.curly_open(i) ?;
+    while let Some(_) = s.next_str() {
+      {s.next_colon(i)?; s.whole_field(i)?; }
+      s.eat_comma_curly(i) ?
+    }
+    s.curly_close(i) ?;
+    S { )";
+  expect_tokens(derive_de_json_named("S", false, {}), std::string(skip_all) + "}");
+  expect_tokens(derive_de_json_named("S", false, {field("a", named("u8"), {attr("skip")})}),
+                std::string(skip_all) + "a: Default::default(), }");
+}
+
+TEST(DeJson, NamedStruct) {
+  Struct s = named_struct("S", {field("a", named("u8"))}, {attr("default_with", "ignored")});
+  s.generics.push_back(type_param("T"));
+  expect_tokens(derive_de_json_struct(s), R"(
+    impl<T: tarnwick::DeJson, > DeJson for S<T, > {
+      #[allow(clippy::ignored_unit_patterns)]
+      fn de_json(s: &mut tarnwick::DeJsonState, i: &mut core::str::Chars)
+          -> core::result::Result<Self, tarnwick::DeJsonErr> {
+        core::result::Result::Ok({
+          let mut _a = None;
+          s.curly_open(i) ?;
+          while let Some(_) = s.next_str() {
+            match AsRef::<str>::as_ref(&s.strbuf) {
+              "a" => {s.next_colon(i) ?;_a = Some(DeJson::de_json(s, i) ?)},
+              _ => {s.next_colon(i)?; s.whole_field(i)?; }
+            }
+            s.eat_comma_curly(i) ?
+          }
+          s.curly_close(i) ?;
+          S { a: {if let Some(t) = _a { t } else { Default::default() } }, }
+        })
+      }
+    })");
+}
+
+TEST(DeJson, TupleStructs) {
+  struct Case {
+    std::size_t m;
+    bool transparent;
+    const char* body;
+  };
+  const Case cases[] = {
+      {0, false, "s.curly_open(i)?;let r = Self {};s.curly_close(i)?;"},
+      {1, true, "let r = Self({ let r = DeJson::de_json(s, i)?; r},);"},
+      {1, false,
+       "s.block_open(i)?;let r = Self({ let r = DeJson::de_json(s, i)?; r},);s.block_close(i)?;"},
+      {2, true,
+       "s.block_open(i)?;let r = Self({ let r = DeJson::de_json(s, i)?; s.eat_comma_block(i)?; "
+       "r},{ let r = DeJson::de_json(s, i)?; s.eat_comma_block(i)?; r},);s.block_close(i)?;"},
+  };
+  for (const Case& c : cases) {
+    std::vector<Attribute> attrs;
+    if (c.transparent) attrs.push_back(attr("transparent"));
+    expect_tokens(derive_de_json_struct_unnamed(tuple_struct("T", c.m, attrs)),
+                  std::string("impl DeJson for T { #[allow(clippy::ignored_unit_patterns)] fn "
+                              "de_json(s: &mut tarnwick::DeJsonState, i: &mut core::str::Chars) "
+                              "-> core::result::Result<Self,tarnwick::DeJsonErr> {") +
+                      c.body + "core::result::Result::Ok(r) } }");
+  }
+  Struct anonymous = tuple_struct("T", 1);
+  anonymous.name.reset();
+  EXPECT_EQ(panic_message([&] { derive_de_json_struct_unnamed(anonymous); }),
+            "Cannot implement for anonymous struct");
+  Struct named_anonymous = named_struct("S", {});
+  named_anonymous.name.reset();
+  EXPECT_EQ(panic_message([&] { derive_de_json_struct(named_anonymous); }),
+            "Cannot implement for anonymous struct");
+}
+
+const char* const kDeHead = R"(
+      #[allow(clippy::ignored_unit_patterns)]
+      fn de_json(s: &mut tarnwick::DeJsonState, i: &mut core::str::Chars)
+          -> core::result::Result<Self, tarnwick::DeJsonErr> {
+        match s.tok {)";
+const char* const kDeTail = R"(
+          _ => core::result::Result::Err(s.err_token("String or {")),
+        }
+      }
+    })";
+
+TEST(DeJson, Enum) {
+  Enum e = enumeration("E", {
+                                unit_variant("A"),
+                                unit_variant("r#B", {attr("rename", "bee")}),
+                                tuple_variant("C", {named("u8"), named("u16")}),
+                                struct_variant("D", {field("x", named("u8"))}),
+                            });
+  expect_tokens(derive_de_json_enum(e), std::string("impl DeJson for E {") + kDeHead + R"(
+          tarnwick::DeJsonTok::CurlyOpen => {
+            s.curly_open(i)?;
+            let _ = s.string(i)?;
+            s.colon(i)?;
+            let r = core::result::Result::Ok(match s.strbuf.as_ref() {
+              "C" => {s.block_open(i)?;let r = Self::C(
+                {let r = DeJson::de_json(s,i)?;s.eat_comma_block(i)?;r},
+                {let r = DeJson::de_json(s,i)?;s.eat_comma_block(i)?;r},); s.block_close(i)?;r}
+              "D" => {
+                let mut _x = None;
+                s.curly_open(i) ?;
+                while let Some(_) = s.next_str() {
+                  match AsRef::<str>::as_ref(&s.strbuf) {
+                    "x" => {s.next_colon(i) ?;_x = Some(DeJson::de_json(s, i) ?)},
+                    _ => {s.next_colon(i)?; s.whole_field(i)?; }
+                  }
+                  s.eat_comma_curly(i) ?
+                }
+                s.curly_close(i) ?;
+                Self::D { x: {if let Some(t) = _x { t } else {return Err(s.err_nf("x"))} }, }
+              },
+              _ => return core::result::Result::Err(s.err_enum(&s.strbuf))
+            });
+            s.curly_close(i)?;
+            r
+          },
+          tarnwick::DeJsonTok::Str => {
+            let _ = s.string(i)?;
+            core::result::Result::Ok(match s.strbuf.as_ref() {
+              "A" => Self::A,
+              "bee" => Self::r#B,
+              _ => return core::result::Result::Err(s.err_enum(&s.strbuf))
+            })
+          },)" + kDeTail);
+}
+
+TEST(DeJson, EnumBranchesOnlyWhenUsed) {
+  expect_tokens(derive_de_json_enum(enumeration("E", {})),
+                std::string("impl DeJson for E {") + kDeHead + kDeTail);
+  Enum units = enumeration("U", {unit_variant("A")});
+  units.generics.push_back(type_param("T"));
+  expect_tokens(derive_de_json_enum(units),
+                std::string("impl<T: tarnwick::DeJson, > DeJson for U<T, > {") + kDeHead + R"(
+          tarnwick::DeJsonTok::Str => {
+            let _ = s.string(i)?;
+            core::result::Result::Ok(match s.strbuf.as_ref() {
+              "A" => Self::A,
+              _ => return core::result::Result::Err(s.err_enum(&s.strbuf))
+            })
+          },)" + kDeTail);
+  Field bad = tuple_variant("A", {});
+  bad.ty.ident.kind = Category::Kind::None;  // a None type with wraps is no unit variant
+  bad.ty.wraps = std::vector<Type>{named("u8")};
+  EXPECT_EQ(
+      panic_message([&] {
+        derive_de_json_enum(enumeration("E", {bad}));
+      }).rfind("not implemented: Unexpected type in enum: Type { ident: None, wraps: Some(", 0),
+      0u);
+  EXPECT_EQ(panic_message([&] {
+              derive_de_json_enum(enumeration("E", {struct_variant("A", {unnamed_field({})})}));
+            }),
+            kUnwrapNone);
+}
+
+}  // namespace
+}  // namespace twk
