@@ -1,0 +1,190 @@
+//! Binary format: little-endian fixed-width numbers, `u64` lengths before
+//! strings, sequences and maps, one byte for `bool` and for the `Option`
+//! tag, a `u16` tag before the payload of a derived enum. For types without
+//! an enum these are the bytes that bincode 1.x writes in its default
+//! configuration.
+
+mod error;
+mod std_impls;
+#[cfg(test)]
+mod tests;
+
+use std::cell::Cell;
+
+pub use error::DeBinErr;
+
+/// Writes a value in the binary format.
+///
+/// ```
+/// use tarnwick::SerBin;
+///
+/// assert_eq!((1u16, "ab").serialize_bin(), [1, 0, 2, 0, 0, 0, 0, 0, 0, 0, b'a', b'b']);
+/// ```
+pub trait SerBin {
+    /// Appends the binary form of `self` to `s`.
+    fn ser_bin(&self, s: &mut Vec<u8>);
+
+    /// The binary form of `self` as a new byte vector.
+    fn serialize_bin(&self) -> Vec<u8> {
+        let mut s = Vec::new();
+        self.ser_bin(&mut s);
+        s
+    }
+
+    /// Appends the elements of `items` one after the other, without a
+    /// length. Types whose slices can be copied in one go (`u8`) override
+    /// it; every other type keeps this default.
+    fn ser_bin_slice(items: &[Self], s: &mut Vec<u8>)
+    where
+        Self: Sized,
+    {
+        for item in items {
+            item.ser_bin(s);
+        }
+    }
+}
+
+/// Reads a value in the binary format.
+///
+/// ```
+/// use tarnwick::DeBin;
+///
+/// let bytes = [1, 0, 2, 0, 0, 0, 0, 0, 0, 0, b'a', b'b'];
+/// assert_eq!(<(u16, String)>::deserialize_bin(&bytes).unwrap(), (1, "ab".to_string()));
+/// assert!(u8::deserialize_bin(&[1, 2]).is_err()); // a byte left over
+/// ```
+pub trait DeBin: Sized {
+    /// Reads a value at offset `*o` of `d` and advances `*o` past it.
+    fn de_bin(o: &mut usize, d: &[u8]) -> Result<Self, DeBinErr>;
+
+    /// Reads one value that must fill `d` exactly.
+    fn deserialize_bin(d: &[u8]) -> Result<Self, DeBinErr> {
+        let mut o = 0;
+        let value = Self::de_bin(&mut o, d)?;
+        if o != d.len() {
+            return Err(DeBinErr::trailing_bytes(o, d.len()));
+        }
+        Ok(value)
+    }
+
+    /// Reads `len` values one after the other into a vector; `len` has been
+    /// checked against the input already. Types whose slices can be copied
+    /// in one go (`u8`) override it; every other type keeps this default.
+    fn de_bin_vec(len: usize, o: &mut usize, d: &[u8]) -> Result<Vec<Self>, DeBinErr> {
+        let mut v = Vec::with_capacity(prealloc::<Self>(len, *o, d));
+        for _ in 0..len {
+            v.push(Self::de_bin(o, d)?);
+        }
+        Ok(v)
+    }
+}
+
+/// How deep containers that may hold their own type (boxes, sequences,
+/// maps) may nest while reading, so hostile input cannot overflow the stack.
+pub(crate) const MAX_DEPTH: u32 = 512;
+
+/// How many elements of a zero-sized type a sequence may announce beyond
+/// what the remaining input bytes bound; such elements take no input, so
+/// without a cap a short input could keep the reader looping for ages.
+const MAX_ZERO_SIZED: usize = 4096;
+
+/// Bytes a sequence may reserve before any element is read, on top of the
+/// remaining input: more is only allocated as elements actually arrive.
+const PREALLOC_FLOOR: usize = 1 << 16;
+
+/// Reads `N` bytes at `*o`.
+#[inline]
+pub(crate) fn take<const N: usize>(o: &mut usize, d: &[u8]) -> Result<[u8; N], DeBinErr> {
+    let start = *o;
+    if let Some(bytes) = start.checked_add(N).and_then(|end| d.get(start..end)) {
+        if let Ok(array) = <[u8; N]>::try_from(bytes) {
+            *o = start + N;
+            return Ok(array);
+        }
+    }
+    Err(DeBinErr::truncated(start, N, d.len()))
+}
+
+/// Reads `len` bytes at `*o`, the payload of the length prefix at `prefix`.
+#[inline]
+pub(crate) fn take_slice<'d>(
+    o: &mut usize,
+    d: &'d [u8],
+    len: usize,
+    prefix: usize,
+) -> Result<&'d [u8], DeBinErr> {
+    let start = *o;
+    match start.checked_add(len).and_then(|end| d.get(start..end)) {
+        Some(bytes) => {
+            *o = start + len;
+            Ok(bytes)
+        }
+        None => Err(DeBinErr::length_too_large(prefix, d.len(), len as u64)),
+    }
+}
+
+/// Reads a `u64` length prefix of a string or byte run.
+#[inline]
+pub(crate) fn read_len(o: &mut usize, d: &[u8]) -> Result<usize, DeBinErr> {
+    let start = *o;
+    let len = u64::from_le_bytes(take(o, d)?);
+    usize::try_from(len).map_err(|_| DeBinErr::length_too_large(start, d.len(), len))
+}
+
+/// Reads the `u64` length prefix of a sequence of `T`, refusing a length the
+/// rest of the input cannot hold.
+#[inline]
+pub(crate) fn read_seq_len<T>(o: &mut usize, d: &[u8]) -> Result<usize, DeBinErr> {
+    let start = *o;
+    let len = read_len(o, d)?;
+    let left = d.len().saturating_sub(*o);
+    // Each element of a type with a size takes at least one byte of input.
+    let bound = if core::mem::size_of::<T>() == 0 {
+        left.max(MAX_ZERO_SIZED)
+    } else {
+        left
+    };
+    if len > bound {
+        return Err(DeBinErr::length_too_large(start, d.len(), len as u64));
+    }
+    Ok(len)
+}
+
+/// How many `T` to reserve for `len` announced elements: never more memory
+/// than the rest of the input (or a small floor) accounts for.
+#[inline]
+pub(crate) fn prealloc<T>(len: usize, o: usize, d: &[u8]) -> usize {
+    let budget = d.len().saturating_sub(o).max(PREALLOC_FLOOR);
+    len.min(budget / core::mem::size_of::<T>().max(1))
+}
+
+thread_local! {
+    static DEPTH: Cell<u32> = const { Cell::new(0) };
+}
+
+/// Leaves one nesting level when dropped, also when a read fails or panics.
+pub(crate) struct DepthGuard;
+
+impl DepthGuard {
+    /// Enters one nesting level, or fails past [`MAX_DEPTH`].
+    #[inline]
+    pub(crate) fn enter(o: usize, d: &[u8]) -> Result<DepthGuard, DeBinErr> {
+        let depth = DEPTH.with(|c| {
+            let v = c.get() + 1;
+            c.set(v);
+            v
+        });
+        let guard = DepthGuard;
+        if depth > MAX_DEPTH {
+            return Err(DeBinErr::too_deep(o, d.len()));
+        }
+        Ok(guard)
+    }
+}
+
+impl Drop for DepthGuard {
+    #[inline]
+    fn drop(&mut self) {
+        DEPTH.with(|c| c.set(c.get() - 1));
+    }
+}

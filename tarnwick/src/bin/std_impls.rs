@@ -1,0 +1,521 @@
+//! `SerBin` and `DeBin` for the standard library's types.
+
+use std::borrow::{Cow, ToOwned};
+use std::collections::{BTreeMap, BTreeSet, HashMap, HashSet, LinkedList, VecDeque};
+use std::hash::{BuildHasher, Hash};
+use std::marker::PhantomData;
+use std::rc::Rc;
+use std::sync::Arc;
+
+use super::{
+    prealloc, read_len, read_seq_len, take, take_slice, DeBin, DeBinErr, DepthGuard, SerBin,
+};
+
+macro_rules! numbers {
+    ($($t:ty)*) => {$(
+        impl SerBin for $t {
+            #[inline]
+            fn ser_bin(&self, s: &mut Vec<u8>) {
+                s.extend_from_slice(&self.to_le_bytes());
+            }
+        }
+
+        impl DeBin for $t {
+            #[inline]
+            fn de_bin(o: &mut usize, d: &[u8]) -> Result<Self, DeBinErr> {
+                Ok(<$t>::from_le_bytes(take(o, d)?))
+            }
+        }
+    )*};
+}
+
+numbers!(u16 u32 u64 u128 i8 i16 i32 i64 i128 f32 f64);
+
+impl SerBin for u8 {
+    #[inline]
+    fn ser_bin(&self, s: &mut Vec<u8>) {
+        s.push(*self);
+    }
+
+    #[inline]
+    fn ser_bin_slice(items: &[Self], s: &mut Vec<u8>) {
+        s.extend_from_slice(items);
+    }
+}
+
+impl DeBin for u8 {
+    #[inline]
+    fn de_bin(o: &mut usize, d: &[u8]) -> Result<Self, DeBinErr> {
+        match d.get(*o) {
+            Some(&b) => {
+                *o += 1;
+                Ok(b)
+            }
+            None => Err(DeBinErr::truncated(*o, 1, d.len())),
+        }
+    }
+
+    #[inline]
+    fn de_bin_vec(len: usize, o: &mut usize, d: &[u8]) -> Result<Vec<Self>, DeBinErr> {
+        let prefix = o.saturating_sub(8);
+        take_slice(o, d, len, prefix).map(<[u8]>::to_vec)
+    }
+}
+
+// usize and isize travel as 64 bits whatever the platform's width.
+impl SerBin for usize {
+    #[inline]
+    fn ser_bin(&self, s: &mut Vec<u8>) {
+        (*self as u64).ser_bin(s);
+    }
+}
+
+impl DeBin for usize {
+    #[inline]
+    fn de_bin(o: &mut usize, d: &[u8]) -> Result<Self, DeBinErr> {
+        let start = *o;
+        let v = u64::de_bin(o, d)?;
+        usize::try_from(v).map_err(|_| DeBinErr::not_usize(start, d.len(), v))
+    }
+}
+
+impl SerBin for isize {
+    #[inline]
+    fn ser_bin(&self, s: &mut Vec<u8>) {
+        (*self as i64).ser_bin(s);
+    }
+}
+
+impl DeBin for isize {
+    #[inline]
+    fn de_bin(o: &mut usize, d: &[u8]) -> Result<Self, DeBinErr> {
+        let start = *o;
+        let v = i64::de_bin(o, d)?;
+        isize::try_from(v).map_err(|_| DeBinErr::not_usize(start, d.len(), v as u64))
+    }
+}
+
+impl SerBin for bool {
+    #[inline]
+    fn ser_bin(&self, s: &mut Vec<u8>) {
+        s.push(u8::from(*self));
+    }
+}
+
+impl DeBin for bool {
+    #[inline]
+    fn de_bin(o: &mut usize, d: &[u8]) -> Result<Self, DeBinErr> {
+        let start = *o;
+        match u8::de_bin(o, d)? {
+            0 => Ok(false),
+            1 => Ok(true),
+            b => Err(DeBinErr::invalid_bool(start, d.len(), b)),
+        }
+    }
+}
+
+// A char is its UTF-8 bytes, without a length: the first byte tells how many.
+impl SerBin for char {
+    #[inline]
+    fn ser_bin(&self, s: &mut Vec<u8>) {
+        let mut buf = [0u8; 4];
+        s.extend_from_slice(self.encode_utf8(&mut buf).as_bytes());
+    }
+}
+
+impl DeBin for char {
+    #[inline]
+    fn de_bin(o: &mut usize, d: &[u8]) -> Result<Self, DeBinErr> {
+        let start = *o;
+        let first = u8::de_bin(o, d)?;
+        let width = match first {
+            0x00..=0x7f => return Ok(char::from(first)),
+            0xc2..=0xdf => 2,
+            0xe0..=0xef => 3,
+            0xf0..=0xf4 => 4,
+            _ => return Err(DeBinErr::invalid_char(start, 1, d.len())),
+        };
+        let bytes = match d.get(start..start + width) {
+            Some(bytes) => bytes,
+            None => return Err(DeBinErr::truncated(start, width, d.len())),
+        };
+        match core::str::from_utf8(bytes)
+            .ok()
+            .and_then(|s| s.chars().next())
+        {
+            Some(c) => {
+                *o = start + width;
+                Ok(c)
+            }
+            None => Err(DeBinErr::invalid_char(start, width, d.len())),
+        }
+    }
+}
+
+impl SerBin for str {
+    #[inline]
+    fn ser_bin(&self, s: &mut Vec<u8>) {
+        (self.len() as u64).ser_bin(s);
+        s.extend_from_slice(self.as_bytes());
+    }
+}
+
+impl SerBin for String {
+    #[inline]
+    fn ser_bin(&self, s: &mut Vec<u8>) {
+        self.as_str().ser_bin(s);
+    }
+}
+
+impl DeBin for String {
+    #[inline]
+    fn de_bin(o: &mut usize, d: &[u8]) -> Result<Self, DeBinErr> {
+        let prefix = *o;
+        let len = read_len(o, d)?;
+        let start = *o;
+        let bytes = take_slice(o, d, len, prefix)?;
+        match core::str::from_utf8(bytes) {
+            Ok(text) => Ok(text.to_owned()),
+            Err(e) => Err(DeBinErr::invalid_utf8(start + e.valid_up_to(), d.len())),
+        }
+    }
+}
+
+impl SerBin for () {
+    #[inline]
+    fn ser_bin(&self, _s: &mut Vec<u8>) {}
+}
+
+impl DeBin for () {
+    #[inline]
+    fn de_bin(_o: &mut usize, _d: &[u8]) -> Result<Self, DeBinErr> {
+        Ok(())
+    }
+}
+
+impl<T: ?Sized> SerBin for PhantomData<T> {
+    #[inline]
+    fn ser_bin(&self, _s: &mut Vec<u8>) {}
+}
+
+impl<T: ?Sized> DeBin for PhantomData<T> {
+    #[inline]
+    fn de_bin(_o: &mut usize, _d: &[u8]) -> Result<Self, DeBinErr> {
+        Ok(PhantomData)
+    }
+}
+
+impl<T: SerBin> SerBin for Option<T> {
+    #[inline]
+    fn ser_bin(&self, s: &mut Vec<u8>) {
+        match self {
+            None => s.push(0),
+            Some(v) => {
+                s.push(1);
+                v.ser_bin(s);
+            }
+        }
+    }
+}
+
+impl<T: DeBin> DeBin for Option<T> {
+    #[inline]
+    fn de_bin(o: &mut usize, d: &[u8]) -> Result<Self, DeBinErr> {
+        let start = *o;
+        match u8::de_bin(o, d)? {
+            0 => Ok(None),
+            1 => Ok(Some(T::de_bin(o, d)?)),
+            b => Err(DeBinErr::invalid_option_tag(start, d.len(), b)),
+        }
+    }
+}
+
+impl<T: SerBin + ?Sized> SerBin for &T {
+    #[inline]
+    fn ser_bin(&self, s: &mut Vec<u8>) {
+        (**self).ser_bin(s);
+    }
+}
+
+impl<T: SerBin + ?Sized> SerBin for &mut T {
+    #[inline]
+    fn ser_bin(&self, s: &mut Vec<u8>) {
+        (**self).ser_bin(s);
+    }
+}
+
+/// Writes `len` and then the elements.
+#[inline]
+fn ser_seq<'a, T: SerBin + 'a>(
+    len: usize,
+    items: impl IntoIterator<Item = &'a T>,
+    s: &mut Vec<u8>,
+) {
+    (len as u64).ser_bin(s);
+    for item in items {
+        item.ser_bin(s);
+    }
+}
+
+impl<T: SerBin> SerBin for [T] {
+    #[inline]
+    fn ser_bin(&self, s: &mut Vec<u8>) {
+        (self.len() as u64).ser_bin(s);
+        T::ser_bin_slice(self, s);
+    }
+}
+
+impl<T: SerBin> SerBin for Vec<T> {
+    #[inline]
+    fn ser_bin(&self, s: &mut Vec<u8>) {
+        self.as_slice().ser_bin(s);
+    }
+}
+
+impl<T: DeBin> DeBin for Vec<T> {
+    #[inline]
+    fn de_bin(o: &mut usize, d: &[u8]) -> Result<Self, DeBinErr> {
+        let _depth = DepthGuard::enter(*o, d)?;
+        let len = read_seq_len::<T>(o, d)?;
+        T::de_bin_vec(len, o, d)
+    }
+}
+
+impl<T: SerBin> SerBin for VecDeque<T> {
+    #[inline]
+    fn ser_bin(&self, s: &mut Vec<u8>) {
+        ser_seq(self.len(), self, s);
+    }
+}
+
+impl<T: DeBin> DeBin for VecDeque<T> {
+    #[inline]
+    fn de_bin(o: &mut usize, d: &[u8]) -> Result<Self, DeBinErr> {
+        Vec::<T>::de_bin(o, d).map(VecDeque::from)
+    }
+}
+
+impl<T: SerBin> SerBin for LinkedList<T> {
+    #[inline]
+    fn ser_bin(&self, s: &mut Vec<u8>) {
+        ser_seq(self.len(), self, s);
+    }
+}
+
+impl<T: DeBin> DeBin for LinkedList<T> {
+    #[inline]
+    fn de_bin(o: &mut usize, d: &[u8]) -> Result<Self, DeBinErr> {
+        let _depth = DepthGuard::enter(*o, d)?;
+        let len = read_seq_len::<T>(o, d)?;
+        let mut list = LinkedList::new();
+        for _ in 0..len {
+            list.push_back(T::de_bin(o, d)?);
+        }
+        Ok(list)
+    }
+}
+
+impl<T: SerBin, S> SerBin for HashSet<T, S> {
+    #[inline]
+    fn ser_bin(&self, s: &mut Vec<u8>) {
+        ser_seq(self.len(), self, s);
+    }
+}
+
+impl<T: DeBin + Eq + Hash, S: BuildHasher + Default> DeBin for HashSet<T, S> {
+    #[inline]
+    fn de_bin(o: &mut usize, d: &[u8]) -> Result<Self, DeBinErr> {
+        let _depth = DepthGuard::enter(*o, d)?;
+        let len = read_seq_len::<T>(o, d)?;
+        let mut set = HashSet::with_capacity_and_hasher(prealloc::<T>(len, *o, d), S::default());
+        for _ in 0..len {
+            set.insert(T::de_bin(o, d)?);
+        }
+        Ok(set)
+    }
+}
+
+impl<T: SerBin> SerBin for BTreeSet<T> {
+    #[inline]
+    fn ser_bin(&self, s: &mut Vec<u8>) {
+        ser_seq(self.len(), self, s);
+    }
+}
+
+impl<T: DeBin + Ord> DeBin for BTreeSet<T> {
+    #[inline]
+    fn de_bin(o: &mut usize, d: &[u8]) -> Result<Self, DeBinErr> {
+        let _depth = DepthGuard::enter(*o, d)?;
+        let len = read_seq_len::<T>(o, d)?;
+        let mut set = BTreeSet::new();
+        for _ in 0..len {
+            set.insert(T::de_bin(o, d)?);
+        }
+        Ok(set)
+    }
+}
+
+impl<K: SerBin, V: SerBin, S> SerBin for HashMap<K, V, S> {
+    #[inline]
+    fn ser_bin(&self, s: &mut Vec<u8>) {
+        (self.len() as u64).ser_bin(s);
+        for (k, v) in self {
+            k.ser_bin(s);
+            v.ser_bin(s);
+        }
+    }
+}
+
+impl<K, V, S> DeBin for HashMap<K, V, S>
+where
+    K: DeBin + Eq + Hash,
+    V: DeBin,
+    S: BuildHasher + Default,
+{
+    #[inline]
+    fn de_bin(o: &mut usize, d: &[u8]) -> Result<Self, DeBinErr> {
+        let _depth = DepthGuard::enter(*o, d)?;
+        let len = read_seq_len::<(K, V)>(o, d)?;
+        let mut map =
+            HashMap::with_capacity_and_hasher(prealloc::<(K, V)>(len, *o, d), S::default());
+        for _ in 0..len {
+            let k = K::de_bin(o, d)?;
+            let v = V::de_bin(o, d)?;
+            map.insert(k, v);
+        }
+        Ok(map)
+    }
+}
+
+impl<K: SerBin, V: SerBin> SerBin for BTreeMap<K, V> {
+    #[inline]
+    fn ser_bin(&self, s: &mut Vec<u8>) {
+        (self.len() as u64).ser_bin(s);
+        for (k, v) in self {
+            k.ser_bin(s);
+            v.ser_bin(s);
+        }
+    }
+}
+
+impl<K: DeBin + Ord, V: DeBin> DeBin for BTreeMap<K, V> {
+    #[inline]
+    fn de_bin(o: &mut usize, d: &[u8]) -> Result<Self, DeBinErr> {
+        let _depth = DepthGuard::enter(*o, d)?;
+        let len = read_seq_len::<(K, V)>(o, d)?;
+        let mut map = BTreeMap::new();
+        for _ in 0..len {
+            let k = K::de_bin(o, d)?;
+            let v = V::de_bin(o, d)?;
+            map.insert(k, v);
+        }
+        Ok(map)
+    }
+}
+
+// Arrays carry no length: N is part of the type.
+impl<T: SerBin, const N: usize> SerBin for [T; N] {
+    #[inline]
+    fn ser_bin(&self, s: &mut Vec<u8>) {
+        T::ser_bin_slice(self, s);
+    }
+}
+
+impl<T: DeBin, const N: usize> DeBin for [T; N] {
+    #[inline]
+    fn de_bin(o: &mut usize, d: &[u8]) -> Result<Self, DeBinErr> {
+        let start = *o;
+        let mut v = Vec::with_capacity(N);
+        for _ in 0..N {
+            v.push(T::de_bin(o, d)?);
+        }
+        // Exactly N elements were pushed, so this conversion cannot fail.
+        v.try_into()
+            .map_err(|_| DeBinErr::custom("array of the wrong length", start, d.len()))
+    }
+}
+
+macro_rules! smart_pointers {
+    ($($p:ident)*) => {$(
+        impl<T: SerBin + ?Sized> SerBin for $p<T> {
+            #[inline]
+            fn ser_bin(&self, s: &mut Vec<u8>) {
+                (**self).ser_bin(s);
+            }
+        }
+
+        impl<T: DeBin> DeBin for $p<T> {
+            #[inline]
+            fn de_bin(o: &mut usize, d: &[u8]) -> Result<Self, DeBinErr> {
+                let _depth = DepthGuard::enter(*o, d)?;
+                T::de_bin(o, d).map($p::new)
+            }
+        }
+
+        impl DeBin for $p<str> {
+            #[inline]
+            fn de_bin(o: &mut usize, d: &[u8]) -> Result<Self, DeBinErr> {
+                String::de_bin(o, d).map($p::from)
+            }
+        }
+
+        impl<T: DeBin> DeBin for $p<[T]> {
+            #[inline]
+            fn de_bin(o: &mut usize, d: &[u8]) -> Result<Self, DeBinErr> {
+                Vec::<T>::de_bin(o, d).map($p::from)
+            }
+        }
+    )*};
+}
+
+smart_pointers!(Box Rc Arc);
+
+impl<T: SerBin + ToOwned + ?Sized> SerBin for Cow<'_, T> {
+    #[inline]
+    fn ser_bin(&self, s: &mut Vec<u8>) {
+        (**self).ser_bin(s);
+    }
+}
+
+impl<T: ToOwned + ?Sized> DeBin for Cow<'_, T>
+where
+    T::Owned: DeBin,
+{
+    #[inline]
+    fn de_bin(o: &mut usize, d: &[u8]) -> Result<Self, DeBinErr> {
+        <<T as ToOwned>::Owned as DeBin>::de_bin(o, d).map(Cow::Owned)
+    }
+}
+
+macro_rules! tuples {
+    ($(($($t:ident $i:tt),+))*) => {$(
+        impl<$($t: SerBin),+> SerBin for ($($t,)+) {
+            #[inline]
+            fn ser_bin(&self, s: &mut Vec<u8>) {
+                $(self.$i.ser_bin(s);)+
+            }
+        }
+
+        impl<$($t: DeBin),+> DeBin for ($($t,)+) {
+            #[inline]
+            fn de_bin(o: &mut usize, d: &[u8]) -> Result<Self, DeBinErr> {
+                Ok(($($t::de_bin(o, d)?,)+))
+            }
+        }
+    )*};
+}
+
+tuples! {
+    (A 0)
+    (A 0, B 1)
+    (A 0, B 1, C 2)
+    (A 0, B 1, C 2, D 3)
+    (A 0, B 1, C 2, D 3, E 4)
+    (A 0, B 1, C 2, D 3, E 4, F 5)
+    (A 0, B 1, C 2, D 3, E 4, F 5, G 6)
+    (A 0, B 1, C 2, D 3, E 4, F 5, G 6, H 7)
+    (A 0, B 1, C 2, D 3, E 4, F 5, G 6, H 7, I 8)
+    (A 0, B 1, C 2, D 3, E 4, F 5, G 6, H 7, I 8, J 9)
+    (A 0, B 1, C 2, D 3, E 4, F 5, G 6, H 7, I 8, J 9, K 10)
+    (A 0, B 1, C 2, D 3, E 4, F 5, G 6, H 7, I 8, J 9, K 10, L 11)
+}
