@@ -127,7 +127,7 @@ TokenStream derive_de_json_enum(const Enum& e) {
       case VariantShape::Unit: unit_arms += "\"" + key + "\" => Self::" + v + ","; break;
       case VariantShape::Tuple: {
         std::string elems;
-        for (std::size_t n = 0; n < variant.ty.ident.contents.size(); ++n) {
+        for (std::size_t n = 0; n < tuple_len(variant.ty.ident.contents); ++n) {
           elems += "{let r = DeJson::de_json(s,i)?;s.eat_comma_block(i)?;r},";
         }
         object_arms += "\"" + key + "\" => {s.block_open(i)?;let r = Self::" + v + "(" + elems +

@@ -115,7 +115,7 @@ namespace {
 std::string ser_json_tuple_arm(const std::string& v, const std::string& key,
                                const std::vector<Type>& contents) {
   std::string bindings, inner;
-  std::size_t m = contents.size();
+  std::size_t m = tuple_len(contents);
   for (std::size_t n = 0; n < m; ++n) {
     std::string f = "f" + std::to_string(n);
     if (n) bindings += ",";

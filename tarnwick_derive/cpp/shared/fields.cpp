@@ -50,4 +50,10 @@ std::string missing_field_text(const Field& f, const std::optional<std::string>&
   return is_option_type(f.ty) ? "None" : "Default::default()";
 }
 
+std::size_t tuple_len(const std::vector<Type>& contents) {
+  std::size_t n = contents.size();
+  if (n && contents[n - 1].ident.kind == Category::Kind::None) --n;
+  return n;
+}
+
 }  // namespace twk

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "parse/model.h"
 
@@ -36,5 +37,9 @@ std::optional<std::string> field_default_text(const Field& f, bool strings_insid
 // What a field that has no value is built from: `default_text` when
 // present, "None" for an option field, "Default::default()" otherwise.
 std::string missing_field_text(const Field& f, const std::optional<std::string>& default_text);
+
+// The number of elements of a tuple variant: the empty position a trailing
+// comma leaves (`A(u8,)`, stored as a last `None` type) is no element.
+std::size_t tuple_len(const std::vector<Type>& contents);
 
 }  // namespace twk

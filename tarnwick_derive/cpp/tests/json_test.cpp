@@ -330,6 +330,16 @@ TEST(SerJson, EmptyAndGenericEnum) {
   EXPECT_EQ(std::vector<std::string>(texts.begin(), texts.begin() + header.size()), header);
 }
 
+TEST(Json, TrailingCommaInTupleVariant) {
+  // `A(u8,)` keeps an empty last position, which is no element.
+  Enum with_comma = enumeration("E", {tuple_variant("A", {named("u8"), Type{}})});
+  Enum without = enumeration("E", {tuple_variant("A", {named("u8")})});
+  EXPECT_EQ(token_texts(derive_ser_json_enum(with_comma)),
+            token_texts(derive_ser_json_enum(without)));
+  EXPECT_EQ(token_texts(derive_de_json_enum(with_comma)),
+            token_texts(derive_de_json_enum(without)));
+}
+
 TEST(SerJson, Failures) {
   Struct anonymous = named_struct("S", {field("a", named("u8"))});
   anonymous.name.reset();
