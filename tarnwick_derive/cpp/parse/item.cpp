@@ -1,0 +1,179 @@
+// The item parser: attributes, an optional `pub`, the keyword, the name, the
+// generics and the body of one struct or enum.
+#include "parse/item.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "parse/generics.h"
+#include "parse/type.h"
+#include "token/panic.h"
+
+namespace twk {
+// File-local helpers, in a named namespace so the unity build keeps them
+// apart from other files' helpers.
+namespace item_parse {
+
+constexpr const char* kUnwrapNone = "called `Option::unwrap()` on a `None` value";
+
+Attribute twk_entry(std::vector<std::string> words) { return Attribute{"twk", std::move(words)}; }
+
+// The comma-separated entries inside `twk( ... )`. Entries not separated by a
+// comma run together into one word list.
+std::vector<Attribute> twk_entries(Cursor& c) {
+  std::vector<Attribute> result;
+  std::vector<std::string> words;
+  for (;;) {
+    std::optional<std::string> key = next_ident(c);
+    if (!key) panic("Expecting attribute name");
+    words.push_back(std::move(*key));
+    bool end = next_eof(c);
+    std::optional<std::string> sep = next_punct(c);
+    if (end) break;
+    if (sep == ",") {
+      result.push_back(twk_entry(std::move(words)));
+      words.clear();
+      continue;
+    }
+    std::optional<std::string> value = next_literal(c);
+    if (!value) panic("Expecting argument value");
+    words.push_back(std::move(*value));
+    end = next_eof(c);
+    sep = next_punct(c);
+    if (end) break;
+    if (sep == ",") {
+      result.push_back(twk_entry(std::move(words)));
+      words.clear();
+    }
+  }
+  result.push_back(twk_entry(std::move(words)));
+  return result;
+}
+
+}  // namespace item_parse
+
+std::optional<std::optional<std::vector<Attribute>>> next_attribute(Cursor& c) {
+  const TokenTree* hash = c.peek();
+  if (hash == nullptr || !hash->is_punct() || hash->text != "#") return std::nullopt;
+  c.advance();
+  std::optional<TokenTree> body = next_group(c);
+  if (!body) panic("Expecting attribute body");
+  Cursor inner(body->stream);
+  std::optional<std::string> name = next_ident(inner);
+  if (!name) panic("Attributes should start with a name");
+  if (*name != "twk") return std::optional<std::vector<Attribute>>();
+  std::optional<TokenTree> args = next_group(inner);
+  if (!args) panic("Expecting attribute body");
+  Cursor entries(args->stream);
+  return std::optional<std::vector<Attribute>>(item_parse::twk_entries(entries));
+}
+
+std::vector<Attribute> next_attributes_list(Cursor& c) {
+  std::vector<Attribute> out;
+  while (std::optional<std::optional<std::vector<Attribute>>> attr = next_attribute(c)) {
+    if (*attr) {
+      for (Attribute& a : **attr) out.push_back(std::move(a));
+    }
+  }
+  return out;
+}
+
+std::vector<Field> next_fields(Cursor& c, bool named) {
+  std::vector<Field> fields;
+  while (!next_eof(c)) {
+    const TokenTree* start = c.peek();
+    Field f;
+    f.attributes = next_attributes_list(c);
+    next_visibility_modifier(c);
+    if (named) {
+      f.field_name = next_ident(c);
+      if (!f.field_name) panic("Field name expected");
+      if (!next_exact_punct(c, ":")) panic("Delimeter after field name expected");
+    }
+    std::optional<Type> ty = next_type(c);
+    if (!ty) panic("Expected field type");
+    f.ty = std::move(*ty);
+    next_punct(c);
+    // A tuple field the type parser cannot read (a literal) consumes
+    // nothing; stop rather than loop on it.
+    if (c.peek() == start) panic("Expected field type");
+    fields.push_back(std::move(f));
+  }
+  return fields;
+}
+
+Struct next_struct(Cursor& c) {
+  Struct s;
+  s.name = next_ident(c);
+  s.generics = get_all_bounds(c);
+  std::optional<TokenTree> body = next_group(c);
+  if (!body) {
+    next_punct(c);
+    return s;
+  }
+  switch (body->delimiter) {
+    case Delimiter::Parenthesis: s.named = false; break;
+    case Delimiter::Brace: s.named = true; break;
+    case Delimiter::Bracket:
+    case Delimiter::None: panic("Struct with unsupported delimiter");
+  }
+  Cursor inner(body->stream);
+  s.fields = next_fields(inner, s.named);
+  if (!s.named && !next_exact_punct(c, ";")) panic("Expected ; on the end of tuple struct");
+  return s;
+}
+
+Enum next_enum(Cursor& c) {
+  Enum e;
+  std::optional<std::string> name = next_ident(c);
+  if (!name) panic("Unnamed enums are not supported");
+  e.name = std::move(*name);
+  e.generics = get_all_bounds(c);
+  std::optional<TokenTree> body = next_group(c);
+  if (!body) panic(item_parse::kUnwrapNone);
+  Cursor inner(body->stream);
+  while (!next_eof(inner)) {
+    Field v;
+    v.attributes = next_attributes_list(inner);
+    v.field_name = next_ident(inner);
+    if (!v.field_name) panic("Unnamed variants are not supported");
+    std::optional<Type> payload = next_type(inner);
+    if (payload) {
+      v.ty = std::move(*payload);
+      next_exact_punct(inner, ";");
+    }
+    next_exact_punct(inner, ",");
+    e.variants.push_back(std::move(v));
+  }
+  return e;
+}
+
+Data parse_data(const TokenStream& stream) {
+  Cursor c(stream);
+  std::vector<Attribute> attributes = next_attributes_list(c);
+  std::optional<std::string> keyword = next_ident(c);
+  if (!keyword) panic("Not an ident");
+  if (*keyword == "pub") {
+    keyword = next_ident(c);
+    if (!keyword) panic("pub(whatever) is not supported yet");
+  }
+  Data data;
+  if (*keyword == "struct") {
+    data.kind = Data::Kind::Struct;
+    data.struct_ = next_struct(c);
+    data.struct_.attributes = std::move(attributes);
+  } else if (*keyword == "enum") {
+    data.kind = Data::Kind::Enum;
+    data.enum_ = next_enum(c);
+    data.enum_.attributes = std::move(attributes);
+  } else if (*keyword == "union") {
+    not_implemented("Unions are not supported");
+  } else {
+    panic("Unexpected keyword: " + *keyword);
+  }
+  if (!next_eof(c)) panic("Unexpected data after end of the struct: " + debug_current_token(c));
+  return data;
+}
+
+}  // namespace twk

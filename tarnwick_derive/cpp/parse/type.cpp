@@ -1,0 +1,367 @@
+// The type parser: recursive descent over token trees, never backtracking.
+// Where it must look past the next tree it works on a copy of the cursor.
+#include "parse/type.h"
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "parse/item.h"
+#include "token/panic.h"
+
+namespace twk {
+// File-local helpers, in a named namespace so the unity build keeps them
+// apart from other files' helpers.
+namespace type_parse {
+
+constexpr const char* kUnwrapNone = "called `Option::unwrap()` on a `None` value";
+
+// The compiler limits how deeply real declarations nest, but `expand` and the
+// fuzz target read arbitrary text, so a bound keeps the recursion off the
+// end of the stack.
+constexpr int kMaxTypeDepth = 256;
+thread_local int type_depth = 0;
+
+struct DepthGuard {
+  DepthGuard() {
+    if (++type_depth > kMaxTypeDepth) {
+      --type_depth;
+      panic("type nested too deeply: more than " + std::to_string(kMaxTypeDepth) + " levels");
+    }
+  }
+  ~DepthGuard() { --type_depth; }
+  DepthGuard(const DepthGuard&) = delete;
+  DepthGuard& operator=(const DepthGuard&) = delete;
+};
+
+std::string debug_opt(const std::optional<std::string>& s) {
+  return s ? "Some(" + debug_str(*s) + ")" : "None";
+}
+
+// The text `assert_eq!(left, right)` panics with.
+[[noreturn]] void assert_eq_failed(const std::string& left, const std::string& right) {
+  panic("assertion `left == right` failed\n  left: " + left + "\n right: " + right);
+}
+
+bool next_is_ident(const Cursor& c, const char* text) {
+  const TokenTree* t = c.peek();
+  return t != nullptr && t->is_ident() && t->text == text;
+}
+
+Type of_category(Category::Kind kind) {
+  Type t;
+  t.ident.kind = kind;
+  return t;
+}
+
+// `as Trait` after a type.
+std::optional<Type> as_other_type(Cursor& c) {
+  if (!next_is_ident(c, "as")) return std::nullopt;
+  c.advance();
+  std::optional<Type> t = next_type(c);
+  if (!t) panic("Missing type after \"as\"");
+  return t;
+}
+
+// `= Type` of an associated-type binding such as `Item = u32`.
+std::optional<Type> as_associated_definition(Cursor& c) {
+  if (!next_exact_punct(c, "=")) return std::nullopt;
+  std::optional<Type> t = next_type(c);
+  if (!t) panic("Missing type after \"as\"");
+  return t;
+}
+
+// Consumes `::` when the next two trees are both colons.
+bool next_path_sep(Cursor& c) {
+  Cursor look = c;
+  if (!next_exact_punct(look, ":") || !next_exact_punct(look, ":")) return false;
+  c = look;
+  return true;
+}
+
+// `<T as Tr>::N`, after the `<`.
+Type qualified_path(Cursor& c, std::optional<std::optional<Lifetime>> prefix) {
+  std::optional<Type> base = next_type(c);
+  if (!base) panic("Need a base type before 'as'");
+  if (base->ident.kind != Category::Kind::Named) panic("need a named type here");
+  std::optional<std::string> close = next_exact_punct(c, ">");
+  if (!close) assert_eq_failed(debug_opt(std::string(">")), debug_opt(close));
+  std::optional<std::string> first = next_exact_punct(c, ":");
+  std::optional<std::string> second = next_exact_punct(c, ":");
+  if (!first || !second) {
+    assert_eq_failed("(Some(\":\"), Some(\":\"))",
+                     "(" + debug_opt(first) + ", " + debug_opt(second) + ")");
+  }
+  std::optional<Type> associated = next_type(c);
+  if (!associated) panic("Must be an associated type name after the trait");
+  if (!base->as_other) panic("Must be an as_other for an associated type");
+
+  Type t = of_category(Category::Kind::Associated);
+  t.ident.as_trait = *base->as_other;
+  t.wraps = base->wraps;
+  t.ident.associated = std::move(*associated);
+  t.ident.base = std::move(*base);
+  t.ref_type = std::move(prefix);
+  return t;
+}
+
+// `C<A, B>` or `C<A, Item = B>`, after the `<`.
+Type generic_arguments(Cursor& c, std::string name, std::optional<std::optional<Lifetime>> prefix) {
+  std::vector<Type> args;
+  std::optional<Type> first = next_type(c);
+  if (!first) panic("Expecting at least one generic argument");
+  args.push_back(std::move(*first));
+  while (next_exact_punct(c, ",")) {
+    std::optional<Type> next = next_type(c);
+    if (!next) panic("Expecting generic argument after comma");
+    args.push_back(std::move(*next));
+  }
+  std::optional<Type> as_other = as_other_type(c);
+  std::optional<Type> binding = as_associated_definition(c);
+  if (!next_exact_punct(c, ">")) panic("Expecting closing generic bracket");
+
+  Type t;
+  if (binding) {
+    t.ident.kind = Category::Kind::AssociatedBound;
+    t.ident.path = std::move(name);
+    t.ident.is = std::move(*binding);
+  } else {
+    t.ident.kind = Category::Kind::Named;
+    t.ident.path = std::move(name);
+  }
+  t.wraps = std::move(args);
+  t.ref_type = std::move(prefix);
+  if (as_other) t.as_other = std::move(*as_other);
+  return t;
+}
+
+// A function type keeps the return type's arguments, then the argument's.
+std::vector<Type> fn_wraps(const Box<Type>& args, const Box<Type>& return_type) {
+  std::vector<Type> out;
+  if (return_type && return_type->wraps) {
+    out.insert(out.end(), return_type->wraps->begin(), return_type->wraps->end());
+  }
+  if (args && args->wraps) out.insert(out.end(), args->wraps->begin(), args->wraps->end());
+  return out;
+}
+
+// `-> R`, when both characters follow.
+std::optional<Type> next_return_type(Cursor& c) {
+  Cursor look = c;
+  bool dash = next_exact_punct(look, "-").has_value();
+  bool gt = next_exact_punct(look, ">").has_value();
+  if (!dash || !gt) return std::nullopt;
+  c = look;
+  std::optional<Type> t = next_type(c);
+  if (!t) panic("Missing return type");
+  return t;
+}
+
+Type fn_type(FnType category, std::optional<Type> args, std::optional<Type> return_type) {
+  Type t = of_category(Category::Kind::Fn);
+  t.ident.fn_category = category;
+  if (args) t.ident.args = std::move(*args);
+  if (return_type) t.ident.return_type = std::move(*return_type);
+  const Category& fn = t.ident;
+  bool present = category.kind == FnType::Kind::Bare ? (fn.args && fn.args->wraps) || fn.return_type
+                                                     : fn.args || fn.return_type;
+  if (present) t.wraps = fn_wraps(fn.args, fn.return_type);
+  return t;
+}
+
+// `Fn(A) -> R`, `FnMut(A)`, `FnOnce`, after the keyword.
+Type next_closure(Cursor& c, bool reusable, bool fn_mut) {
+  std::optional<Type> args;
+  if (const TokenTree* t = c.peek(); t != nullptr && t->is_group()) {
+    Cursor inner(t->stream);
+    c.advance();
+    args = next_type(inner);
+    if (!args) panic("Missing args");
+  }
+  std::optional<Type> return_type = next_return_type(c);
+  FnType category;
+  category.kind = FnType::Kind::Closure;
+  category.reusable = reusable;
+  category.fn_mut = fn_mut;
+  return fn_type(category, std::move(args), std::move(return_type));
+}
+
+// Rust's `str::parse::<u64>()`: an optional plus sign and decimal digits.
+bool parse_u64(const std::string& text, std::uint64_t& out) {
+  std::size_t i = !text.empty() && text[0] == '+' ? 1 : 0;
+  if (i == text.size()) return false;
+  std::uint64_t value = 0;
+  for (; i < text.size(); ++i) {
+    char ch = text[i];
+    if (ch < '0' || ch > '9') return false;
+    std::uint64_t digit = static_cast<std::uint64_t>(ch - '0');
+    if (value > (UINT64_MAX - digit) / 10) return false;
+    value = value * 10 + digit;
+  }
+  out = value;
+  return true;
+}
+
+}  // namespace type_parse
+
+std::optional<Type> next_type(Cursor& c) {
+  type_parse::DepthGuard guard;
+  if (next_exact_punct(c, ",")) return std::nullopt;
+  if (next_exact_punct(c, "!")) return type_parse::of_category(Category::Kind::Never);
+  if (next_exact_punct(c, "'")) {
+    std::optional<std::string> name = next_ident(c);
+    if (!name) panic("Need lifetime name");
+    Type t = type_parse::of_category(Category::Kind::Lifetime);
+    t.ident.path = std::move(*name);
+    return t;
+  }
+
+  std::optional<std::optional<Lifetime>> prefix;
+  if (next_exact_punct(c, "&")) prefix.emplace(next_lifetime(c));
+
+  if (const TokenTree* t = c.peek(); t != nullptr && t->is_group()) {
+    switch (t->delimiter) {
+      case Delimiter::Parenthesis: {
+        Cursor inner(t->stream);
+        c.advance();
+        return Type::set_ref_type(next_tuple(inner), std::move(prefix));
+      }
+      case Delimiter::Bracket: {
+        Cursor inner(t->stream);
+        c.advance();
+        return Type::set_ref_type(next_array(inner), std::move(prefix));
+      }
+      case Delimiter::Brace: {
+        Struct block = next_struct(c);
+        Type out = type_parse::of_category(Category::Kind::AnonymousStruct);
+        std::vector<Type> wraps;
+        for (const Field& f : block.fields) wraps.push_back(f.ty);
+        out.wraps = std::move(wraps);
+        out.ident.struct_contents = std::move(block);
+        out.ref_type = std::move(prefix);
+        return out;
+      }
+      case Delimiter::None:
+        not_implemented("Unexpected token: " + debug_current_token(Cursor(t->stream)));
+    }
+  }
+
+  if (std::optional<Type> object = next_object(c)) {
+    return Type::set_ref_type(std::move(*object), std::move(prefix));
+  }
+  if (std::optional<Type> fn = next_function_like(c)) {
+    return Type::set_ref_type(std::move(*fn), std::move(prefix));
+  }
+
+  std::string name = next_ident(c).value_or("");
+  while (type_parse::next_path_sep(c)) {
+    std::optional<std::string> segment = next_ident(c);
+    if (!segment) panic("Expecting next path part after ::");
+    name += "::";
+    name += *segment;
+  }
+
+  if (next_exact_punct(c, "<")) {
+    if (name.empty()) return type_parse::qualified_path(c, std::move(prefix));
+    return type_parse::generic_arguments(c, std::move(name), std::move(prefix));
+  }
+
+  std::optional<Type> as_other = type_parse::as_other_type(c);
+  Type out = type_parse::of_category(name.empty() ? Category::Kind::None : Category::Kind::Named);
+  out.ident.path = std::move(name);
+  out.ref_type = std::move(prefix);
+  if (as_other) out.as_other = std::move(*as_other);
+  return out;
+}
+
+Type next_array(Cursor& inner) {
+  std::optional<Type> element = next_type(inner);
+  if (!element) panic("Must be type after array declaration");
+  Type t = type_parse::of_category(Category::Kind::Array);
+  if (next_exact_punct(inner, ";")) {
+    const TokenTree* len = inner.peek();
+    if (len == nullptr) panic(type_parse::kUnwrapNone);
+    std::uint64_t value = 0;
+    ConstValType cv;
+    if (type_parse::parse_u64(tree_text(*len), value)) {
+      inner.advance();
+      cv.kind = ConstValType::Kind::Value;
+      // The length keeps its 64 bits; the renderer reads them back unsigned.
+      cv.value = static_cast<std::int64_t>(value);
+    } else {
+      std::optional<Type> named = next_type(inner);
+      if (!named) panic(type_parse::kUnwrapNone);
+      cv.kind = ConstValType::Kind::Named;
+      cv.named = std::move(*named);
+    }
+    t.ident.len = std::move(cv);
+  }
+  t.wraps = std::vector<Type>{*element};
+  t.ident.content_type = std::move(*element);
+  return t;
+}
+
+Type next_tuple(Cursor& inner) {
+  std::vector<Type> contents;
+  while (std::optional<Type> t = next_type(inner)) {
+    contents.push_back(std::move(*t));
+    if (!next_exact_punct(inner, ",")) break;
+  }
+  Type out = type_parse::of_category(Category::Kind::Tuple);
+  out.wraps = contents;
+  out.ident.contents = std::move(contents);
+  return out;
+}
+
+std::optional<Type> next_function_like(Cursor& c) {
+  const TokenTree* t = c.peek();
+  if (t == nullptr || !t->is_ident()) return std::nullopt;
+  if (t->text == "fn") {
+    c.advance();
+    std::optional<TokenTree> group = next_group(c);
+    if (!group) panic("Missing args group");
+    Cursor inner(group->stream);
+    std::optional<Type> args = next_type(inner);
+    if (!args) panic("Missing args");
+    std::optional<Type> return_type = type_parse::next_return_type(c);
+    return type_parse::fn_type(FnType{}, std::move(args), std::move(return_type));
+  }
+  if (t->text == "Fn") {
+    c.advance();
+    return type_parse::next_closure(c, true, false);
+  }
+  if (t->text == "FnMut") {
+    c.advance();
+    return type_parse::next_closure(c, true, true);
+  }
+  if (t->text == "FnOnce") {
+    c.advance();
+    return type_parse::next_closure(c, false, false);
+  }
+  return std::nullopt;
+}
+
+std::optional<Type> next_object(Cursor& c) {
+  bool is_dyn = type_parse::next_is_ident(c, "dyn");
+  if (!is_dyn && !type_parse::next_is_ident(c, "impl")) return std::nullopt;
+  c.advance();
+  std::vector<Box<Type>> bounds;
+  std::optional<Type> first = next_type(c);
+  if (!first) panic("impl must be followed by trait");
+  bounds.emplace_back(std::move(*first));
+  while (next_exact_punct(c, "+")) {
+    std::optional<Type> next = next_type(c);
+    if (!next) panic("impl must be followed by trait");
+    bounds.emplace_back(std::move(*next));
+  }
+  Type out = type_parse::of_category(Category::Kind::Object);
+  out.wraps = bounds.front()->wraps;
+  out.ref_type = bounds.front()->ref_type;
+  out.as_other = bounds.front()->as_other;
+  out.ident.is_dyn = is_dyn;
+  out.ident.trait_names = std::move(bounds);
+  return out;
+}
+
+}  // namespace twk

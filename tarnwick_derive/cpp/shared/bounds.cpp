@@ -1,0 +1,48 @@
+// The two generic lists of an impl header, and a where clause for predicates
+// on types other than the declared parameters.
+#include "shared/bounds.h"
+
+#include <vector>
+
+namespace twk {
+// File-local helpers, in a named namespace so the unity build keeps them
+// apart from other files' helpers.
+namespace impl_bounds {
+
+ImplBounds bounds_strings(const std::vector<Generic>& generics, const std::string& trait_name) {
+  ImplBounds out;
+  if (generics.empty()) return out;
+  const std::vector<std::string> extra{"tarnwick::" + trait_name};
+  out.bounded = "<";
+  out.args = "<";
+  std::string predicates;
+  for (const Generic& g : generics) {
+    if (g.ident_only() == "Self") continue;
+    if (g.kind == Generic::Kind::WhereBounded) {
+      // `Vec<T>: Clone` is no parameter: it constrains the impl as the
+      // declaration constrains the type, with its own bounds only.
+      std::vector<std::string> bounds = g.get_bounds();
+      if (bounds.empty()) continue;
+      predicates += g.full_with_const({}) + ", ";
+      continue;
+    }
+    out.bounded += g.full_with_const(extra) + ", ";
+    out.args += g.ident_only() + ", ";
+  }
+  out.bounded += ">";
+  out.args += ">";
+  if (!predicates.empty()) out.where_clause = "where " + predicates;
+  return out;
+}
+
+}  // namespace impl_bounds
+
+ImplBounds struct_bounds_strings(const Struct& s, const std::string& trait_name) {
+  return impl_bounds::bounds_strings(s.generics, trait_name);
+}
+
+ImplBounds enum_bounds_strings(const Enum& e, const std::string& trait_name) {
+  return impl_bounds::bounds_strings(e.generics, trait_name);
+}
+
+}  // namespace twk

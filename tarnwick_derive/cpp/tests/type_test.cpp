@@ -1,0 +1,240 @@
+// The type parser and renderer: what each written form becomes in the model,
+// what it leaves for the caller, and how it prints back.
+#include "parse/type.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/parse_support.h"
+
+namespace twk {
+namespace {
+
+using test::lex_ok;
+using test::panic_message;
+using test::rest;
+using test::shape;
+
+struct Parsed {
+  std::optional<Type> type;
+  std::string rest;
+};
+
+Parsed parse(const std::string& text) {
+  Cursor c(lex_ok(text));
+  Parsed p;
+  p.type = next_type(c);
+  p.rest = rest(c);
+  return p;
+}
+
+Type parse_one(const std::string& text) {
+  Parsed p = parse(text);
+  if (!p.type) throw std::runtime_error("no type in: " + text);
+  return *p.type;
+}
+
+struct RenderCase {
+  const char* written;
+  const char* full;
+  const char* base;
+};
+
+TEST(TypeRender, FullAndBaseOfWrittenTypes) {
+  const RenderCase cases[] = {
+      {"u32", "u32", "u32"},
+      {"Option<Vec<u8>>", "Option<Vec<u8>>", "Option"},
+      {"HashMap<K, V>", "HashMap<K,V>", "HashMap"},
+      {"std::vec::Vec<T>", "std::vec::Vec<T>", "std::vec::Vec"},
+      {"Vec<u8,>", "Vec<u8,>", "Vec"},
+      {"&'a str", "&'a str", "&'a str"},
+      {"&str", "& str", "& str"},
+      {"&'a Option<u8>", "&'a Option<u8>", "&'a Option"},
+      {"[u8; 4]", "[u8;4]", "[u8;4]"},
+      {"[T; N]", "[T;N]", "[T;N]"},
+      {"[u8; N as usize]", "[u8;N as usize]", "[u8;N as usize]"},
+      {"&[u8]", "& [u8]", "& [u8]"},
+      {"(A, B)", "(A, B)", "(A, B)"},
+      {"()", "()", "()"},
+      {"(A,)", "(A, )", "(A, )"},
+      {"!", "!", "!"},
+      {"fn(A) -> B", "fn(A) -> B", "fn(A) -> B"},
+      {"Box<dyn Fn(A) -> B + Send>", "Box<dyn Fn(A) -> B + Send>", "Box"},
+      {"impl Iterator<Item = u8>", "impl Iterator<Item= u8>", "impl Iterator<Item= u8>"},
+      {"<T as Trait>::Out", "<T as Trait>::Out", "<T as Trait>::Out"},
+      {"dyn A + 'a", "dyn A + 'a", "dyn A + 'a"},
+      // Lossy or surprising forms the renderer is defined to give.
+      {"Tr<A, Item = B>", "Tr<A= B>", "Tr<A= B>"},
+      {"fn(A, B)", "fn(A)", "fn(A)"},
+      {"Fn", "Fn()", "Fn()"},
+      {"FnMut(u8) -> u8", "FnMut(u8) -> u8", "FnMut(u8) -> u8"},
+      {"FnOnce()", "FnOnce()", "FnOnce()"},
+      {"T as U", "T", "T"},
+      {"[u8; 4usize]", "[u8;]", "[u8;]"},
+      {"::std::string::String", "::std::string::String", "::std::string::String"},
+      {"&'static [Option<T>]", "&'static [Option<T>]", "&'static [Option<T>]"},
+      {"<T as Tr<X>>::N", "<T as Tr<X>>::N", "<T as Tr<X>>::N"},
+      {"&dyn A", "& dyn A", "& dyn A"},
+      {"'a", "'a", "'a"},
+      // A length above i64::MAX is kept as written rather than printed wrapped.
+      {"[u8; 18446744073709551615]", "[u8;18446744073709551615]", "[u8;18446744073709551615]"},
+  };
+  for (const RenderCase& c : cases) {
+    Type t = parse_one(c.written);
+    EXPECT_EQ(t.full(), c.full) << c.written;
+    EXPECT_EQ(t.base(), c.base) << c.written;
+  }
+}
+
+TEST(TypeRender, AnonymousStructBlock) {
+  Type t = parse_one("{ a: u8, b: T }");
+  EXPECT_EQ(t.full(), "{\n\ta: u8\n\tb: T\n}\n");
+  EXPECT_EQ(t.base(), t.full());
+
+  // Only a hand-built block can lack a field name.
+  Type bad = t;
+  bad.ident.struct_contents->fields[1].field_name.reset();
+  EXPECT_EQ(panic_message([&] { (void)bad.full(); }), "field must have name");
+}
+
+TEST(TypeRender, SetRefTypeReplacesThePrefix) {
+  Type t = parse_one("&'a u8");
+  t = Type::set_ref_type(t, std::optional<Lifetime>());
+  EXPECT_EQ(t.full(), "& u8");
+  t = Type::set_ref_type(t, std::nullopt);
+  EXPECT_EQ(t.full(), "u8");
+}
+
+struct ShapeCase {
+  const char* written;
+  const char* shape;  // "<absent>" when next_type returns nothing
+  const char* rest;   // trees left for the caller
+};
+
+TEST(TypeParse, ModelOfEachForm) {
+  const ShapeCase cases[] = {
+      // Paths, references, lifetimes and the never type.
+      {"u8, u16", "Named(u8)", ", u16"},
+      {", u16", "<absent>", "u16"},
+      {"!", "!", ""},
+      {"'a", "Lifetime(a)", ""},
+      {"a::b::C", "Named(a::b::C)", ""},
+      {"::std::string::String", "Named(::std::string::String)", ""},
+      {"self::X", "Named(self::X)", ""},
+      {"&'a str", "&'a Named(str)", ""},
+      {"&str", "& Named(str)", ""},
+      {"&mut T", "& Named(mut)", "T"},
+      {"&&T", "& None", "& T"},
+      {"&!", "& None", "!"},
+      {"", "None", ""},
+      {"42", "None", "42"},
+      {"? Sized", "None", "? Sized"},
+      {"* const u8", "None", "* const u8"},
+      {"= 3", "None", "= 3"},
+      {"T as U", "Named(T) as Named(U)", ""},
+      // Generic arguments, bindings, qualified paths.
+      {"C<A, B>", "Named(C)<Named(A), Named(B)>", ""},
+      {"Vec<u8,>", "Named(Vec)<Named(u8), None>", ""},
+      {"Option<Vec<u8>>", "Named(Option)<Named(Vec)<Named(u8)>>", ""},
+      {"C<A as X>", "Named(C)<Named(A) as Named(X)>", ""},
+      {"C<A<B> as X>", "Named(C)<Named(A)<Named(B)>> as Named(X)", ""},
+      {"Iterator<Item = u32>", "AssociatedBound(Iterator = Named(u32))<Named(Item)>", ""},
+      {"C<A, Item = B>", "AssociatedBound(C = Named(B))<Named(A), Named(Item)>", ""},
+      {"C<A>::D", "Named(C)<Named(A)>", ": : D"},
+      {"C<A> as X", "Named(C)<Named(A)>", "as X"},
+      {"<T as Tr>::N", "Associated(Named(T) as Named(Tr), Named(Tr), Named(N))", ""},
+      {"<T as Tr<X>>::N",
+       "Associated(Named(T) as Named(Tr)<Named(X)>, Named(Tr)<Named(X)>, Named(N))", ""},
+      // A base with arguments takes its `as` inside its own brackets.
+      {"&<T<B<C> as Tr>>::N",
+       "& Associated(Named(T)<Named(B)<Named(C)>> as Named(Tr), Named(Tr), Named(N))"
+       "<Named(B)<Named(C)>>",
+       ""},
+      {"{ a: A, b: B }", "Struct{a: Named(A), b: Named(B)}<Named(A), Named(B)>", ""},
+      // Arrays and tuples.
+      {"[u8]", "Array(Named(u8))<Named(u8)>", ""},
+      {"[u8; 4]", "Array(Named(u8); 4)<Named(u8)>", ""},
+      {"[T; N]", "Array(Named(T); Named Named(N))<Named(T)>", ""},
+      {"[u8; N as usize]", "Array(Named(u8); Named Named(N) as Named(usize))<Named(u8)>", ""},
+      {"[u8; 4usize]", "Array(Named(u8); Named None)<Named(u8)>", ""},
+      {"[u8; 0x10]", "Array(Named(u8); Named None)<Named(u8)>", ""},
+      {"[u8; N * 2]", "Array(Named(u8); Named Named(N))<Named(u8)>", ""},
+      {"[u8; 9223372036854775808]", "Array(Named(u8); -9223372036854775808)<Named(u8)>", ""},
+      {"&[u8]", "& Array(Named(u8))<Named(u8)>", ""},
+      {"(A, B)", "Tuple(Named(A), Named(B))<Named(A), Named(B)>", ""},
+      {"(A)", "Tuple(Named(A))<Named(A)>", ""},
+      {"()", "Tuple(None)<None>", ""},
+      {"(A,)", "Tuple(Named(A), None)<Named(A), None>", ""},
+      {"(A,,B)", "Tuple(Named(A))<Named(A)>", ""},
+      // Function types and closure traits, with their wraps.
+      {"fn(Vec<u8>) -> Option<u16>",
+       "fn(Named(Vec)<Named(u8)> -> Named(Option)<Named(u16)>)<Named(u16), Named(u8)>", ""},
+      {"fn(u8) -> u16", "fn(Named(u8) -> Named(u16))<>", ""},
+      {"fn(u8)", "fn(Named(u8) -> -)", ""},
+      {"fn()", "fn(None -> -)", ""},
+      {"fn(A, B)", "fn(Named(A) -> -)", ""},
+      {"Fn(u8)", "Fn(Named(u8) -> -)<>", ""},
+      {"Fn", "Fn(- -> -)", ""},
+      {"FnMut(A)", "FnMut(Named(A) -> -)<>", ""},
+      {"FnOnce() -> R", "FnOnce(None -> Named(R))<>", ""},
+      {"Fn(A) -> B + Send", "Fn(Named(A) -> Named(B))<>", "+ Send"},
+      // Trait objects and opaque types.
+      {"dyn A + B", "dyn(Named(A) + Named(B))", ""},
+      {"impl A<X> + B", "impl(Named(A)<Named(X)> + Named(B))<Named(X)>", ""},
+      {"dyn A + 'a", "dyn(Named(A) + Lifetime(a))", ""},
+      {"&dyn A", "& dyn(Named(A))", ""},
+      {"&dyn A + >", "& dyn(Named(A) + None)", ">"},
+      {"Box<dyn Fn(A) -> B + Send>", "Named(Box)<dyn(Fn(Named(A) -> Named(B))<> + Named(Send))<>>",
+       ""},
+  };
+  for (const ShapeCase& c : cases) {
+    Parsed p = parse(c.written);
+    EXPECT_EQ(p.type ? shape(*p.type) : "<absent>", c.shape) << c.written;
+    EXPECT_EQ(p.rest, c.rest) << c.written;
+  }
+}
+
+TEST(TypeParse, VariantPayloadPositions) {
+  // Right after a variant name: a comma, the end of the body, a group.
+  EXPECT_FALSE(parse(", B").type);
+  EXPECT_EQ(parse(", B").rest, "B");
+  EXPECT_EQ(shape(parse_one("")), "None");
+  EXPECT_EQ(shape(parse_one("(A, B)")), "Tuple(Named(A), Named(B))<Named(A), Named(B)>");
+  EXPECT_EQ(parse("= 3").rest, "= 3");
+}
+
+TEST(TypeParse, InvisibleGroupIsRejected) {
+  // What a `$t:ty` fragment of a declarative macro arrives as.
+  TokenTree inner = TokenTree::ident("u8");
+  TokenStream s({TokenTree::group(Delimiter::None, TokenStream({inner}))});
+  Cursor c(s);
+  EXPECT_EQ(panic_message([&] { next_type(c); }),
+            "not implemented: Unexpected token: Some(" + tree_debug(inner) + ")");
+}
+
+// 10,000 levels must end in a clear panic, not a stack overflow.
+TEST(TypeParse, DeepNestingIsBounded) {
+  std::string angles;
+  for (int i = 0; i < 10000; ++i) angles += "Vec<";
+  angles += "u8";
+  for (int i = 0; i < 10000; ++i) angles += ">";
+  Cursor c(lex_ok(angles));
+  EXPECT_EQ(panic_message([&] { next_type(c); }), "type nested too deeply: more than 256 levels");
+
+  // Parentheses nest as groups; build the trees without the lexer.
+  TokenStream s({TokenTree::ident("u8")});
+  for (int i = 0; i < 10000; ++i) s = TokenStream({TokenTree::group(Delimiter::Parenthesis, s)});
+  Cursor p(s);
+  EXPECT_EQ(panic_message([&] { next_type(p); }), "type nested too deeply: more than 256 levels");
+
+  // Real depths stay well inside the bound, and a panic leaves none behind.
+  std::string deep;
+  for (int i = 0; i < 200; ++i) deep += "Option<";
+  deep += "u8";
+  for (int i = 0; i < 200; ++i) deep += ">";
+  EXPECT_EQ(parse_one(deep).base(), "Option");
+}
+
+}  // namespace
+}  // namespace twk
