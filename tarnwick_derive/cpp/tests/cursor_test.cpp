@@ -1,0 +1,152 @@
+// The cursor primitives: each consumes exactly what it returns, nothing on a mismatch.
+#include "parse/cursor.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/support.h"
+#include "token/panic.h"
+
+namespace twk {
+namespace {
+
+Cursor cursor(const std::string& text) { return Cursor(test::lex_ok(text)); }
+
+// The text of the next tree, or "<end>".
+std::string rest(const Cursor& c) { return c.peek() ? tree_text(*c.peek()) : "<end>"; }
+
+TEST(Cursor, MismatchConsumesNothing) {
+  struct Case {
+    const char* text;
+    std::optional<std::string> (*primitive)(Cursor&);
+    std::optional<std::string> result;
+    const char* next;
+  } cases[] = {
+      {"x y", next_ident, "x", "y"},
+      {"pub struct", next_ident, "pub", "struct"},
+      {"r#type", next_ident, "r#type", "<end>"},
+      {"; x", next_ident, std::nullopt, ";"},
+      {"'a'", next_ident, std::nullopt, "'a'"},
+      {"::", next_punct, ":", ":"},
+      {"x", next_punct, std::nullopt, "x"},
+      {"(a)", next_punct, std::nullopt, "(a)"},
+      {"'a", next_punct, "'", "a"},
+      {"\"abc\"", next_literal, "abc", "<end>"},
+      {"\"\"", next_literal, "", "<end>"},
+      {"\"a\\\"b\"", next_literal, "a\\\"b", "<end>"},
+      {"r\"x\"", next_literal, "r\"x\"", "<end>"},
+      {"b\"x\"", next_literal, "b\"x\"", "<end>"},
+      {"'c'", next_literal, "'c'", "<end>"},
+      {"42u8 x", next_literal, "42u8", "x"},
+      {"x", next_literal, std::nullopt, "x"},
+      {"pub(crate) x", next_visibility_modifier, "pub", "x"},
+      {"pub(in some::path) x", next_visibility_modifier, "pub", "x"},
+      {"pub x", next_visibility_modifier, "pub", "x"},
+      {"pub [x]", next_visibility_modifier, "pub", "[x]"},
+      {"crate x", next_visibility_modifier, std::nullopt, "crate"},
+      {"x", next_visibility_modifier, std::nullopt, "x"},
+      {"(pub)", next_visibility_modifier, std::nullopt, "(pub)"},
+  };
+  for (const Case& c : cases) {
+    Cursor cur = cursor(c.text);
+    EXPECT_EQ(c.primitive(cur), c.result) << c.text;
+    EXPECT_EQ(rest(cur), c.next) << c.text;
+  }
+  // Every primitive at the end returns absent.
+  Cursor end = cursor("");
+  EXPECT_EQ(next_ident(end), std::nullopt);
+  EXPECT_EQ(next_punct(end), std::nullopt);
+  EXPECT_EQ(next_exact_punct(end, ","), std::nullopt);
+  EXPECT_EQ(next_literal(end), std::nullopt);
+  EXPECT_FALSE(next_group(end).has_value());
+  EXPECT_FALSE(next_lifetime(end).has_value());
+  EXPECT_EQ(next_visibility_modifier(end), std::nullopt);
+}
+
+TEST(Cursor, ExactPunct) {
+  Cursor c = cursor("; , ::");
+  EXPECT_EQ(next_exact_punct(c, ","), std::nullopt);
+  EXPECT_EQ(rest(c), ";");
+  EXPECT_EQ(next_exact_punct(c, ";"), ";");
+  EXPECT_EQ(next_exact_punct(c, ","), ",");
+  // Two-character operators arrive as two trees; a longer text never matches.
+  EXPECT_EQ(next_exact_punct(c, "::"), std::nullopt);
+  EXPECT_EQ(next_exact_punct(c, ":"), ":");
+  EXPECT_EQ(next_exact_punct(c, ":"), ":");
+  EXPECT_TRUE(next_eof(c));
+}
+
+TEST(Cursor, GroupsOfEveryDelimiter) {
+  TokenStream s({TokenTree::group(Delimiter::Parenthesis, test::lex_ok("a")),
+                 TokenTree::group(Delimiter::Bracket, TokenStream()),
+                 TokenTree::group(Delimiter::Brace, TokenStream()),
+                 TokenTree::group(Delimiter::None, test::lex_ok("u8")), TokenTree::ident("x")});
+  Cursor c(s);
+  Delimiter expected[] = {Delimiter::Parenthesis, Delimiter::Bracket, Delimiter::Brace,
+                          Delimiter::None};
+  for (Delimiter d : expected) {
+    std::optional<TokenTree> g = next_group(c);
+    ASSERT_TRUE(g.has_value());
+    EXPECT_EQ(g->delimiter, d);
+  }
+  EXPECT_FALSE(next_group(c).has_value());
+  EXPECT_EQ(rest(c), "x");
+  // A group's contents are read through a cursor of their own.
+  Cursor outer = cursor("(a, b) c");
+  Cursor inner(next_group(outer)->stream);
+  EXPECT_EQ(next_ident(inner), "a");
+  EXPECT_EQ(rest(outer), "c");
+}
+
+TEST(Cursor, Lifetime) {
+  Cursor c = cursor("'a 'static &");
+  std::optional<Lifetime> a = next_lifetime(c);
+  ASSERT_TRUE(a.has_value());
+  EXPECT_EQ(a->ident, "a");
+  EXPECT_EQ(next_lifetime(c)->ident, "static");
+  EXPECT_FALSE(next_lifetime(c).has_value());
+  EXPECT_EQ(rest(c), "&");
+
+  // An apostrophe without an identifier after it (only a hand-built stream
+  // can hold one).
+  TokenStream bad({TokenTree::punct('\'', Spacing::Joint), TokenTree::punct(',', Spacing::Alone)});
+  Cursor b(bad);
+  EXPECT_EQ(test::panic_message([&] { next_lifetime(b); }),
+            "must be an identifier after a single quote");
+  TokenStream lone({TokenTree::punct('\'', Spacing::Joint)});
+  Cursor l(lone);
+  EXPECT_EQ(test::panic_message([&] { next_lifetime(l); }),
+            "must be an identifier after a single quote");
+}
+
+TEST(Cursor, EofNeverConsumes) {
+  Cursor c = cursor("x");
+  EXPECT_FALSE(next_eof(c));
+  EXPECT_EQ(rest(c), "x");
+  c.advance();
+  EXPECT_TRUE(next_eof(c));
+  EXPECT_TRUE(next_eof(c));
+}
+
+TEST(Cursor, DebugCurrentToken) {
+  Cursor c = cursor("; x");
+  EXPECT_EQ(debug_current_token(c), "Some(Punct { ch: ';', spacing: Alone })");
+  c.advance();
+  EXPECT_EQ(debug_current_token(c), "Some(Ident { ident: \"x\" })");
+  c.advance();
+  EXPECT_EQ(debug_current_token(c), "None");
+}
+
+TEST(Cursor, CopyLooksAheadWithoutMoving) {
+  Cursor c = cursor("a b c");
+  Cursor look = c;
+  EXPECT_EQ(next_ident(look), "a");
+  EXPECT_EQ(next_ident(look), "b");
+  EXPECT_EQ(next_ident(c), "a");
+  EXPECT_EQ(rest(look), "c");
+  EXPECT_EQ(rest(c), "b");
+}
+
+}  // namespace
+}  // namespace twk
