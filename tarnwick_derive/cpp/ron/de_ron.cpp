@@ -163,7 +163,7 @@ TokenStream derive_de_ron_enum(const Enum& e) {
       case VariantShape::Unit: arms += "\"" + written + "\" => Self::" + v + ","; break;
       case VariantShape::Tuple: {
         std::string elems;
-        for (std::size_t n = 0; n < variant.ty.ident.contents.size(); ++n) {
+        for (std::size_t n = 0; n < ron_tuple_arity(variant.ty.ident.contents); ++n) {
           elems += de_ron::kElement;
         }
         arms += "\"" + written + R"(" => {

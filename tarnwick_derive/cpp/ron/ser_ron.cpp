@@ -19,6 +19,12 @@ std::string ron_impl_header(const ImplBounds& b, const std::string& trait,
   return "impl" + b.bounded + " " + trait + " for " + name + b.args + " " + b.where_clause + " {";
 }
 
+std::size_t ron_tuple_arity(const std::vector<Type>& contents) {
+  std::size_t m = contents.size();
+  if (m > 0 && contents[m - 1].ident.kind == Category::Kind::None) --m;
+  return m;
+}
+
 // File-local helpers, in a named namespace so the unity build keeps them
 // apart from other files' helpers.
 namespace ser_ron {
@@ -150,7 +156,7 @@ TokenStream derive_ser_ron_enum(const Enum& e) {
         arms += "Self::" + v + " => s.out.push_str(\"" + written + "\"),";
         break;
       case VariantShape::Tuple:
-        arms += ser_ron::tuple_arm(v, written, variant.ty.ident.contents.size());
+        arms += ser_ron::tuple_arm(v, written, ron_tuple_arity(variant.ty.ident.contents));
         break;
       case VariantShape::Struct:
         arms += ser_ron::struct_arm(v, written, variant_struct(variant));

@@ -1,0 +1,554 @@
+// The RON generators on hand-built declarations, compared with the code they
+// must write token by token.
+#include "ron/ron.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "parse/model.h"
+#include "ron/ron_parts.h"
+#include "tests/support.h"
+#include "token/lexer.h"
+#include "token/token.h"
+
+namespace twk {
+namespace {
+
+using test::lex_ok;
+using test::panic_message;
+using test::token_texts;
+
+Type named(const std::string& path, std::vector<Type> wraps = {}) {
+  Type t;
+  t.ident.kind = Category::Kind::Named;
+  t.ident.path = path;
+  if (!wraps.empty()) t.wraps = std::move(wraps);
+  return t;
+}
+
+Type option_of(Type inner) { return named("Option", {std::move(inner)}); }
+
+Attribute attr(const std::string& key) { return Attribute{"twk", {key}}; }
+Attribute attr(const std::string& key, const std::string& value) {
+  return Attribute{"twk", {key, value}};
+}
+
+Field field(const std::string& name, Type ty, std::vector<Attribute> attrs = {}) {
+  Field f;
+  f.field_name = name;
+  f.ty = std::move(ty);
+  f.attributes = std::move(attrs);
+  return f;
+}
+
+Field unnamed_field(Type ty) {
+  Field f;
+  f.ty = std::move(ty);
+  return f;
+}
+
+Struct named_struct(const std::string& name, std::vector<Field> fields,
+                    std::vector<Attribute> attrs = {}) {
+  Struct s;
+  s.name = name;
+  s.named = true;
+  s.fields = std::move(fields);
+  s.attributes = std::move(attrs);
+  return s;
+}
+
+Struct tuple_struct(const std::string& name, std::size_t m) {
+  Struct s;
+  s.name = name;
+  for (std::size_t n = 0; n < m; ++n) s.fields.push_back(unnamed_field(named("u8")));
+  return s;
+}
+
+Field unit_variant(const std::string& name) {
+  Field v;
+  v.field_name = name;
+  return v;
+}
+
+Field tuple_variant(const std::string& name, std::vector<Type> elems) {
+  Field v;
+  v.field_name = name;
+  v.ty.ident.kind = Category::Kind::Tuple;
+  v.ty.ident.contents = elems;
+  v.ty.wraps = elems;
+  return v;
+}
+
+Field struct_variant(const std::string& name, std::vector<Field> fields) {
+  Field v;
+  v.field_name = name;
+  Struct contents;
+  contents.named = true;
+  std::vector<Type> types;
+  for (const Field& f : fields) types.push_back(f.ty);
+  contents.fields = std::move(fields);
+  v.ty.ident.kind = Category::Kind::AnonymousStruct;
+  v.ty.ident.struct_contents = contents;
+  v.ty.wraps = types;
+  return v;
+}
+
+Enum enumeration(const std::string& name, std::vector<Field> variants) {
+  Enum e;
+  e.name = name;
+  e.variants = std::move(variants);
+  return e;
+}
+
+Generic type_param(const std::string& name) {
+  Generic g;
+  g.kind = Generic::Kind::Generic;
+  g.name = name;
+  return g;
+}
+
+void expect_tokens(const TokenStream& generated, const std::string& expected) {
+  EXPECT_EQ(token_texts(generated), token_texts(lex_ok(expected))) << print_stream(generated);
+}
+
+void expect_text_tokens(const std::string& generated, const std::string& expected) {
+  EXPECT_EQ(token_texts(lex_ok(generated)), token_texts(lex_ok(expected))) << generated;
+}
+
+// The tokens of `generated` up to its first brace group: the impl header.
+std::vector<std::string> header_of(const TokenStream& generated) {
+  std::vector<std::string> texts = token_texts(generated);
+  std::vector<std::string> out;
+  for (const std::string& t : texts) {
+    if (t == "{") break;
+    out.push_back(t);
+  }
+  return out;
+}
+
+const char* const kUnwrapNone = "called `Option::unwrap()` on a `None` value";
+
+// ---- writers ----
+
+TEST(SerRon, Proxy) {
+  expect_tokens(derive_ser_ron_proxy("Wire<u8>", "S"), R"(
+    impl SerRon for S {
+      fn ser_ron(&self, d: usize, s: &mut tarnwick::SerRonState) {
+        let proxy: Wire<u8> = self.into();
+        proxy.ser_ron(d, s);
+      }
+    })");
+}
+
+TEST(SerRon, NamedStruct) {
+  // Only `rename` counts; an option is written only when it holds a value,
+  // and then as the value inside; a raw field is keyed without its prefix.
+  Struct s = named_struct("S", {
+                                   field("a", named("u8"), {attr("skip"), attr("default", "1")}),
+                                   field("b", option_of(named("u8")), {attr("rename", "bee")}),
+                                   field("r#type", named("String"), {attr("proxy", "P")}),
+                               });
+  expect_tokens(derive_ser_ron_struct(s), R"(
+    impl SerRon for S {
+      fn ser_ron(&self, d: usize, s: &mut tarnwick::SerRonState) {
+        s.st_pre();
+        s.field(d+1, "a"); self.a.ser_ron(d+1, s); s.conl();
+        if let Some(t) = &self.b { s.field(d+1, "bee"); t.ser_ron(d+1, s); s.conl(); };
+        s.field(d+1, "type"); self.r#type.ser_ron(d+1, s); s.conl();
+        s.st_post(d);
+      }
+    })");
+  // No fields: only the structure calls.
+  expect_tokens(derive_ser_ron_struct(named_struct("E", {})), R"(
+    impl SerRon for E {
+      fn ser_ron(&self, d: usize, s: &mut tarnwick::SerRonState) { s.st_pre(); s.st_post(d); }
+    })");
+}
+
+TEST(SerRon, TupleStructs) {
+  struct Case {
+    std::size_t m;
+    const char* body;
+  };
+  const Case cases[] = {
+      {0, ""},
+      {1, "self.0.ser_ron(d, s);"},
+      {3,
+       "self.0.ser_ron(d, s); s.out.push_str(\", \"); self.1.ser_ron(d, s);"
+       "s.out.push_str(\", \"); self.2.ser_ron(d, s);"},
+  };
+  for (const Case& c : cases) {
+    expect_tokens(derive_ser_ron_struct_unnamed(tuple_struct("T", c.m)), std::string(R"(
+      impl SerRon for T {
+        fn ser_ron(&self, d: usize, s: &mut tarnwick::SerRonState) {
+          s.out.push('(');)") + c.body +
+                                                                             R"( s.out.push(')');
+        }
+      })");
+  }
+}
+
+TEST(SerRon, Enum) {
+  // Struct-like fields are bound under private names and announced under
+  // their keys, renames included, so the reader finds them again.
+  Enum e = enumeration(
+      "E", {unit_variant("A"), tuple_variant("B", {named("u8"), named("u16")}),
+            tuple_variant("r#C", {named("u8")}),
+            struct_variant("D", {field("x", option_of(named("u8")), {attr("rename", "ex")}),
+                                 field("r#s", named("u8"))}),
+            unit_variant("r#type")});
+  expect_tokens(derive_ser_ron_enum(e), R"(
+    impl SerRon for E {
+      fn ser_ron(&self, d: usize, s: &mut tarnwick::SerRonState) {
+        match self {
+          Self::A => s.out.push_str("A"),
+          Self::B (f0,f1) => {
+            s.out.push_str("B"); s.out.push('(');
+            f0.ser_ron(d, s); s.out.push_str(", "); f1.ser_ron(d, s);
+            s.out.push(')');
+          }
+          Self::r#C (f0) => {
+            s.out.push_str("C"); s.out.push('('); f0.ser_ron(d, s); s.out.push(')');
+          }
+          Self::D { x: __x, r#s: __s } => {
+            s.out.push_str("D");
+            s.st_pre();
+            if __x.is_some() { s.field(d+1, "ex"); __x.ser_ron(d+1, s); s.conl(); }
+            s.field(d+1, "s"); __s.ser_ron(d+1, s); s.conl();
+            s.st_post(d);
+          }
+          Self::r#type => s.out.push_str("type"),
+        }
+      }
+    })");
+}
+
+TEST(Ron, TrailingCommaInTupleVariant) {
+  // `A(u8,)` keeps an empty last position and `A()` one empty position;
+  // neither is an element.
+  Enum with_comma = enumeration("E", {tuple_variant("A", {named("u8"), Type{}})});
+  Enum without = enumeration("E", {tuple_variant("A", {named("u8")})});
+  EXPECT_EQ(token_texts(derive_ser_ron_enum(with_comma)),
+            token_texts(derive_ser_ron_enum(without)));
+  EXPECT_EQ(token_texts(derive_de_ron_enum(with_comma)), token_texts(derive_de_ron_enum(without)));
+  expect_tokens(derive_ser_ron_enum(enumeration("E", {tuple_variant("A", {Type{}})})), R"(
+    impl SerRon for E {
+      fn ser_ron(&self, d: usize, s: &mut tarnwick::SerRonState) {
+        match self {
+          Self::A () => { s.out.push_str("A"); s.out.push('('); s.out.push(')'); }
+        }
+      }
+    })");
+}
+
+TEST(SerRon, EmptyEnum) {
+  // A reference to an empty enum is not uninhabited, so `match self {}`
+  // does not compile.
+  expect_tokens(derive_ser_ron_enum(enumeration("Never", {})), R"(
+    impl SerRon for Never {
+      fn ser_ron(&self, d: usize, s: &mut tarnwick::SerRonState) { match *self {} }
+    })");
+}
+
+TEST(Ron, GenericHeaders) {
+  Struct s = named_struct("S", {field("a", named("T"))});
+  s.generics.push_back(type_param("T"));
+  Struct t = tuple_struct("T", 1);
+  t.generics.push_back(type_param("U"));
+  Enum e = enumeration("E", {unit_variant("A")});
+  e.generics.push_back(type_param("T"));
+  // A where-clause predicate on another type is kept, after the arguments.
+  Generic pred;
+  pred.kind = Generic::Kind::WhereBounded;
+  pred.name = "Vec<T>";
+  pred.bounds.push_back(named("Clone"));
+  e.generics.push_back(pred);
+
+  struct Case {
+    TokenStream generated;
+    const char* header;
+  };
+  const Case cases[] = {
+      {derive_ser_ron_struct(s), "impl<T: tarnwick::SerRon, > SerRon for S<T, >"},
+      {derive_de_ron_struct(s), "impl<T: tarnwick::DeRon, > DeRon for S<T, >"},
+      {derive_ser_ron_struct_unnamed(t), "impl<U: tarnwick::SerRon, > SerRon for T<U, >"},
+      {derive_de_ron_struct_unnamed(t), "impl<U: tarnwick::DeRon, > DeRon for T<U, >"},
+      {derive_ser_ron_enum(e),
+       "impl<T: tarnwick::SerRon, > SerRon for E<T, > where Vec<T>: Clone, "},
+      {derive_de_ron_enum(e), "impl<T: tarnwick::DeRon, > DeRon for E<T, > where Vec<T>: Clone, "},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(header_of(c.generated), token_texts(lex_ok(c.header))) << c.header;
+  }
+  // Proxies keep the bare name: the proxy type names no parameter.
+  EXPECT_EQ(header_of(derive_ser_ron_proxy("P", "S")), token_texts(lex_ok("impl SerRon for S")));
+  EXPECT_EQ(header_of(derive_de_ron_proxy("P", "S")), token_texts(lex_ok("impl DeRon for S")));
+}
+
+TEST(SerRon, Failures) {
+  Struct anonymous = named_struct("S", {field("a", named("u8"))});
+  anonymous.name.reset();
+  EXPECT_EQ(panic_message([&] { derive_ser_ron_struct(anonymous); }),
+            "Cannot implement for anonymous struct");
+  Struct tuple = tuple_struct("T", 1);
+  tuple.name.reset();
+  EXPECT_EQ(panic_message([&] { derive_ser_ron_struct_unnamed(tuple); }),
+            "Cannot implement for anonymous struct");
+  // The nameless field is found before the missing struct name.
+  Struct nameless = named_struct("S", {unnamed_field(named("u8"))});
+  nameless.name.reset();
+  EXPECT_EQ(panic_message([&] { derive_ser_ron_struct(nameless); }), kUnwrapNone);
+
+  Field never = unit_variant("A");
+  never.ty.ident.kind = Category::Kind::Never;
+  EXPECT_EQ(panic_message([&] { derive_ser_ron_enum(enumeration("E", {never})); }),
+            "not implemented: Unexpected type in enum: Type { ident: Never, wraps: None, "
+            "ref_type: None, as_other: None }");
+  // The variant's name is taken before its shape.
+  Field nameless_never = unnamed_field({});
+  nameless_never.ty.ident.kind = Category::Kind::Never;
+  EXPECT_EQ(panic_message([&] { derive_ser_ron_enum(enumeration("E", {nameless_never})); }),
+            kUnwrapNone);
+  EXPECT_EQ(
+      panic_message([&] {
+        derive_ser_ron_enum(enumeration("E", {struct_variant("V", {unnamed_field(named("u8"))})}));
+      }),
+      kUnwrapNone);
+  EXPECT_EQ(panic_message([&] {
+              derive_ser_ron_proxy("Wire(", "S");
+            }).rfind("called `Result::unwrap()` on an `Err` value: LexError", 0),
+            0u);
+}
+
+// ---- readers ----
+
+TEST(DeRon, Proxy) {
+  // Read on the shared state, which already holds the value's first token.
+  expect_tokens(derive_de_ron_proxy("Wire", "S"), R"(
+    impl DeRon for S {
+      fn de_ron(s: &mut tarnwick::DeRonState, i: &mut core::str::Chars)
+          -> core::result::Result<Self, tarnwick::DeRonErr> {
+        let proxy: Wire = DeRon::de_ron(s, i)?;
+        core::result::Result::Ok(Into::into(&proxy))
+      }
+    })");
+}
+
+// The expected reader block for fields whose slots, arms and initialisers
+// are given.
+std::string named_block(const std::string& name, const std::string& lets, const std::string& arms,
+                        const std::string& inits) {
+  return "{" + lets +
+         "s.paren_open(i)?;"
+         "while let Some(_) = s.next_ident() {"
+         "  match AsRef::<str>::as_ref(&s.identbuf) {" +
+         arms +
+         "    _ => return core::result::Result::Err(s.err_exp(&s.identbuf))"
+         "  }"
+         "  s.eat_comma_paren(i)?;"
+         "};"
+         "s.paren_close(i)?;" +
+         name + " {" + inits + "}}";
+}
+
+std::string arm(const std::string& key, const std::string& local) {
+  return "\"" + key + "\" => { s.next_colon(i)?; " + local + " = Some(DeRon::de_ron(s, i)?) },";
+}
+
+std::string fill(const std::string& local, const std::string& otherwise) {
+  return "{ if let Some(t) = " + local + " { t } else { " + otherwise + " } }";
+}
+
+TEST(DeRon, NamedFields) {
+  // Every row of the default table, a rename, a raw name, and the keys that
+  // the reader ignores (skip, proxy).
+  std::vector<Field> fields = {
+      field("req", named("u8"), {attr("rename", "r"), attr("skip"), attr("proxy", "P")}),
+      field("s", named("String"), {attr("default", "hi")}),
+      field("os", option_of(named("String")), {attr("default", "hi")}),
+      field("ou", option_of(named("u8")), {attr("default", "3")}),
+      field("n", named("u8"), {attr("default", "7")}),
+      field("on", option_of(named("u8")), {attr("default")}),
+      field("v", named("Vec", {named("u8")}), {attr("default")}),
+      field("w", named("u8"), {attr("default_with", "make")}),
+      field("both", named("u8"), {attr("default_with", "make"), attr("default", "1")}),
+      field("o", option_of(named("u8"))),
+      field("r#type", named("u8")),
+  };
+  std::string expected = named_block(
+      "S",
+      "let mut _req = None; let mut _s = None; let mut _os = None; let mut _ou = None;"
+      "let mut _n = None; let mut _on = None; let mut _v = None; let mut _w = None;"
+      "let mut _both = None; let mut _o = None; let mut _type = None;",
+      arm("r", "_req") + arm("s", "_s") + arm("os", "_os") + arm("ou", "_ou") + arm("n", "_n") +
+          arm("on", "_on") + arm("v", "_v") + arm("w", "_w") + arm("both", "_both") +
+          arm("o", "_o") + arm("type", "_type"),
+      "req: " + fill("_req", "return core::result::Result::Err(s.err_nf(\"req\"))") + "," +
+          "s: " + fill("_s", "\"hi\".to_string()") + "," +
+          "os: " + fill("_os", "Some(\"hi\".to_string())") + "," + "ou: " + fill("_ou", "Some(3)") +
+          "," + "n: " + fill("_n", "7") + "," + "on: " + fill("_on", "None") + "," +
+          "v: " + fill("_v", "Default::default()") + "," + "w: " + fill("_w", "make()") + "," +
+          "both: " + fill("_both", "1") + "," + "o: " + fill("_o", "None") + "," +
+          "r#type: " + fill("_type", "return core::result::Result::Err(s.err_nf(\"type\"))") + ",");
+  expect_text_tokens(derive_de_ron_named("S", fields, {}), expected);
+}
+
+TEST(DeRon, ContainerDefault) {
+  // A container `default` in either form fills fields without defaults of
+  // their own with the type's default; `default_with` on the container does not.
+  std::vector<Field> fields = {field("a", named("u8")),
+                               field("b", named("u8"), {attr("default", "2")}),
+                               field("c", option_of(named("u8")))};
+  std::string lets = "let mut _a = None; let mut _b = None; let mut _c = None;";
+  std::string arms = arm("a", "_a") + arm("b", "_b") + arm("c", "_c");
+  std::string defaulted = "a: " + fill("_a", "Default::default()") + ", b: " + fill("_b", "2") +
+                          ", c: " + fill("_c", "None") + ",";
+  for (const Attribute& a : {attr("default"), attr("default", "S::new()")}) {
+    expect_text_tokens(derive_de_ron_named("S", fields, {a}),
+                       named_block("S", lets, arms, defaulted));
+  }
+  std::string required = "a: " + fill("_a", "return core::result::Result::Err(s.err_nf(\"a\"))") +
+                         ", b: " + fill("_b", "2") + ", c: " + fill("_c", "None") + ",";
+  expect_text_tokens(derive_de_ron_named("S", fields, {attr("default_with", "f")}),
+                     named_block("S", lets, arms, required));
+}
+
+TEST(DeRon, NoFields) {
+  // Every key is unknown to a struct without fields.
+  expect_text_tokens(derive_de_ron_named("S", {}, {}), R"({
+      s.paren_open(i)?;
+      if s.next_ident().is_some() { return core::result::Result::Err(s.err_exp(&s.identbuf)) }
+      s.paren_close(i)?;
+      S {}
+    })");
+}
+
+TEST(DeRon, NamedStruct) {
+  Struct s = named_struct("S", {field("a", named("u8"))});
+  expect_tokens(
+      derive_de_ron_struct(s),
+      "impl DeRon for S {"
+      "  fn de_ron(s: &mut tarnwick::DeRonState, i: &mut core::str::Chars)"
+      "      -> core::result::Result<Self,tarnwick::DeRonErr> {"
+      "    core::result::Result::Ok(" +
+          named_block(
+              "S", "let mut _a = None;", arm("a", "_a"),
+              "a: " + fill("_a", "return core::result::Result::Err(s.err_nf(\"a\"))") + ",") +
+          ")}}");
+}
+
+TEST(DeRon, TupleStructs) {
+  const char* const elem = "{ let r = DeRon::de_ron(s, i)?; s.eat_comma_paren(i)?; r },";
+  struct Case {
+    std::size_t m;
+    std::string value;
+  };
+  // No elements: `Self {}`, which builds `struct S;` as well as `struct S();`.
+  const Case cases[] = {
+      {0, "Self {}"},
+      {1, std::string("Self(") + elem + ")"},
+      {2, std::string("Self(") + elem + elem + ")"},
+  };
+  for (const Case& c : cases) {
+    expect_tokens(derive_de_ron_struct_unnamed(tuple_struct("T", c.m)),
+                  R"(
+      impl DeRon for T {
+        fn de_ron(s: &mut tarnwick::DeRonState, i: &mut core::str::Chars)
+            -> core::result::Result<Self,tarnwick::DeRonErr> {
+          s.paren_open(i)?;
+          let r = )" + c.value +
+                      R"(;
+          s.paren_close(i)?;
+          core::result::Result::Ok(r)
+        }
+      })");
+  }
+}
+
+TEST(DeRon, Enum) {
+  // Struct-like variants use the named reader with the variant's path and
+  // no container attributes, so a container default does not reach them.
+  Enum e = enumeration("E", {unit_variant("A"), tuple_variant("B", {named("u8"), named("u16")}),
+                             struct_variant("C", {field("x", named("u8"), {attr("rename", "ex")})}),
+                             unit_variant("r#type")});
+  e.attributes.push_back(attr("default"));
+  const std::string elem = "{ let r = DeRon::de_ron(s, i)?; s.eat_comma_paren(i)?; r },";
+  expect_tokens(
+      derive_de_ron_enum(e),
+      "impl DeRon for E {"
+      "  fn de_ron(s: &mut tarnwick::DeRonState, i: &mut core::str::Chars)"
+      "      -> core::result::Result<Self,tarnwick::DeRonErr> {"
+      "    s.ident(i)?;"
+      "    core::result::Result::Ok(match AsRef::<str>::as_ref(&s.identbuf) {"
+      "      \"A\" => Self::A,"
+      "      \"B\" => { s.paren_open(i)?; let r = Self::B (" +
+          elem + elem +
+          "); s.paren_close(i)?; r },"
+          "      \"C\" => " +
+          named_block(
+              "E::C", "let mut _x = None;", arm("ex", "_x"),
+              "x: " + fill("_x", "return core::result::Result::Err(s.err_nf(\"x\"))") + ",") +
+          "      \"type\" => Self::r#type,"
+          "      _ => return core::result::Result::Err(s.err_enum(&s.identbuf))"
+          "    })"
+          "  }"
+          "}");
+}
+
+TEST(DeRon, EmptyEnum) {
+  // Every name fails; no match that only returns.
+  expect_tokens(derive_de_ron_enum(enumeration("Never", {})), R"(
+    impl DeRon for Never {
+      fn de_ron(s: &mut tarnwick::DeRonState, i: &mut core::str::Chars)
+          -> core::result::Result<Self,tarnwick::DeRonErr> {
+        s.ident(i)?;
+        core::result::Result::Err(s.err_enum(&s.identbuf))
+      }
+    })");
+}
+
+TEST(DeRon, Failures) {
+  Struct anonymous = named_struct("S", {unnamed_field(named("u8"))});
+  anonymous.name.reset();
+  // The reader asks for the struct's name first.
+  EXPECT_EQ(panic_message([&] { derive_de_ron_struct(anonymous); }),
+            "Cannot implement for anonymous struct");
+  EXPECT_EQ(panic_message([&] { derive_de_ron_named("S", {unnamed_field(named("u8"))}, {}); }),
+            kUnwrapNone);
+  Struct tuple = tuple_struct("T", 0);
+  tuple.name.reset();
+  EXPECT_EQ(panic_message([&] { derive_de_ron_struct_unnamed(tuple); }),
+            "Cannot implement for anonymous struct");
+
+  // A None category with arguments is no unit variant for the reader.
+  Field odd = unit_variant("A");
+  odd.ty.wraps = std::vector<Type>{named("u8")};
+  EXPECT_EQ(
+      panic_message([&] {
+        derive_de_ron_enum(enumeration("E", {odd}));
+      }).rfind("not implemented: Unexpected type in enum: Type { ident: None, wraps: Some(", 0),
+      0u);
+  Field nameless = unnamed_field({});
+  EXPECT_EQ(panic_message([&] { derive_de_ron_enum(enumeration("E", {nameless})); }), kUnwrapNone);
+  EXPECT_EQ(
+      panic_message([&] {
+        derive_de_ron_enum(enumeration("E", {struct_variant("V", {unnamed_field(named("u8"))})}));
+      }),
+      kUnwrapNone);
+  // Attribute values are inserted as source text; one that does not lex
+  // fails with the lexer's error.
+  Struct bad_default = named_struct("S", {field("a", named("u8"), {attr("default_with", "f(")})});
+  EXPECT_EQ(panic_message([&] {
+              derive_de_ron_struct(bad_default);
+            }).rfind("called `Result::unwrap()` on an `Err` value: LexError", 0),
+            0u);
+  EXPECT_EQ(panic_message([&] {
+              derive_de_ron_proxy("Wire(", "S");
+            }).rfind("called `Result::unwrap()` on an `Err` value: LexError", 0),
+            0u);
+}
+
+}  // namespace
+}  // namespace twk
