@@ -72,23 +72,16 @@ std::string derive_de_ron_named(const std::string& name, const std::vector<Field
                 },)";
     inits += field + ": " + unwrap + ",";
   }
-  // Without fields every key is unknown; the loop would otherwise step over
-  // keys without reading their values.
-  std::string unknown = "return core::result::Result::Err(s.err_exp(&s.identbuf))";
-  std::string loop;
-  if (fields.empty()) {
-    loop = "if s.next_ident().is_some() {" + unknown + "}";
-  } else {
-    loop = R"(while let Some(_) = s.next_ident() {
-                match AsRef::<str>::as_ref(&s.identbuf) {
-                )" +
-           arms + R"(
-                _ => )" +
-           unknown + R"(
-            }
+  // Without fields the loop reads no key; the state then reports the key
+  // it announced as naming no field.
+  std::string match;
+  if (!fields.empty()) {
+    match = "match AsRef::<str>::as_ref(&s.identbuf) {" + arms +
+            "_ => return core::result::Result::Err(s.err_exp(&s.identbuf))}";
+  }
+  std::string loop = "while let Some(_) = s.next_ident() {" + match + R"(
                 s.eat_comma_paren(i)?;
             };)";
-  }
   return R"({
             )" +
          lets + R"(

@@ -416,10 +416,11 @@ TEST(DeRon, ContainerDefault) {
 }
 
 TEST(DeRon, NoFields) {
-  // Every key is unknown to a struct without fields.
+  // No key names a field: the loop only steps to the state's separator
+  // check, which rejects the key it announced.
   expect_text_tokens(derive_de_ron_named("S", {}, {}), R"({
       s.paren_open(i)?;
-      if s.next_ident().is_some() { return core::result::Result::Err(s.err_exp(&s.identbuf)) }
+      while let Some(_) = s.next_ident() { s.eat_comma_paren(i)?; };
       s.paren_close(i)?;
       S {}
     })");
