@@ -1,0 +1,743 @@
+//! The RON reader: a scanner over `Chars::as_str()` slices.
+//!
+//! Every read skips the whitespace and comments before its token, consumes
+//! the token and leaves the iterator just after it. The one lookahead is the
+//! key of a struct entry: `paren_open` and `eat_comma_paren` look at the text
+//! after them and, when it starts with an identifier, copy it to `identbuf`
+//! without consuming it, so that a tuple element that happens to start with
+//! a name (`(None, A)`) is still read by its own type.
+
+use super::DeRonErr;
+use core::str::Chars;
+
+/// Nesting beyond this depth is an error rather than a stack overflow.
+pub(crate) const MAX_DEPTH: usize = 128;
+
+/// The state of a RON reader.
+///
+/// Generated `DeRon` code reads a struct as `paren_open`, then for each
+/// entry `next_ident` (the key is now in `identbuf`), `next_colon`, the value
+/// and `eat_comma_paren`, and finally `paren_close`. Most users only need
+/// [`DeRon::deserialize_ron`](super::DeRon::deserialize_ron).
+#[derive(Debug, Default, Clone)]
+pub struct DeRonState {
+    /// The identifier read last: a struct entry's key or a variant's name,
+    /// without a raw identifier's `r#`.
+    pub identbuf: String,
+    /// The entry key seen but not consumed: the bytes left at its start and
+    /// its length.
+    key: Option<(usize, usize)>,
+    /// Bytes left where the last identifier or closing parenthesis started,
+    /// which places the errors that generated code builds.
+    pos: usize,
+    depth: usize,
+    /// Reused space for numbers written with `_`.
+    scratch: String,
+}
+
+fn is_ident_start(c: u8) -> bool {
+    c.is_ascii_alphabetic() || c == b'_'
+}
+
+fn is_ident_char(c: u8) -> bool {
+    c.is_ascii_alphanumeric() || c == b'_'
+}
+
+fn is_raw_char(c: u8) -> bool {
+    is_ident_char(c) || matches!(c, b'.' | b'+' | b'-')
+}
+
+/// The identifier at the start of `s`: where its name starts (2 after `r#`)
+/// and where it ends.
+pub(crate) fn scan_ident(s: &str) -> Option<(usize, usize)> {
+    let b = s.as_bytes();
+    if b.len() > 2 && b[0] == b'r' && b[1] == b'#' && is_raw_char(b[2]) {
+        let end = b[2..]
+            .iter()
+            .position(|&c| !is_raw_char(c))
+            .map_or(b.len(), |p| p + 2);
+        return Some((2, end));
+    }
+    let mut p = 0;
+    loop {
+        match b.get(p) {
+            Some(&c) if c < 0x80 => {
+                let ok = if p == 0 {
+                    is_ident_start(c)
+                } else {
+                    is_ident_char(c)
+                };
+                if !ok {
+                    break;
+                }
+                p += 1;
+            }
+            Some(_) => {
+                // Non-ASCII letters are accepted, as Rust accepts them in names.
+                let c = s.get(p..).and_then(|t| t.chars().next()).unwrap_or(' ');
+                let ok = if p == 0 {
+                    c.is_alphabetic()
+                } else {
+                    c.is_alphanumeric()
+                };
+                if !ok {
+                    break;
+                }
+                p += c.len_utf8();
+            }
+            None => break,
+        }
+    }
+    (p > 0).then_some((0, p))
+}
+
+/// Moves `i` to `p` bytes into `s`, its current text.
+#[inline]
+pub(crate) fn adv<'a>(i: &mut Chars<'a>, s: &'a str, p: usize) {
+    *i = s.get(p..).unwrap_or_default().chars();
+}
+
+/// A short description of the text at an error.
+fn found(s: &str) -> String {
+    if s.is_empty() {
+        return "end of input".to_string();
+    }
+    // A word or number whole (`None`, `1.5e3`, `0x`), else one char.
+    let word = s
+        .bytes()
+        .take_while(|&c| is_ident_char(c) || c == b'.')
+        .count();
+    let end = scan_ident(s).map_or(word, |(_, end)| end.max(word));
+    if end > 0 {
+        let mut e = end.min(32);
+        while !s.is_char_boundary(e) {
+            e -= 1;
+        }
+        return format!("`{}`", &s[..e]);
+    }
+    match s.chars().next() {
+        Some(c) if c.is_control() => format!("{:?}", c),
+        Some(c) => format!("`{c}`"),
+        None => String::new(),
+    }
+}
+
+/// "expected ⟨what⟩, found ⟨the text at `i`⟩".
+#[cold]
+pub(crate) fn expected(i: &Chars, what: &str) -> DeRonErr {
+    let s = i.as_str();
+    DeRonErr::new(format!("expected {what}, found {}", found(s)), s.len())
+}
+
+#[cold]
+pub(crate) fn err_at(msg: String, rem: usize) -> DeRonErr {
+    DeRonErr::new(msg, rem)
+}
+
+/// Skips whitespace and comments (`// ...` and nesting `/* ... */`).
+#[inline]
+pub(crate) fn skip_ws(i: &mut Chars) -> Result<(), DeRonErr> {
+    let s = i.as_str();
+    let b = s.as_bytes();
+    match b.first() {
+        Some(b' ' | b'\t' | b'\n' | b'\r' | b'/' | 0x0b | 0x0c) => {}
+        _ => return Ok(()),
+    }
+    let mut p = 0;
+    loop {
+        match b.get(p) {
+            Some(b' ' | b'\t' | b'\n' | b'\r' | 0x0b | 0x0c) => p += 1,
+            Some(b'/') => match b.get(p + 1) {
+                Some(b'/') => {
+                    p = b[p..]
+                        .iter()
+                        .position(|&c| c == b'\n')
+                        .map_or(b.len(), |q| p + q + 1);
+                }
+                Some(b'*') => {
+                    let start = p;
+                    let mut open = 0usize;
+                    loop {
+                        match (b.get(p), b.get(p + 1)) {
+                            (Some(b'/'), Some(b'*')) => {
+                                open += 1;
+                                p += 2;
+                            }
+                            (Some(b'*'), Some(b'/')) => {
+                                open -= 1;
+                                p += 2;
+                                if open == 0 {
+                                    break;
+                                }
+                            }
+                            (Some(_), _) => p += 1,
+                            (None, _) => {
+                                let msg = "unterminated block comment".to_string();
+                                return Err(err_at(msg, s.len() - start));
+                            }
+                        }
+                    }
+                }
+                _ => break,
+            },
+            _ => break,
+        }
+    }
+    // `p` is at an ASCII byte or the end, so on a char boundary; a block
+    // comment may stop inside a multi-byte char only if it ends there, which
+    // `get` turns into the end of input rather than a panic.
+    adv(i, s, p);
+    Ok(())
+}
+
+/// Skips whitespace, then consumes `c` or fails with "expected `c`".
+#[inline]
+pub(crate) fn expect(i: &mut Chars, c: u8) -> Result<(), DeRonErr> {
+    skip_ws(i)?;
+    let s = i.as_str();
+    if s.as_bytes().first() == Some(&c) {
+        adv(i, s, 1);
+        Ok(())
+    } else {
+        Err(expected(i, &format!("`{}`", c as char)))
+    }
+}
+
+impl DeRonState {
+    /// A reader at depth 0 with nothing read yet.
+    pub fn new() -> Self {
+        Self::default()
+    }
+
+    /// Consumes the opening `c` of a nested value, counting the depth.
+    pub(crate) fn open(&mut self, i: &mut Chars, c: u8) -> Result<(), DeRonErr> {
+        expect(i, c)?;
+        self.depth += 1;
+        if self.depth > MAX_DEPTH {
+            let rem = i.as_str().len() + 1;
+            return Err(err_at(format!("nesting deeper than {MAX_DEPTH}"), rem));
+        }
+        Ok(())
+    }
+
+    /// Consumes the closing `c` of a nested value.
+    pub(crate) fn close(&mut self, i: &mut Chars, c: u8) -> Result<(), DeRonErr> {
+        expect(i, c)?;
+        self.depth = self.depth.saturating_sub(1);
+        Ok(())
+    }
+
+    /// Before an element of a list closed by `c`: true when one follows,
+    /// false when the list ends (the closing `c` is then consumed).
+    pub(crate) fn more(&mut self, i: &mut Chars, c: u8) -> Result<bool, DeRonErr> {
+        skip_ws(i)?;
+        let s = i.as_str();
+        if s.as_bytes().first() == Some(&c) {
+            adv(i, s, 1);
+            self.depth = self.depth.saturating_sub(1);
+            Ok(false)
+        } else {
+            Ok(true)
+        }
+    }
+
+    /// After an element of a list closed by `c`: consumes a comma, or sees
+    /// the closing `c` without consuming it.
+    pub(crate) fn sep(&mut self, i: &mut Chars, c: u8) -> Result<(), DeRonErr> {
+        skip_ws(i)?;
+        let s = i.as_str();
+        match s.as_bytes().first() {
+            Some(b',') => {
+                adv(i, s, 1);
+                Ok(())
+            }
+            Some(&x) if x == c => Ok(()),
+            _ => Err(expected(i, &format!("`,` or `{}`", c as char))),
+        }
+    }
+
+    /// Looks at the text after an opening parenthesis or comma for an entry
+    /// key, leaving it unconsumed.
+    fn peek_key(&mut self, i: &mut Chars) -> Result<(), DeRonErr> {
+        skip_ws(i)?;
+        let s = i.as_str();
+        self.key = match scan_ident(s) {
+            Some((name, end)) => {
+                self.identbuf.clear();
+                self.identbuf.push_str(&s[name..end]);
+                self.pos = s.len();
+                Some((s.len(), end))
+            }
+            None => None,
+        };
+        Ok(())
+    }
+
+    /// Consumes the `(` that opens a struct, tuple struct or tuple variant,
+    /// and a struct name before it (`Point(x: 1)`), as the `ron` crate writes
+    /// with `struct_names`.
+    pub fn paren_open(&mut self, i: &mut Chars) -> Result<(), DeRonErr> {
+        skip_ws(i)?;
+        let s = i.as_str();
+        if let Some((_, end)) = scan_ident(s) {
+            adv(i, s, end);
+        }
+        self.open(i, b'(')?;
+        self.peek_key(i)
+    }
+
+    /// Consumes the `)` that closes what [`paren_open`](Self::paren_open) opened.
+    pub fn paren_close(&mut self, i: &mut Chars) -> Result<(), DeRonErr> {
+        skip_ws(i)?;
+        self.pos = i.as_str().len();
+        self.key = None;
+        self.close(i, b')')
+    }
+
+    /// `Some` while a struct entry follows, whose key is then in
+    /// [`identbuf`](Self::identbuf); `None` at the end of the entries.
+    pub fn next_ident(&mut self) -> Option<()> {
+        self.key.map(|_| ())
+    }
+
+    /// Consumes the entry key that [`next_ident`](Self::next_ident) announced
+    /// and the `:` after it.
+    pub fn next_colon(&mut self, i: &mut Chars) -> Result<(), DeRonErr> {
+        if let Some((rem, len)) = self.key.take() {
+            let s = i.as_str();
+            if s.len() == rem {
+                adv(i, s, len);
+            }
+        }
+        expect(i, b':')
+    }
+
+    /// After a struct entry or tuple element: consumes a comma, or sees the
+    /// closing `)` without consuming it; then looks for the next entry key.
+    pub fn eat_comma_paren(&mut self, i: &mut Chars) -> Result<(), DeRonErr> {
+        if let Some((rem, _)) = self.key.take() {
+            if i.as_str().len() == rem {
+                // The key was announced but no field took it: the struct has
+                // no field of that name.
+                return Err(self.err_exp(&self.identbuf));
+            }
+        }
+        skip_ws(i)?;
+        let s = i.as_str();
+        match s.as_bytes().first() {
+            Some(b',') => {
+                adv(i, s, 1);
+                self.peek_key(i)
+            }
+            Some(b')') => Ok(()),
+            _ => Err(expected(i, "`,` or `)`")),
+        }
+    }
+
+    /// Reads an identifier, such as a variant's name, into
+    /// [`identbuf`](Self::identbuf).
+    pub fn ident(&mut self, i: &mut Chars) -> Result<(), DeRonErr> {
+        skip_ws(i)?;
+        let s = i.as_str();
+        match scan_ident(s) {
+            Some((name, end)) => {
+                self.identbuf.clear();
+                self.identbuf.push_str(&s[name..end]);
+                self.pos = s.len();
+                adv(i, s, end);
+                Ok(())
+            }
+            None => Err(expected(i, "an identifier")),
+        }
+    }
+
+    /// The error for a struct entry whose key names no field.
+    pub fn err_exp(&self, name: &str) -> DeRonErr {
+        err_at(format!("unknown field `{name}`"), self.pos)
+    }
+
+    /// The error for a required field that the struct did not give.
+    pub fn err_nf(&self, name: &str) -> DeRonErr {
+        err_at(format!("missing field `{name}`"), self.pos)
+    }
+
+    /// The error for a name that matches no variant of the enum.
+    pub fn err_enum(&self, name: &str) -> DeRonErr {
+        err_at(format!("unknown variant `{name}`"), self.pos)
+    }
+
+    /// Reads the `#![enable(...)]` attributes that may open a document.
+    pub(crate) fn header(&mut self, i: &mut Chars) -> Result<(), DeRonErr> {
+        loop {
+            skip_ws(i)?;
+            let s = i.as_str();
+            if !s.starts_with("#!") {
+                return Ok(());
+            }
+            adv(i, s, 2);
+            expect(i, b'[')?;
+            self.ident(i)?;
+            if self.identbuf != "enable" {
+                return Err(err_at(
+                    format!("unknown attribute `{}`", self.identbuf),
+                    self.pos,
+                ));
+            }
+            expect(i, b'(')?;
+            loop {
+                skip_ws(i)?;
+                if i.as_str().starts_with(')') {
+                    break;
+                }
+                self.ident(i)?;
+                // Options are always read with or without `Some(..)`; the other
+                // extensions change shapes this reader does not take apart.
+                if self.identbuf != "implicit_some" {
+                    let msg = format!("unsupported extension `{}`", self.identbuf);
+                    return Err(err_at(msg, self.pos));
+                }
+                skip_ws(i)?;
+                let s = i.as_str();
+                if s.starts_with(',') {
+                    adv(i, s, 1);
+                }
+            }
+            expect(i, b')')?;
+            expect(i, b']')?;
+        }
+    }
+
+    /// Checks that only whitespace and comments are left.
+    pub(crate) fn end(&mut self, i: &mut Chars) -> Result<(), DeRonErr> {
+        skip_ws(i)?;
+        if i.as_str().is_empty() {
+            Ok(())
+        } else {
+            Err(expected(i, "the end of input after the value"))
+        }
+    }
+
+    /// Reads `true` or `false`.
+    pub(crate) fn read_bool(&mut self, i: &mut Chars) -> Result<bool, DeRonErr> {
+        skip_ws(i)?;
+        let s = i.as_str();
+        let v = match scan_ident(s) {
+            Some((0, 4)) if s.starts_with("true") => true,
+            Some((0, 5)) if s.starts_with("false") => false,
+            _ => return Err(expected(i, "`true` or `false`")),
+        };
+        adv(i, s, if v { 4 } else { 5 });
+        Ok(v)
+    }
+
+    /// Reads an integer: its sign (true when negative), its magnitude, and
+    /// the bytes left at its start for a range error. Decimal, `0x`, `0o`
+    /// and `0b` forms with `_` between digits; a magnitude beyond `u128` is
+    /// reported as `None`.
+    pub(crate) fn read_int(
+        &mut self,
+        i: &mut Chars,
+    ) -> Result<(bool, Option<u128>, usize), DeRonErr> {
+        skip_ws(i)?;
+        let s = i.as_str();
+        let b = s.as_bytes();
+        let mut p = 0;
+        let neg = match b.first() {
+            Some(b'-') => {
+                p = 1;
+                true
+            }
+            Some(b'+') => {
+                p = 1;
+                false
+            }
+            _ => false,
+        };
+        let radix: u32 = match (b.get(p), b.get(p + 1)) {
+            (Some(b'0'), Some(b'x')) => 16,
+            (Some(b'0'), Some(b'o')) => 8,
+            (Some(b'0'), Some(b'b')) => 2,
+            _ => 10,
+        };
+        if radix != 10 {
+            p += 2;
+        }
+        let digit = |c: u8| (c as char).to_digit(radix);
+        if b.get(p).and_then(|&c| digit(c)).is_none() {
+            return Err(expected(i, "an integer"));
+        }
+        let mut small: u64 = 0;
+        let mut big: Option<u128> = None;
+        let mut over = false;
+        while let Some(&c) = b.get(p) {
+            if c == b'_' {
+                p += 1;
+                continue;
+            }
+            let Some(v) = digit(c) else { break };
+            p += 1;
+            match big {
+                None => match small
+                    .checked_mul(u64::from(radix))
+                    .and_then(|x| x.checked_add(u64::from(v)))
+                {
+                    Some(x) => small = x,
+                    None => big = Some(u128::from(small) * u128::from(radix) + u128::from(v)),
+                },
+                Some(m) => match m
+                    .checked_mul(u128::from(radix))
+                    .and_then(|x| x.checked_add(u128::from(v)))
+                {
+                    Some(x) => big = Some(x),
+                    None => over = true,
+                },
+            }
+        }
+        if b.get(p).is_some_and(|&c| is_ident_char(c) || c == b'.') {
+            return Err(expected(i, "an integer"));
+        }
+        adv(i, s, p);
+        let mag = if over {
+            None
+        } else {
+            Some(big.unwrap_or(u128::from(small)))
+        };
+        Ok((neg, mag, s.len()))
+    }
+
+    /// Reads a float: decimal digits with an optional fraction and exponent,
+    /// `_` between digits, or `inf`, `-inf`, `NaN`. `name` is the type's name
+    /// for the error when a finite literal does not fit it.
+    pub(crate) fn read_float<F: core::str::FromStr>(
+        &mut self,
+        i: &mut Chars,
+        is_inf: fn(&F) -> bool,
+        name: &str,
+    ) -> Result<F, DeRonErr> {
+        skip_ws(i)?;
+        let s = i.as_str();
+        let b = s.as_bytes();
+        let mut p = usize::from(matches!(b.first(), Some(b'+' | b'-')));
+        if let Some((0, end)) = scan_ident(&s[p..]) {
+            if matches!(&s[p..p + end], "inf" | "NaN") {
+                if let Ok(v) = s[..p + end].parse::<F>() {
+                    adv(i, s, p + end);
+                    return Ok(v);
+                }
+            }
+            return Err(expected(i, "a number"));
+        }
+        let mut digits = 0;
+        let mut under = false;
+        let mut run = |p: &mut usize| {
+            while let Some(&c) = b.get(*p) {
+                if c.is_ascii_digit() {
+                    digits += 1;
+                } else if c == b'_' && digits > 0 {
+                    under = true;
+                } else {
+                    break;
+                }
+                *p += 1;
+            }
+        };
+        run(&mut p);
+        if b.get(p) == Some(&b'.') {
+            p += 1;
+            run(&mut p);
+        }
+        if digits == 0 {
+            return Err(expected(i, "a number"));
+        }
+        if matches!(b.get(p), Some(b'e' | b'E')) {
+            p += 1;
+            if matches!(b.get(p), Some(b'+' | b'-')) {
+                p += 1;
+            }
+            if !matches!(b.get(p), Some(c) if c.is_ascii_digit()) {
+                return Err(err_at(
+                    "expected the digits of an exponent".to_string(),
+                    s.len() - p,
+                ));
+            }
+            while b.get(p).is_some_and(|&c| c.is_ascii_digit() || c == b'_') {
+                under |= b[p] == b'_';
+                p += 1;
+            }
+        }
+        if b.get(p).is_some_and(|&c| is_ident_char(c) || c == b'.') {
+            return Err(expected(i, "a number"));
+        }
+        let text = &s[..p];
+        let parsed = if under {
+            self.scratch.clear();
+            self.scratch.extend(text.chars().filter(|&c| c != '_'));
+            self.scratch.parse::<F>()
+        } else {
+            text.parse::<F>()
+        };
+        match parsed {
+            Ok(v) if !is_inf(&v) => {
+                adv(i, s, p);
+                Ok(v)
+            }
+            Ok(_) => Err(err_at(format!("number out of range for {name}"), s.len())),
+            Err(_) => Err(expected(i, "a number")),
+        }
+    }
+
+    /// Reads a quoted string (with escapes) or a raw string (`r#"..."#`),
+    /// appending its contents to `out`.
+    pub(crate) fn read_str(&mut self, i: &mut Chars, out: &mut String) -> Result<(), DeRonErr> {
+        skip_ws(i)?;
+        let s = i.as_str();
+        let b = s.as_bytes();
+        match b.first() {
+            Some(b'"') => {}
+            Some(b'r') => return read_raw_str(i, out),
+            _ => return Err(expected(i, "a string")),
+        }
+        let mut p = 1;
+        let mut start = 1;
+        loop {
+            let Some(q) = b[p..].iter().position(|&c| c == b'"' || c == b'\\') else {
+                return Err(err_at("unterminated string".to_string(), s.len()));
+            };
+            p += q;
+            out.push_str(&s[start..p]);
+            if b[p] == b'"' {
+                adv(i, s, p + 1);
+                return Ok(());
+            }
+            let (c, n) = escape_at(&s[p..])?;
+            out.push(c);
+            p += n;
+            start = p;
+        }
+    }
+
+    /// Reads a quoted char such as `'a'` or `'\n'`.
+    pub(crate) fn read_char(&mut self, i: &mut Chars) -> Result<char, DeRonErr> {
+        skip_ws(i)?;
+        let s = i.as_str();
+        if !s.starts_with('\'') {
+            return Err(expected(i, "a char"));
+        }
+        let (c, n) = match s[1..].chars().next() {
+            Some('\\') => escape_at(&s[1..])?,
+            Some(c) if c != '\'' => (c, c.len_utf8()),
+            _ => return Err(expected(i, "a char")),
+        };
+        if s.as_bytes().get(1 + n) != Some(&b'\'') {
+            return Err(err_at(
+                "expected `'` to end the char".to_string(),
+                s.len() - 1 - n,
+            ));
+        }
+        adv(i, s, n + 2);
+        Ok(c)
+    }
+
+    /// Reads what starts an `Option`: `Some(true)` after `Some(` (the
+    /// parenthesis open), `Some(false)` after `None`, and `None`, consuming
+    /// nothing, before a bare value.
+    pub(crate) fn option_head(&mut self, i: &mut Chars) -> Result<Option<bool>, DeRonErr> {
+        skip_ws(i)?;
+        let s = i.as_str();
+        match scan_ident(s) {
+            Some((0, 4)) if s.starts_with("None") => {
+                adv(i, s, 4);
+                Ok(Some(false))
+            }
+            Some((0, 4)) if s.starts_with("Some") => {
+                let mut j = s[4..].chars();
+                skip_ws(&mut j)?;
+                if j.as_str().starts_with('(') {
+                    *i = j;
+                    self.open(i, b'(')?;
+                    Ok(Some(true))
+                } else {
+                    Ok(None)
+                }
+            }
+            _ => Ok(None),
+        }
+    }
+}
+
+/// Reads the escape at the start of `t` (which starts with `\`): the char
+/// and the bytes it takes.
+fn escape_at(t: &str) -> Result<(char, usize), DeRonErr> {
+    let b = t.as_bytes();
+    let bad = || err_at("invalid escape in a string or char".to_string(), t.len());
+    let c = match b.get(1) {
+        Some(b'n') => '\n',
+        Some(b'r') => '\r',
+        Some(b't') => '\t',
+        Some(b'0') => '\0',
+        Some(b'b') => '\u{8}',
+        Some(b'f') => '\u{c}',
+        Some(b'\\') => '\\',
+        Some(b'"') => '"',
+        Some(b'\'') => '\'',
+        Some(b'x') => {
+            let hex = t
+                .get(2..4)
+                .filter(|h| h.bytes().all(|c| c.is_ascii_hexdigit()));
+            let v = hex
+                .and_then(|h| u8::from_str_radix(h, 16).ok())
+                .ok_or_else(bad)?;
+            return if v < 0x80 {
+                Ok((char::from(v), 4))
+            } else {
+                Err(bad())
+            };
+        }
+        Some(b'u') => {
+            if b.get(2) != Some(&b'{') {
+                return Err(bad());
+            }
+            let close = b.iter().take(10).position(|&c| c == b'}').ok_or_else(bad)?;
+            let hex = t.get(3..close);
+            let hex = hex.filter(|h| !h.is_empty() && h.bytes().all(|c| c.is_ascii_hexdigit()));
+            let hex = hex.ok_or_else(bad)?;
+            let v = u32::from_str_radix(hex, 16)
+                .ok()
+                .and_then(char::from_u32)
+                .ok_or_else(bad)?;
+            return Ok((v, close + 1));
+        }
+        _ => return Err(bad()),
+    };
+    Ok((c, 2))
+}
+
+/// Reads `r"..."` or `r#"..."#` (any number of `#`), at the start of `i`.
+fn read_raw_str(i: &mut Chars, out: &mut String) -> Result<(), DeRonErr> {
+    let s = i.as_str();
+    let b = s.as_bytes();
+    let hashes = b[1..].iter().take_while(|&&c| c == b'#').count();
+    if b.get(1 + hashes) != Some(&b'"') {
+        return Err(expected(i, "a string"));
+    }
+    let body = 2 + hashes;
+    let mut p = body;
+    loop {
+        let Some(q) = b[p..].iter().position(|&c| c == b'"') else {
+            return Err(err_at("unterminated raw string".to_string(), s.len()));
+        };
+        p += q;
+        if b[p + 1..]
+            .iter()
+            .take(hashes)
+            .filter(|&&c| c == b'#')
+            .count()
+            == hashes
+        {
+            out.push_str(&s[body..p]);
+            adv(i, s, p + 1 + hashes);
+            return Ok(());
+        }
+        p += 1;
+    }
+}
