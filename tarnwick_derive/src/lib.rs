@@ -178,8 +178,11 @@ pub fn derive_de_json(input: TokenStream) -> TokenStream {
 pub fn lex_check(input: TokenStream) -> TokenStream {
     let lit = match input.into_iter().next() {
         Some(TokenTree::Literal(l)) => l.to_string(),
-        _ => panic!("lex_check! takes one string literal"),
+        _ => String::new(),
     };
+    if !(lit.starts_with('"') || lit.starts_with("r\"") || lit.starts_with("r#")) {
+        panic!("lex_check! takes one string literal");
+    }
     let text = unquote(&lit);
     let ours = core::lex_debug(&text);
     let theirs = text
@@ -216,6 +219,22 @@ fn unquote(lit: &str) -> String {
             Some('\\') => out.push('\\'),
             Some('"') => out.push('"'),
             Some('\'') => out.push('\''),
+            Some('x') => {
+                let hex: String = chars.by_ref().take(2).collect();
+                out.push(char::from(
+                    u8::from_str_radix(&hex, 16).expect("lex_check!: bad \\x"),
+                ));
+            }
+            Some('u') => {
+                let hex: String = chars
+                    .by_ref()
+                    .skip(1)
+                    .take_while(|&c| c != '}')
+                    .filter(|&c| c != '_')
+                    .collect();
+                let code = u32::from_str_radix(&hex, 16).expect("lex_check!: bad \\u{..}");
+                out.push(char::from_u32(code).expect("lex_check!: bad \\u{..}"));
+            }
             Some('\n') => {
                 while chars.as_str().starts_with(char::is_whitespace) {
                     chars.next();

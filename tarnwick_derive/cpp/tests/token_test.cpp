@@ -107,6 +107,12 @@ TEST(Lexer, TrickyTexts) {
       {"-1 #[a] $x ? @ ~", "- L(1) # [a] $ x ? @ ~"},
       // groups
       {"(a, [b], {c}) () [] {}", "(a , [b] , {c}) () [] {}"},
+      // a first line `#!...` is dropped unless `#!` opens an inner attribute
+      {"#!/bin/sh\nx", "x"},
+      {"#!", ""},
+      {"#![a] x", "#j ! [a] x"},
+      {"#! // c\n[a]", "#j ! [a]"},
+      {"x #!y", "x #j ! y"},
       {"", ""},
       {" \t\r\n\f\v", ""},
   };
@@ -223,6 +229,7 @@ TEST(Debug, EscapesLikeRust) {
   // printable non-ASCII stays, zero-width and combining characters are escaped
   EXPECT_EQ(escape_debug("é😀", false, true), "é😀");
   EXPECT_EQ(escape_debug("\u200b\u0301\ufeff", false, true), "\\u{200b}\\u{301}\\u{feff}");
+  EXPECT_EQ(escape_debug("a\u00a0b\u3000", false, true), "a\\u{a0}b\\u{3000}");
 }
 
 TEST(Printer, RoundTripKeepsTreesAndSpacing) {

@@ -71,6 +71,7 @@ class Lexer {
   TokenStream run() {
     validate_utf8();
     stack_.push_back(Frame{Delimiter::None, 0, {}});
+    skip_shebang();
     while (i_ < s_.size()) step();
     if (stack_.size() > 1) fail("unclosed delimiter");
     return TokenStream(std::move(stack_.back().trees));
@@ -120,6 +121,43 @@ class Lexer {
   std::size_t skip_ident(std::size_t k) const {
     while (k < s_.size() && ident_continue_at(k)) k += char_len(k);
     return k;
+  }
+
+  // As the compiler does, a first line `#!...` is dropped unless the next
+  // token after `#!` (past blanks and plain comments) is `[`: `#![attr]`.
+  void skip_shebang() {
+    if (s_.substr(0, 2) != "#!") return;
+    std::size_t k = 2;
+    for (;;) {
+      std::size_t len;
+      if (k < s_.size() &&
+          (s_[k] == ' ' || s_[k] == '\t' || s_[k] == '\n' || s_[k] == '\r' || s_[k] == '\v' ||
+           s_[k] == '\f' || is_unicode_space(utf8_decode(s_, k, len)))) {
+        k += char_len(k);
+      } else if (at(k) == '/' && at(k + 1) == '/' && at(k + 2) != '!' &&
+                 !(at(k + 2) == '/' && at(k + 3) != '/')) {
+        std::size_t end = s_.find('\n', k);
+        k = end == std::string_view::npos ? s_.size() : end;
+      } else if (at(k) == '/' && at(k + 1) == '*' && at(k + 2) != '!' &&
+                 !(at(k + 2) == '*' && at(k + 3) != '*' && at(k + 3) != '/')) {
+        std::size_t depth = 1;
+        k += 2;
+        while (depth > 0 && k < s_.size()) {
+          if (s_[k] == '/' && at(k + 1) == '*') {
+            ++depth, k += 2;
+          } else if (s_[k] == '*' && at(k + 1) == '/') {
+            --depth, k += 2;
+          } else {
+            ++k;
+          }
+        }
+      } else {
+        break;
+      }
+    }
+    if (at(k) == '[') return;
+    std::size_t end = s_.find('\n');
+    i_ = end == std::string_view::npos ? s_.size() : end;
   }
 
   void step() {
