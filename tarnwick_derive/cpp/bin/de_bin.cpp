@@ -5,6 +5,7 @@
 #include "bin/bin.h"
 #include "shared/attrs.h"
 #include "shared/bounds.h"
+#include "shared/fields.h"
 #include "shared/shape.h"
 #include "token/lexer.h"
 #include "token/panic.h"
@@ -85,7 +86,7 @@ TokenStream derive_de_bin_enum(const Enum& e) {
       case VariantShape::Unit: arms += tag + " => Self::" + name + ","; break;
       case VariantShape::Tuple:
         arms += tag + " => Self::" + name + " (";
-        for (std::size_t n = 0; n < v.ty.ident.contents.size(); ++n) {
+        for (std::size_t n = 0; n < tuple_len(v.ty.ident.contents); ++n) {
           arms += "DeBin::de_bin(o, d)?,";
         }
         arms += "),";

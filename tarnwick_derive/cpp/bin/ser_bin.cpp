@@ -5,6 +5,7 @@
 #include "bin/bin.h"
 #include "shared/attrs.h"
 #include "shared/bounds.h"
+#include "shared/fields.h"
 #include "shared/shape.h"
 #include "token/lexer.h"
 #include "token/panic.h"
@@ -78,7 +79,7 @@ TokenStream derive_ser_bin_enum(const Enum& e) {
     switch (variant_shape(v, true)) {
       case VariantShape::Unit: arms += "Self::" + name + " => " + tag + ".ser_bin(s),"; break;
       case VariantShape::Tuple: {
-        std::size_t m = v.ty.ident.contents.size();
+        std::size_t m = tuple_len(v.ty.ident.contents);
         arms += "Self::" + name + " (";
         for (std::size_t n = 0; n < m; ++n) arms += "f" + std::to_string(n) + ", ";
         arms += ") => {" + tag + ".ser_bin(s);";

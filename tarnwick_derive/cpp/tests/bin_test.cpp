@@ -200,12 +200,16 @@ TEST(Bin, GenericHeadersCarryBoundsArgsAndWhereClause) {
                 "let proxy: W = self.into(); proxy.ser_bin(s); } }");
 }
 
+// What the parser stores for `V()`, and after the comma of `V(u8,)`.
+Type none_type() { return Type{}; }
+
 Enum three_shapes() {
   return make_enum("Shape",
                    {unit_variant("Dot"), tuple_variant("Pair", {named("u8"), named("u16")}),
                     tuple_variant("One", {named("u8")}),
                     struct_variant("Rect", {field("s", named("u8")), field("r#o", named("u8"))}),
-                    tuple_variant("None", {}), unit_variant("Last")});
+                    tuple_variant("None", {none_type()}),
+                    tuple_variant("Trailing", {named("u8"), none_type()}), unit_variant("Last")});
 }
 
 TEST(SerBin, EnumArmsCountEveryVariantAndBindPrivately) {
@@ -217,7 +221,8 @@ TEST(SerBin, EnumArmsCountEveryVariantAndBindPrivately) {
                 "Self::Rect {s: __s, r#o: __o, } => {3u16.ser_bin(s);__s.ser_bin(s);"
                 "__o.ser_bin(s);}"
                 "Self::None () => {4u16.ser_bin(s);}"
-                "Self::Last => 5u16.ser_bin(s),"
+                "Self::Trailing (f0, ) => {5u16.ser_bin(s);f0.ser_bin(s);}"
+                "Self::Last => 6u16.ser_bin(s),"
                 "} } }");
 }
 
@@ -231,7 +236,8 @@ TEST(DeBin, EnumArmsCountEveryVariant) {
                     "2u16 => Self::One (DeBin::de_bin(o, d)?,),"
                     "3u16 => Self::Rect {s: DeBin::de_bin(o, d)?,r#o: DeBin::de_bin(o, d)?,},"
                     "4u16 => Self::None (),"
-                    "5u16 => Self::Last,"
+                    "5u16 => Self::Trailing (DeBin::de_bin(o, d)?,),"
+                    "6u16 => Self::Last,"
                     "_ => return core::result::Result::Err("
                     "tarnwick::DeBinErr::unknown_tag(\"Shape\", id, *o, d.len()))"
                     "}) } }");
