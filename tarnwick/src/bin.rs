@@ -4,9 +4,13 @@
 //! an enum these are the bytes that bincode 1.x writes in its default
 //! configuration.
 
+// The parts live in `binary/`: Cargo reserves `src/bin/` for executables.
+#[path = "binary/error.rs"]
 mod error;
+#[path = "binary/std_impls.rs"]
 mod std_impls;
 #[cfg(test)]
+#[path = "binary/tests.rs"]
 mod tests;
 
 use std::cell::Cell;
