@@ -9,8 +9,10 @@ lex_check!(r#"'a 'static '_ <'a> &'a &&'a T:'a 'a: 'b"#);
 lex_check!(r#"'a' '\'' '"' '\\' '\n' '\u{1F600}' 'é' b'x' b'\'' b'\\' b'\x7f' 'a'suffix"#);
 
 // Strings of every kind.
-lex_check!(r##""" "abc" "a\"b" "\u{1F600}" "é" "tab\there" "x"suf "a\
-        b""##);
+lex_check!(
+    r##""" "abc" "a\"b" "\u{1F600}" "é" "tab\there" "x"suf "a\
+        b""##
+);
 lex_check!(r###"r"x" r#"x"# r##"a "# b"## br"y" br#"y"# b"z\xff" c"c" cr"c" cr#"c"#"###);
 
 // Numbers: suffixes, exponents, bases, and where a dot stays outside.
@@ -29,8 +31,10 @@ lex_check!("a::b::<C>() x->y +/* c */+ - -1 !x &mut *y a==b a= =b <T>>(); ;;");
 lex_check!("/* /* nested */ */ x /**/ y /***/ z // line\n w //// not doc\n v");
 lex_check!("/// doc\nstruct S;");
 lex_check!("//! inner doc\n/** block */ /*! inner block */ x");
-lex_check!(r#"/// it's "quoted" \ back	tab
-x"#);
+lex_check!(
+    r#"/// it's "quoted" \ back	tab
+x"#
+);
 lex_check!("///\n/**/\n/***/\n/** multi\n  line */ x");
 
 // Doc comment text is escaped as the compiler escapes it, non-printable and

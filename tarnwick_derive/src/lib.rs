@@ -187,7 +187,7 @@ pub fn lex_check(input: TokenStream) -> TokenStream {
     let ours = core::lex_debug(&text);
     let theirs = text
         .parse::<TokenStream>()
-        .map(|s| stream_debug(s))
+        .map(stream_debug)
         .map_err(|e| e.to_string());
     match (ours, theirs) {
         (Ok(a), Ok(b)) if a == b => TokenStream::new(),
