@@ -1,29 +1,113 @@
-//! JSON format (placeholder until the JSON runtime lands).
+//! JSON: compact and pretty writing, strict and fast reading.
+//!
+//! The writer produces the same text as `serde_json::to_string` for named
+//! structs, enums, sequences, maps, strings, numbers, booleans and options
+//! (a named field holding `None` is left out). The reader follows the JSON
+//! grammar strictly and reports errors with their line and column.
 
-/// A JSON writer's state.
-pub struct SerJsonState {
-    /// The text written so far.
-    pub out: String,
-}
-/// A JSON reader's state.
-pub struct DeJsonState {}
-/// A JSON token.
-pub enum DeJsonTok {
-    /// `{`
-    CurlyOpen,
-    /// A string.
-    Str,
-}
-/// A JSON read error.
-#[derive(Debug)]
-pub struct DeJsonErr {}
-/// A JSON writer.
+mod de;
+mod float;
+mod impls;
+mod ser;
+
+pub use de::{DeJsonErr, DeJsonState, DeJsonTok};
+pub use ser::SerJsonState;
+
+/// A type that can be written as JSON.
+///
+/// Derive it with `#[derive(SerJson)]`, or implement [`SerJson::ser_json`]
+/// by hand on top of the implementations for the standard types:
+///
+/// ```
+/// use tarnwick::{SerJson, SerJsonState};
+///
+/// struct Celsius(f64);
+///
+/// impl SerJson for Celsius {
+///     fn ser_json(&self, d: usize, s: &mut SerJsonState) {
+///         self.0.ser_json(d, s);
+///     }
+/// }
+///
+/// assert_eq!(Celsius(21.5).serialize_json(), "21.5");
+/// assert_eq!(vec![Celsius(1.0)].serialize_json(), "[1.0]");
+/// ```
 pub trait SerJson {
-    /// Writes `self` at depth `d`.
+    /// Appends the JSON text of `self` to `s.out`; `d` is the nesting depth,
+    /// which only the pretty layout uses.
     fn ser_json(&self, d: usize, s: &mut SerJsonState);
+
+    /// Returns the compact JSON text of `self`.
+    ///
+    /// ```
+    /// use tarnwick::SerJson;
+    /// assert_eq!(vec![Some(1.5), None].serialize_json(), "[1.5,null]");
+    /// ```
+    fn serialize_json(&self) -> String {
+        let mut s = SerJsonState::new();
+        self.ser_json(0, &mut s);
+        s.out
+    }
+
+    /// Returns the JSON text of `self` indented by two blanks per level, in
+    /// the layout of `serde_json::to_string_pretty`.
+    ///
+    /// ```
+    /// use tarnwick::SerJson;
+    /// assert_eq!(vec![1, 2].serialize_json_pretty(), "[\n  1,\n  2\n]");
+    /// ```
+    fn serialize_json_pretty(&self) -> String {
+        let mut s = SerJsonState::pretty();
+        self.ser_json(0, &mut s);
+        s.out
+    }
 }
-/// A JSON reader.
+
+/// A type that can be read from JSON.
+///
+/// Derive it with `#[derive(DeJson)]`, or implement [`DeJson::de_json`] by
+/// hand. The reader state always holds the next token in
+/// [`DeJsonState::tok`]; an implementation looks at it, consumes the tokens
+/// of its value and leaves the token after them in place:
+///
+/// ```
+/// use tarnwick::{DeJson, DeJsonErr, DeJsonState};
+///
+/// #[derive(Debug, PartialEq)]
+/// struct Even(u32);
+///
+/// impl DeJson for Even {
+///     fn de_json(s: &mut DeJsonState, i: &mut core::str::Chars) -> Result<Self, DeJsonErr> {
+///         let err = s.err_msg("expected an even number");
+///         let v = u32::de_json(s, i)?;
+///         if v % 2 == 0 { Ok(Even(v)) } else { Err(err) }
+///     }
+/// }
+///
+/// assert_eq!(Even::deserialize_json(" 4 ").unwrap(), Even(4));
+/// let e = Vec::<Even>::deserialize_json("[2,\n 3]").unwrap_err();
+/// assert_eq!(e.to_string(), "expected an even number at line 2 column 2");
+/// ```
 pub trait DeJson: Sized {
-    /// Reads a value.
+    /// Reads one value starting at the current token of `s`, taking further
+    /// input from `i`.
     fn de_json(s: &mut DeJsonState, i: &mut core::str::Chars) -> Result<Self, DeJsonErr>;
+
+    /// Reads a whole document: one value with nothing but whitespace after it.
+    ///
+    /// ```
+    /// use tarnwick::DeJson;
+    /// assert_eq!(Vec::<u8>::deserialize_json("[1, 2]").unwrap(), vec![1, 2]);
+    /// let e = u8::deserialize_json("300").unwrap_err();
+    /// assert_eq!(e.to_string(), "number 300 out of range for u8 at line 1 column 1");
+    /// assert!(u8::deserialize_json("1 2").is_err());
+    /// ```
+    fn deserialize_json(input: &str) -> Result<Self, DeJsonErr> {
+        let mut s = DeJsonState::default();
+        let mut i = input.chars();
+        s.next_tok(&mut i)?;
+        let v = Self::de_json(&mut s, &mut i)?;
+        s.eof()?;
+        Ok(v)
+    }
 }

@@ -1,0 +1,822 @@
+//! The JSON reader state: a tokenizer that scans the input as a slice, the
+//! structural calls that generated readers make, and the error type.
+
+use core::fmt;
+use core::str::Chars;
+
+/// How many objects and arrays may be open at once. Deeper input is an error,
+/// so hostile nesting can never exhaust the stack.
+pub const MAX_DEPTH: usize = 128;
+
+/// A JSON token: the reader state's one token of lookahead.
+///
+/// Strings leave their decoded text in [`DeJsonState::strbuf`]; floats and
+/// integers beyond 64 bits leave their source text in
+/// [`DeJsonState::numbuf`].
+#[derive(Debug, Clone, PartialEq)]
+pub enum DeJsonTok {
+    /// Nothing has been read yet.
+    Bof,
+    /// The end of the input.
+    Eof,
+    /// `{`
+    CurlyOpen,
+    /// `}`
+    CurlyClose,
+    /// `[`
+    BlockOpen,
+    /// `]`
+    BlockClose,
+    /// `:`
+    Colon,
+    /// `,`
+    Comma,
+    /// A string; its text is in `strbuf`.
+    Str,
+    /// `true` or `false`.
+    Bool(bool),
+    /// `null`
+    Null,
+    /// A non-negative integer that fits in `u64`.
+    U64(u64),
+    /// A negative integer that fits in `i64`.
+    I64(i64),
+    /// A number with a fraction or an exponent (or `-0`); its text is in
+    /// `numbuf`.
+    Float,
+    /// An integer beyond 64 bits; its text is in `numbuf`.
+    BigInt,
+}
+
+impl DeJsonTok {
+    fn describe(&self) -> &'static str {
+        match self {
+            DeJsonTok::Bof => "nothing",
+            DeJsonTok::Eof => "end of input",
+            DeJsonTok::CurlyOpen => "`{`",
+            DeJsonTok::CurlyClose => "`}`",
+            DeJsonTok::BlockOpen => "`[`",
+            DeJsonTok::BlockClose => "`]`",
+            DeJsonTok::Colon => "`:`",
+            DeJsonTok::Comma => "`,`",
+            DeJsonTok::Str => "a string",
+            DeJsonTok::Bool(true) => "`true`",
+            DeJsonTok::Bool(false) => "`false`",
+            DeJsonTok::Null => "`null`",
+            DeJsonTok::U64(_) | DeJsonTok::I64(_) | DeJsonTok::BigInt => "an integer",
+            DeJsonTok::Float => "a float",
+        }
+    }
+}
+
+/// An error while reading JSON: what went wrong, and the line and column
+/// (both counted from 1, the column in bytes) where it did.
+///
+/// ```
+/// use tarnwick::DeJson;
+/// let e = Vec::<u32>::deserialize_json("[1,\n  2,]").unwrap_err();
+/// assert_eq!((e.line(), e.column()), (2, 5));
+/// assert_eq!(e.to_string(), "trailing comma before `]` at line 2 column 5");
+/// ```
+#[derive(Debug, Clone, PartialEq, Eq)]
+pub struct DeJsonErr {
+    msg: String,
+    line: usize,
+    col: usize,
+}
+
+impl DeJsonErr {
+    /// What went wrong, without the position.
+    pub fn message(&self) -> &str {
+        &self.msg
+    }
+
+    /// The line of the error, counted from 1.
+    pub fn line(&self) -> usize {
+        self.line
+    }
+
+    /// The column of the error in bytes, counted from 1.
+    pub fn column(&self) -> usize {
+        self.col
+    }
+}
+
+impl fmt::Display for DeJsonErr {
+    fn fmt(&self, f: &mut fmt::Formatter<'_>) -> fmt::Result {
+        write!(f, "{} at line {} column {}", self.msg, self.line, self.col)
+    }
+}
+
+impl std::error::Error for DeJsonErr {}
+
+/// The state of a JSON reader: the current token and where it stands.
+///
+/// Positions are measured as the length of the input that remains, which
+/// needs no access to the text already passed; a column is the distance to
+/// the remaining length at the start of its line.
+#[derive(Debug, Clone)]
+pub struct DeJsonState {
+    /// The current token, not yet consumed.
+    pub tok: DeJsonTok,
+    /// The text of the last string token, escapes decoded.
+    pub strbuf: String,
+    /// The source text of the last float or big integer token.
+    pub numbuf: String,
+    depth: usize,
+    line: usize,
+    line_start: usize,
+    tok_at: usize,
+    /// Where the last key read by `string` stood, for `err_enum`.
+    key_pos: (usize, usize),
+    /// Where the last `}` stood, for `err_nf`.
+    close_pos: (usize, usize),
+}
+
+impl Default for DeJsonState {
+    fn default() -> Self {
+        Self {
+            tok: DeJsonTok::Bof,
+            strbuf: String::new(),
+            numbuf: String::new(),
+            depth: 0,
+            line: 1,
+            line_start: 0,
+            tok_at: 0,
+            key_pos: (1, 1),
+            close_pos: (1, 1),
+        }
+    }
+}
+
+/// Bytes that end a run of plain string content.
+static STR_STOP: [bool; 256] = {
+    let mut t = [false; 256];
+    let mut c = 0;
+    while c < 0x20 {
+        t[c] = true;
+        c += 1;
+    }
+    t[b'"' as usize] = true;
+    t[b'\\' as usize] = true;
+    t
+};
+
+/// The length of the run of plain string bytes at the start of `b`.
+#[inline]
+fn plain_run(b: &[u8]) -> usize {
+    const ONES: u64 = 0x0101_0101_0101_0101;
+    const HIGH: u64 = 0x8080_8080_8080_8080;
+    let mut p = 0;
+    // Eight bytes at a time while none of them is `"`, `\` or a control byte.
+    while let Some(chunk) = b.get(p..p + 8) {
+        let mut w = [0u8; 8];
+        w.copy_from_slice(chunk);
+        let x = u64::from_le_bytes(w);
+        let quote = x ^ (ONES * u64::from(b'"'));
+        let slash = x ^ (ONES * u64::from(b'\\'));
+        let stop = (quote.wrapping_sub(ONES) & !quote)
+            | (slash.wrapping_sub(ONES) & !slash)
+            | (x.wrapping_sub(ONES * 0x20) & !x);
+        if stop & HIGH != 0 {
+            break;
+        }
+        p += 8;
+    }
+    while let Some(&c) = b.get(p) {
+        if STR_STOP[c as usize] {
+            break;
+        }
+        p += 1;
+    }
+    p
+}
+
+fn hex4(b: &[u8]) -> Option<u32> {
+    let mut v = 0;
+    for &c in b.get(..4)? {
+        v = v * 16 + char::from(c).to_digit(16)?;
+    }
+    Some(v)
+}
+
+fn is_digit(b: &[u8], p: usize) -> bool {
+    matches!(b.get(p), Some(b'0'..=b'9'))
+}
+
+/// Scans the JSON number at `p` of `b`. Returns its end, whether it is an
+/// integer, or a message and the offset it belongs to.
+fn scan_number(b: &[u8], mut p: usize) -> Result<(usize, bool), (&'static str, usize)> {
+    if b.get(p) == Some(&b'-') {
+        p += 1;
+    }
+    match b.get(p) {
+        Some(b'0') => {
+            p += 1;
+            if is_digit(b, p) {
+                return Err(("leading zero in number", p - 1));
+            }
+        }
+        Some(b'1'..=b'9') => {
+            while is_digit(b, p) {
+                p += 1;
+            }
+        }
+        _ => return Err(("expected a digit", p)),
+    }
+    let mut int = true;
+    if b.get(p) == Some(&b'.') {
+        p += 1;
+        if !is_digit(b, p) {
+            return Err(("expected a digit after `.`", p));
+        }
+        while is_digit(b, p) {
+            p += 1;
+        }
+        int = false;
+    }
+    if matches!(b.get(p), Some(b'e' | b'E')) {
+        p += 1;
+        if matches!(b.get(p), Some(b'+' | b'-')) {
+            p += 1;
+        }
+        if !is_digit(b, p) {
+            return Err(("expected a digit in exponent", p));
+        }
+        while is_digit(b, p) {
+            p += 1;
+        }
+        int = false;
+    }
+    Ok((p, int))
+}
+
+impl DeJsonState {
+    /// A fresh reader state; call [`next_tok`](Self::next_tok) once to load
+    /// the first token.
+    pub fn new() -> Self {
+        Self::default()
+    }
+
+    /// How many objects and arrays are open.
+    pub fn depth(&self) -> usize {
+        self.depth
+    }
+
+    fn err_at(&self, msg: String, at: usize) -> DeJsonErr {
+        DeJsonErr {
+            msg,
+            line: self.line,
+            col: self.line_start.saturating_sub(at) + 1,
+        }
+    }
+
+    fn pos(&self) -> (usize, usize) {
+        (self.line, self.line_start.saturating_sub(self.tok_at) + 1)
+    }
+
+    /// An error with the message `msg` at the current token.
+    pub fn err_msg(&self, msg: &str) -> DeJsonErr {
+        self.err_at(msg.to_string(), self.tok_at)
+    }
+
+    fn err_expected(&self, what: &str) -> DeJsonErr {
+        self.err_at(
+            format!("expected {what}, found {}", self.tok.describe()),
+            self.tok_at,
+        )
+    }
+
+    /// The error for a value that is not what `what` describes, at the
+    /// current token.
+    pub fn err_token(&self, what: &str) -> DeJsonErr {
+        self.err_expected(what)
+    }
+
+    /// The error for a required field `name` missing from the object that
+    /// was closed last.
+    pub fn err_nf(&self, name: &str) -> DeJsonErr {
+        let (line, col) = self.close_pos;
+        DeJsonErr {
+            msg: format!("missing field `{name}`"),
+            line,
+            col,
+        }
+    }
+
+    /// The error for a key that names no variant, at that key.
+    pub fn err_enum(&self, name: &str) -> DeJsonErr {
+        let (line, col) = self.key_pos;
+        DeJsonErr {
+            msg: format!("unknown variant `{name}`"),
+            line,
+            col,
+        }
+    }
+
+    /// The error for an integer outside the range of `ty`, at the current token.
+    pub(crate) fn err_range(&self, ty: &str) -> DeJsonErr {
+        let text = match self.tok {
+            DeJsonTok::U64(v) => v.to_string(),
+            DeJsonTok::I64(v) => v.to_string(),
+            _ => self.numbuf.clone(),
+        };
+        self.err_at(format!("number {text} out of range for {ty}"), self.tok_at)
+    }
+
+    /// Reads the next token into [`tok`](Self::tok), skipping whitespace.
+    pub fn next_tok(&mut self, i: &mut Chars) -> Result<(), DeJsonErr> {
+        let rest = i.as_str();
+        let b = rest.as_bytes();
+        if self.tok == DeJsonTok::Bof {
+            self.line_start = b.len();
+        }
+        let mut p = 0;
+        while let Some(&c) = b.get(p) {
+            match c {
+                b' ' | b'\t' | b'\r' => p += 1,
+                b'\n' => {
+                    p += 1;
+                    self.line += 1;
+                    self.line_start = b.len() - p;
+                }
+                _ => break,
+            }
+        }
+        self.tok_at = b.len() - p;
+        let Some(&c) = b.get(p) else {
+            self.tok = DeJsonTok::Eof;
+            *i = rest[p..].chars();
+            return Ok(());
+        };
+        let end = match c {
+            b'{' => {
+                self.tok = DeJsonTok::CurlyOpen;
+                p + 1
+            }
+            b'}' => {
+                self.tok = DeJsonTok::CurlyClose;
+                p + 1
+            }
+            b'[' => {
+                self.tok = DeJsonTok::BlockOpen;
+                p + 1
+            }
+            b']' => {
+                self.tok = DeJsonTok::BlockClose;
+                p + 1
+            }
+            b':' => {
+                self.tok = DeJsonTok::Colon;
+                p + 1
+            }
+            b',' => {
+                self.tok = DeJsonTok::Comma;
+                p + 1
+            }
+            b'"' => {
+                self.strbuf.clear();
+                let end = self.scan_string(rest, p + 1, true)?;
+                self.tok = DeJsonTok::Str;
+                end
+            }
+            b'-' | b'0'..=b'9' => self.lex_number(rest, p)?,
+            b't' => self.lex_word(rest, p, "true", DeJsonTok::Bool(true))?,
+            b'f' => self.lex_word(rest, p, "false", DeJsonTok::Bool(false))?,
+            b'n' => self.lex_word(rest, p, "null", DeJsonTok::Null)?,
+            _ => return Err(self.err_char(rest, p)),
+        };
+        *i = rest[end..].chars();
+        Ok(())
+    }
+
+    fn err_char(&self, rest: &str, p: usize) -> DeJsonErr {
+        let at = rest.len() - p;
+        match rest.get(p..).and_then(|r| r.chars().next()) {
+            Some(c) if c.is_control() => self.err_at(format!("unexpected character {:?}", c), at),
+            Some(c) => self.err_at(format!("unexpected character `{c}`"), at),
+            None => self.err_at("unexpected end of input".to_string(), at),
+        }
+    }
+
+    fn lex_word(
+        &mut self,
+        rest: &str,
+        p: usize,
+        word: &str,
+        tok: DeJsonTok,
+    ) -> Result<usize, DeJsonErr> {
+        let b = rest.as_bytes();
+        let end = p + word.len();
+        if b.get(p..end) != Some(word.as_bytes())
+            || b.get(end).is_some_and(u8::is_ascii_alphanumeric)
+        {
+            let len = b[p..]
+                .iter()
+                .take_while(|c| c.is_ascii_alphanumeric())
+                .count()
+                .max(1);
+            let found = rest.get(p..p + len).unwrap_or("");
+            return Err(self.err_at(format!("unexpected `{found}`"), rest.len() - p));
+        }
+        self.tok = tok;
+        Ok(end)
+    }
+
+    fn lex_number(&mut self, rest: &str, start: usize) -> Result<usize, DeJsonErr> {
+        let b = rest.as_bytes();
+        let (end, int) =
+            scan_number(b, start).map_err(|(m, p)| self.err_at(m.to_string(), rest.len() - p))?;
+        let neg = b[start] == b'-';
+        if int {
+            let digits = &b[start + usize::from(neg)..end];
+            let mut v: u64 = 0;
+            let mut fits = true;
+            for &d in digits {
+                match v
+                    .checked_mul(10)
+                    .and_then(|v| v.checked_add(u64::from(d - b'0')))
+                {
+                    Some(n) => v = n,
+                    None => {
+                        fits = false;
+                        break;
+                    }
+                }
+            }
+            if fits && !neg {
+                self.tok = DeJsonTok::U64(v);
+                return Ok(end);
+            }
+            if fits && v != 0 && v <= 1 << 63 {
+                self.tok = DeJsonTok::I64((v as i64).wrapping_neg());
+                return Ok(end);
+            }
+            // `-0` is read as a float, so that `f64` keeps its sign.
+            self.tok = if fits {
+                DeJsonTok::Float
+            } else {
+                DeJsonTok::BigInt
+            };
+        } else {
+            self.tok = DeJsonTok::Float;
+        }
+        self.numbuf.clear();
+        self.numbuf.push_str(&rest[start..end]);
+        Ok(end)
+    }
+
+    /// Scans the string whose content starts at `p` of `rest` (after the
+    /// opening quote), appending its decoded text to `strbuf` when `keep` is
+    /// set; returns the offset after the closing quote.
+    fn scan_string(&mut self, rest: &str, mut p: usize, keep: bool) -> Result<usize, DeJsonErr> {
+        let b = rest.as_bytes();
+        loop {
+            let run = plain_run(&b[p..]);
+            if keep && run > 0 {
+                // The run ends before an ASCII byte or at the end, so both
+                // ends are char boundaries.
+                self.strbuf.push_str(&rest[p..p + run]);
+            }
+            p += run;
+            match b.get(p) {
+                Some(b'"') => return Ok(p + 1),
+                Some(b'\\') => p = self.scan_escape(rest, p, keep)?,
+                Some(&c) => {
+                    let msg = format!("control character {:?} in string", char::from(c));
+                    return Err(self.err_at(msg, rest.len() - p));
+                }
+                None => {
+                    return Err(self.err_at("unterminated string".to_string(), 0));
+                }
+            }
+        }
+    }
+
+    /// Decodes the escape at `p` (a backslash), returning the offset after it.
+    fn scan_escape(&mut self, rest: &str, p: usize, keep: bool) -> Result<usize, DeJsonErr> {
+        let b = rest.as_bytes();
+        let at = rest.len() - p;
+        let c = match b.get(p + 1) {
+            Some(b'"') => '"',
+            Some(b'\\') => '\\',
+            Some(b'/') => '/',
+            Some(b'b') => '\u{8}',
+            Some(b'f') => '\u{c}',
+            Some(b'n') => '\n',
+            Some(b'r') => '\r',
+            Some(b't') => '\t',
+            Some(b'u') => {
+                let bad = || self.err_at("invalid `\\u` escape".to_string(), at);
+                let hi = hex4(&b[p + 2..]).ok_or_else(bad)?;
+                let (code, len) = match hi {
+                    0xD800..=0xDBFF => {
+                        let lo = match b.get(p + 6..p + 8) {
+                            Some(b"\\u") => hex4(&b[p + 8..]).ok_or_else(bad)?,
+                            _ => 0,
+                        };
+                        if !(0xDC00..=0xDFFF).contains(&lo) {
+                            let msg = "unpaired surrogate in `\\u` escape".to_string();
+                            return Err(self.err_at(msg, at));
+                        }
+                        (0x10000 + ((hi - 0xD800) << 10) + (lo - 0xDC00), 12)
+                    }
+                    0xDC00..=0xDFFF => {
+                        let msg = "unpaired surrogate in `\\u` escape".to_string();
+                        return Err(self.err_at(msg, at));
+                    }
+                    _ => (hi, 6),
+                };
+                if keep {
+                    self.strbuf.push(char::from_u32(code).ok_or_else(bad)?);
+                }
+                return Ok(p + len);
+            }
+            Some(_) => return Err(self.err_at("invalid escape in string".to_string(), at)),
+            None => return Err(self.err_at("unterminated string".to_string(), 0)),
+        };
+        if keep {
+            self.strbuf.push(c);
+        }
+        Ok(p + 2)
+    }
+
+    /// Fails unless the current token is the end of the input.
+    pub fn eof(&self) -> Result<(), DeJsonErr> {
+        match self.tok {
+            DeJsonTok::Eof => Ok(()),
+            _ => Err(self.err_at(
+                "trailing characters after the value".to_string(),
+                self.tok_at,
+            )),
+        }
+    }
+
+    fn open(&mut self, i: &mut Chars) -> Result<(), DeJsonErr> {
+        self.depth += 1;
+        if self.depth > MAX_DEPTH {
+            return Err(self.err_msg("nesting deeper than 128 levels"));
+        }
+        self.next_tok(i)
+    }
+
+    /// Consumes `{`.
+    pub fn curly_open(&mut self, i: &mut Chars) -> Result<(), DeJsonErr> {
+        if self.tok != DeJsonTok::CurlyOpen {
+            return Err(self.err_expected("`{`"));
+        }
+        self.open(i)
+    }
+
+    /// Consumes `}`.
+    pub fn curly_close(&mut self, i: &mut Chars) -> Result<(), DeJsonErr> {
+        if self.tok != DeJsonTok::CurlyClose {
+            return Err(self.err_expected("`,` or `}`"));
+        }
+        self.close_pos = self.pos();
+        self.depth = self.depth.saturating_sub(1);
+        self.next_tok(i)
+    }
+
+    /// Consumes `[`.
+    pub fn block_open(&mut self, i: &mut Chars) -> Result<(), DeJsonErr> {
+        if self.tok != DeJsonTok::BlockOpen {
+            return Err(self.err_expected("`[`"));
+        }
+        self.open(i)
+    }
+
+    /// Consumes `]`.
+    pub fn block_close(&mut self, i: &mut Chars) -> Result<(), DeJsonErr> {
+        if self.tok != DeJsonTok::BlockClose {
+            return Err(self.err_expected("`,` or `]`"));
+        }
+        self.depth = self.depth.saturating_sub(1);
+        self.next_tok(i)
+    }
+
+    /// `Some` while the current token is a key (a string, whose text is in
+    /// `strbuf`); `None` at the end of an object. Consumes nothing.
+    pub fn next_str(&self) -> Option<()> {
+        if self.tok == DeJsonTok::Str {
+            Some(())
+        } else {
+            None
+        }
+    }
+
+    /// Consumes a key and the colon after it.
+    pub fn next_colon(&mut self, i: &mut Chars) -> Result<(), DeJsonErr> {
+        self.next_tok(i)?;
+        self.colon(i)
+    }
+
+    /// Consumes `:`.
+    pub fn colon(&mut self, i: &mut Chars) -> Result<(), DeJsonErr> {
+        if self.tok != DeJsonTok::Colon {
+            return Err(self.err_expected("`:`"));
+        }
+        self.next_tok(i)
+    }
+
+    /// Consumes a string token, whose text stays in `strbuf`.
+    pub fn string(&mut self, i: &mut Chars) -> Result<(), DeJsonErr> {
+        if self.tok != DeJsonTok::Str {
+            return Err(self.err_expected("a string"));
+        }
+        self.key_pos = self.pos();
+        self.next_tok(i)
+    }
+
+    /// Consumes the `,` after an object member, if there is one. Anything but
+    /// `,` followed by a key, or `}`, is an error.
+    pub fn eat_comma_curly(&mut self, i: &mut Chars) -> Result<(), DeJsonErr> {
+        match self.tok {
+            DeJsonTok::Comma => {
+                self.next_tok(i)?;
+                match self.tok {
+                    DeJsonTok::Str => Ok(()),
+                    DeJsonTok::CurlyClose => Err(self.err_msg("trailing comma before `}`")),
+                    _ => Err(self.err_expected("a key")),
+                }
+            }
+            DeJsonTok::CurlyClose => Ok(()),
+            _ => Err(self.err_expected("`,` or `}`")),
+        }
+    }
+
+    /// Consumes the `,` after an array element, if there is one. Anything but
+    /// `,` followed by a value, or `]`, is an error.
+    pub fn eat_comma_block(&mut self, i: &mut Chars) -> Result<(), DeJsonErr> {
+        match self.tok {
+            DeJsonTok::Comma => {
+                self.next_tok(i)?;
+                match self.tok {
+                    DeJsonTok::BlockClose => Err(self.err_msg("trailing comma before `]`")),
+                    _ => Ok(()),
+                }
+            }
+            DeJsonTok::BlockClose => Ok(()),
+            _ => Err(self.err_expected("`,` or `]`")),
+        }
+    }
+
+    /// Reads and discards one whole value of any kind, checking its syntax.
+    pub fn whole_field(&mut self, i: &mut Chars) -> Result<(), DeJsonErr> {
+        match self.tok {
+            DeJsonTok::CurlyOpen | DeJsonTok::BlockOpen => {
+                self.skip_nested(i)?;
+                self.next_tok(i)
+            }
+            DeJsonTok::Str
+            | DeJsonTok::Bool(_)
+            | DeJsonTok::Null
+            | DeJsonTok::U64(_)
+            | DeJsonTok::I64(_)
+            | DeJsonTok::Float
+            | DeJsonTok::BigInt => self.next_tok(i),
+            _ => Err(self.err_expected("a value")),
+        }
+    }
+
+    /// Skips the rest of the object or array whose opening token is current,
+    /// checking its syntax without building anything. An explicit stack of
+    /// container kinds keeps the call depth fixed however deep the input nests.
+    fn skip_nested(&mut self, i: &mut Chars) -> Result<(), DeJsonErr> {
+        #[derive(Clone, Copy)]
+        enum Want {
+            /// Just after `{`: `}` or the first key.
+            ObjFirst,
+            /// After `,` in an object: a key.
+            Key,
+            /// After a key: `:`.
+            Colon,
+            /// Just after `[`: `]` or the first element.
+            ArrFirst,
+            /// A value.
+            Value,
+            /// After a value: `,` or the close of the open level.
+            Next,
+        }
+        let rest = i.as_str();
+        let b = rest.as_bytes();
+        // Bit k of `objects` tells whether open level k (from 0) is an object.
+        let mut objects: u128 = 0;
+        let mut n = 0usize;
+        let mut want = Want::Value;
+        let mut p = 0;
+        let mut c = if self.tok == DeJsonTok::CurlyOpen {
+            b'{'
+        } else {
+            b'['
+        };
+        let mut at = self.tok_at;
+        loop {
+            let in_object = n > 0 && objects >> (n - 1) & 1 == 1;
+            let close = if in_object { b'}' } else { b']' };
+            match want {
+                Want::ObjFirst | Want::ArrFirst | Want::Next if c == close && n > 0 => {
+                    n -= 1;
+                    if n == 0 {
+                        *i = rest[p..].chars();
+                        return Ok(());
+                    }
+                    want = Want::Next;
+                }
+                Want::ObjFirst | Want::Key => {
+                    if c != b'"' {
+                        return Err(self.err_at(
+                            if c == b'}' {
+                                "trailing comma before `}`"
+                            } else {
+                                "expected a key"
+                            }
+                            .to_string(),
+                            at,
+                        ));
+                    }
+                    p = self.scan_string(rest, p, false)?;
+                    want = Want::Colon;
+                }
+                Want::Colon => {
+                    if c != b':' {
+                        return Err(self.err_at("expected `:`".to_string(), at));
+                    }
+                    want = Want::Value;
+                }
+                Want::Next => {
+                    if c != b',' {
+                        let what = if in_object {
+                            "`,` or `}`"
+                        } else {
+                            "`,` or `]`"
+                        };
+                        return Err(self.err_at(format!("expected {what}"), at));
+                    }
+                    want = if in_object { Want::Key } else { Want::Value };
+                }
+                Want::ArrFirst | Want::Value => match c {
+                    b'{' | b'[' => {
+                        n += 1;
+                        if self.depth + n > MAX_DEPTH {
+                            let msg = "nesting deeper than 128 levels".to_string();
+                            return Err(self.err_at(msg, at));
+                        }
+                        let bit = 1u128 << (n - 1);
+                        if c == b'{' {
+                            objects |= bit;
+                            want = Want::ObjFirst;
+                        } else {
+                            objects &= !bit;
+                            want = Want::ArrFirst;
+                        }
+                    }
+                    b'"' => {
+                        p = self.scan_string(rest, p, false)?;
+                        want = Want::Next;
+                    }
+                    b'-' | b'0'..=b'9' => {
+                        p = scan_number(b, p - 1)
+                            .map_err(|(m, q)| self.err_at(m.to_string(), b.len() - q))?
+                            .0;
+                        want = Want::Next;
+                    }
+                    b't' => {
+                        p = self.lex_word(rest, p - 1, "true", DeJsonTok::Bool(true))?;
+                        want = Want::Next;
+                    }
+                    b'f' => {
+                        p = self.lex_word(rest, p - 1, "false", DeJsonTok::Bool(false))?;
+                        want = Want::Next;
+                    }
+                    b'n' => {
+                        p = self.lex_word(rest, p - 1, "null", DeJsonTok::Null)?;
+                        want = Want::Next;
+                    }
+                    b']' if !in_object => {
+                        return Err(self.err_at("trailing comma before `]`".to_string(), at))
+                    }
+                    _ => return Err(self.err_char(rest, p - 1)),
+                },
+            }
+            // The next significant byte; `p` moves past it.
+            while let Some(&w) = b.get(p) {
+                match w {
+                    b' ' | b'\t' | b'\r' => p += 1,
+                    b'\n' => {
+                        p += 1;
+                        self.line += 1;
+                        self.line_start = b.len() - p;
+                    }
+                    _ => break,
+                }
+            }
+            at = b.len() - p;
+            let Some(&next) = b.get(p) else {
+                return Err(self.err_at("unexpected end of input".to_string(), at));
+            };
+            c = next;
+            p += 1;
+        }
+    }
+}

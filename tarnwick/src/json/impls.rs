@@ -1,0 +1,623 @@
+//! `SerJson` and `DeJson` for the standard types.
+
+use core::hash::{BuildHasher, Hash};
+use core::str::Chars;
+use std::borrow::{Cow, ToOwned};
+use std::collections::{BTreeMap, BTreeSet, HashMap, HashSet, LinkedList, VecDeque};
+use std::rc::Rc;
+use std::sync::Arc;
+
+use super::de::{DeJsonErr, DeJsonState, DeJsonTok};
+use super::float::{write_f32, write_f64};
+use super::ser::{write_str, write_u128, write_u64, SerJsonState};
+use super::{DeJson, SerJson};
+
+/// The current token as an unsigned integer, without consuming it.
+fn tok_u128(s: &DeJsonState, ty: &str) -> Result<u128, DeJsonErr> {
+    match s.tok {
+        DeJsonTok::U64(v) => Ok(u128::from(v)),
+        DeJsonTok::I64(_) => Err(s.err_range(ty)),
+        DeJsonTok::BigInt => s.numbuf.parse().map_err(|_| s.err_range(ty)),
+        _ => Err(s.err_token(ty)),
+    }
+}
+
+/// The current token as a signed integer, without consuming it.
+fn tok_i128(s: &DeJsonState, ty: &str) -> Result<i128, DeJsonErr> {
+    match s.tok {
+        DeJsonTok::U64(v) => Ok(i128::from(v)),
+        DeJsonTok::I64(v) => Ok(i128::from(v)),
+        DeJsonTok::BigInt => s.numbuf.parse().map_err(|_| s.err_range(ty)),
+        _ => Err(s.err_token(ty)),
+    }
+}
+
+macro_rules! unsigned {
+    ($($t:ident)*) => {$(
+        impl SerJson for $t {
+            fn ser_json(&self, _d: usize, s: &mut SerJsonState) {
+                write_u64(&mut s.out, false, *self as u64);
+            }
+        }
+
+        impl DeJson for $t {
+            fn de_json(s: &mut DeJsonState, i: &mut Chars) -> Result<Self, DeJsonErr> {
+                let v = match s.tok {
+                    // The common case, without widening to 128 bits.
+                    DeJsonTok::U64(v) => $t::try_from(v).map_err(|_| s.err_range(stringify!($t)))?,
+                    _ => {
+                        let v = tok_u128(s, stringify!($t))?;
+                        $t::try_from(v).map_err(|_| s.err_range(stringify!($t)))?
+                    }
+                };
+                s.next_tok(i)?;
+                Ok(v)
+            }
+        }
+    )*};
+}
+unsigned!(u8 u16 u32 u64 usize);
+
+macro_rules! signed {
+    ($($t:ident)*) => {$(
+        impl SerJson for $t {
+            fn ser_json(&self, _d: usize, s: &mut SerJsonState) {
+                write_u64(&mut s.out, *self < 0, (*self as i64).unsigned_abs());
+            }
+        }
+
+        impl DeJson for $t {
+            fn de_json(s: &mut DeJsonState, i: &mut Chars) -> Result<Self, DeJsonErr> {
+                let v = tok_i128(s, stringify!($t))?;
+                let v = $t::try_from(v).map_err(|_| s.err_range(stringify!($t)))?;
+                s.next_tok(i)?;
+                Ok(v)
+            }
+        }
+    )*};
+}
+signed!(i8 i16 i32 i64 isize);
+
+impl SerJson for u128 {
+    fn ser_json(&self, _d: usize, s: &mut SerJsonState) {
+        write_u128(&mut s.out, false, *self);
+    }
+}
+
+impl DeJson for u128 {
+    fn de_json(s: &mut DeJsonState, i: &mut Chars) -> Result<Self, DeJsonErr> {
+        let v = tok_u128(s, "u128")?;
+        s.next_tok(i)?;
+        Ok(v)
+    }
+}
+
+impl SerJson for i128 {
+    fn ser_json(&self, _d: usize, s: &mut SerJsonState) {
+        write_u128(&mut s.out, *self < 0, self.unsigned_abs());
+    }
+}
+
+impl DeJson for i128 {
+    fn de_json(s: &mut DeJsonState, i: &mut Chars) -> Result<Self, DeJsonErr> {
+        let v = tok_i128(s, "i128")?;
+        s.next_tok(i)?;
+        Ok(v)
+    }
+}
+
+impl SerJson for f64 {
+    fn ser_json(&self, _d: usize, s: &mut SerJsonState) {
+        write_f64(&mut s.out, *self);
+    }
+}
+
+impl DeJson for f64 {
+    fn de_json(s: &mut DeJsonState, i: &mut Chars) -> Result<Self, DeJsonErr> {
+        let v = match s.tok {
+            // Integer-to-float conversions round to nearest, like parsing.
+            DeJsonTok::U64(v) => v as f64,
+            DeJsonTok::I64(v) => v as f64,
+            DeJsonTok::Float | DeJsonTok::BigInt => match s.numbuf.parse::<f64>() {
+                Ok(v) if v.is_finite() => v,
+                _ => return Err(s.err_range("f64")),
+            },
+            _ => return Err(s.err_token("f64")),
+        };
+        s.next_tok(i)?;
+        Ok(v)
+    }
+}
+
+impl SerJson for f32 {
+    fn ser_json(&self, _d: usize, s: &mut SerJsonState) {
+        write_f32(&mut s.out, *self);
+    }
+}
+
+impl DeJson for f32 {
+    fn de_json(s: &mut DeJsonState, i: &mut Chars) -> Result<Self, DeJsonErr> {
+        // Parsed from the text, not through f64, to avoid double rounding.
+        let v = match s.tok {
+            DeJsonTok::U64(v) => v as f32,
+            DeJsonTok::I64(v) => v as f32,
+            DeJsonTok::Float | DeJsonTok::BigInt => match s.numbuf.parse::<f32>() {
+                Ok(v) if v.is_finite() => v,
+                _ => return Err(s.err_range("f32")),
+            },
+            _ => return Err(s.err_token("f32")),
+        };
+        s.next_tok(i)?;
+        Ok(v)
+    }
+}
+
+impl SerJson for bool {
+    fn ser_json(&self, _d: usize, s: &mut SerJsonState) {
+        s.out.push_str(if *self { "true" } else { "false" });
+    }
+}
+
+impl DeJson for bool {
+    fn de_json(s: &mut DeJsonState, i: &mut Chars) -> Result<Self, DeJsonErr> {
+        match s.tok {
+            DeJsonTok::Bool(v) => {
+                s.next_tok(i)?;
+                Ok(v)
+            }
+            _ => Err(s.err_token("a boolean")),
+        }
+    }
+}
+
+impl SerJson for char {
+    fn ser_json(&self, _d: usize, s: &mut SerJsonState) {
+        write_str(&mut s.out, self.encode_utf8(&mut [0; 4]));
+    }
+}
+
+/// The only character of `text`, if it has exactly one.
+fn one_char(text: &str) -> Option<char> {
+    let mut chars = text.chars();
+    match (chars.next(), chars.next()) {
+        (Some(c), None) => Some(c),
+        _ => None,
+    }
+}
+
+impl DeJson for char {
+    fn de_json(s: &mut DeJsonState, i: &mut Chars) -> Result<Self, DeJsonErr> {
+        if s.tok != DeJsonTok::Str {
+            return Err(s.err_token("a one-character string"));
+        }
+        let c = one_char(&s.strbuf).ok_or_else(|| s.err_msg("expected a one-character string"))?;
+        s.next_tok(i)?;
+        Ok(c)
+    }
+}
+
+impl SerJson for str {
+    fn ser_json(&self, _d: usize, s: &mut SerJsonState) {
+        write_str(&mut s.out, self);
+    }
+}
+
+impl SerJson for String {
+    fn ser_json(&self, _d: usize, s: &mut SerJsonState) {
+        write_str(&mut s.out, self);
+    }
+}
+
+impl DeJson for String {
+    fn de_json(s: &mut DeJsonState, i: &mut Chars) -> Result<Self, DeJsonErr> {
+        if s.tok != DeJsonTok::Str {
+            return Err(s.err_token("a string"));
+        }
+        // A copy, so the buffer keeps its capacity for the keys that follow.
+        let v = s.strbuf.clone();
+        s.next_tok(i)?;
+        Ok(v)
+    }
+}
+
+impl<T: SerJson + ?Sized> SerJson for &T {
+    fn ser_json(&self, d: usize, s: &mut SerJsonState) {
+        (**self).ser_json(d, s);
+    }
+}
+
+impl<T: SerJson + ?Sized> SerJson for &mut T {
+    fn ser_json(&self, d: usize, s: &mut SerJsonState) {
+        (**self).ser_json(d, s);
+    }
+}
+
+impl<T: SerJson> SerJson for Option<T> {
+    fn ser_json(&self, d: usize, s: &mut SerJsonState) {
+        match self {
+            Some(v) => v.ser_json(d, s),
+            None => s.out.push_str("null"),
+        }
+    }
+}
+
+impl<T: DeJson> DeJson for Option<T> {
+    fn de_json(s: &mut DeJsonState, i: &mut Chars) -> Result<Self, DeJsonErr> {
+        if s.tok == DeJsonTok::Null {
+            s.next_tok(i)?;
+            return Ok(None);
+        }
+        T::de_json(s, i).map(Some)
+    }
+}
+
+impl SerJson for () {
+    fn ser_json(&self, _d: usize, s: &mut SerJsonState) {
+        s.out.push_str("null");
+    }
+}
+
+impl DeJson for () {
+    fn de_json(s: &mut DeJsonState, i: &mut Chars) -> Result<Self, DeJsonErr> {
+        if s.tok != DeJsonTok::Null {
+            return Err(s.err_token("`null`"));
+        }
+        s.next_tok(i)
+    }
+}
+
+impl<T: ?Sized> SerJson for core::marker::PhantomData<T> {
+    fn ser_json(&self, _d: usize, s: &mut SerJsonState) {
+        s.out.push_str("null");
+    }
+}
+
+impl<T: ?Sized> DeJson for core::marker::PhantomData<T> {
+    fn de_json(s: &mut DeJsonState, i: &mut Chars) -> Result<Self, DeJsonErr> {
+        <()>::de_json(s, i).map(|()| core::marker::PhantomData)
+    }
+}
+
+macro_rules! pointer {
+    ($($p:ident)*) => {$(
+        impl<T: SerJson + ?Sized> SerJson for $p<T> {
+            fn ser_json(&self, d: usize, s: &mut SerJsonState) {
+                (**self).ser_json(d, s);
+            }
+        }
+
+        impl<T: DeJson> DeJson for $p<T> {
+            fn de_json(s: &mut DeJsonState, i: &mut Chars) -> Result<Self, DeJsonErr> {
+                T::de_json(s, i).map($p::new)
+            }
+        }
+    )*};
+}
+pointer!(Box Rc Arc);
+
+impl<T: SerJson + ToOwned + ?Sized> SerJson for Cow<'_, T> {
+    fn ser_json(&self, d: usize, s: &mut SerJsonState) {
+        (**self).ser_json(d, s);
+    }
+}
+
+impl<T: ToOwned + ?Sized> DeJson for Cow<'_, T>
+where
+    T::Owned: DeJson,
+{
+    fn de_json(s: &mut DeJsonState, i: &mut Chars) -> Result<Self, DeJsonErr> {
+        T::Owned::de_json(s, i).map(Cow::Owned)
+    }
+}
+
+/// Reads `[`, elements passed to `each` one by one, and `]`.
+fn read_seq<T: DeJson>(
+    s: &mut DeJsonState,
+    i: &mut Chars,
+    mut each: impl FnMut(&DeJsonState, T) -> Result<(), DeJsonErr>,
+) -> Result<(), DeJsonErr> {
+    s.block_open(i)?;
+    while s.tok != DeJsonTok::BlockClose {
+        let v = T::de_json(s, i)?;
+        each(s, v)?;
+        s.eat_comma_block(i)?;
+    }
+    s.block_close(i)
+}
+
+impl<T: SerJson> SerJson for [T] {
+    fn ser_json(&self, d: usize, s: &mut SerJsonState) {
+        s.seq(d, self);
+    }
+}
+
+impl<T: SerJson, const N: usize> SerJson for [T; N] {
+    fn ser_json(&self, d: usize, s: &mut SerJsonState) {
+        s.seq(d, self);
+    }
+}
+
+impl<T: DeJson, const N: usize> DeJson for [T; N] {
+    fn de_json(s: &mut DeJsonState, i: &mut Chars) -> Result<Self, DeJsonErr> {
+        let mut v = Vec::with_capacity(N);
+        s.block_open(i)?;
+        while s.tok != DeJsonTok::BlockClose {
+            if v.len() == N {
+                return Err(s.err_msg(&format!("expected an array of length {N}")));
+            }
+            v.push(T::de_json(s, i)?);
+            s.eat_comma_block(i)?;
+        }
+        let len = v.len();
+        let short = |s: &DeJsonState| {
+            s.err_msg(&format!(
+                "expected an array of length {N}, found length {len}"
+            ))
+        };
+        if len != N {
+            return Err(short(s));
+        }
+        s.block_close(i)?;
+        v.try_into().map_err(|_| short(s))
+    }
+}
+
+macro_rules! sequence {
+    ($($c:ident, $add:ident;)*) => {$(
+        impl<T: SerJson> SerJson for $c<T> {
+            fn ser_json(&self, d: usize, s: &mut SerJsonState) {
+                s.seq(d, self);
+            }
+        }
+
+        impl<T: DeJson> DeJson for $c<T> {
+            fn de_json(s: &mut DeJsonState, i: &mut Chars) -> Result<Self, DeJsonErr> {
+                let mut out = $c::new();
+                read_seq(s, i, |_, x| {
+                    out.$add(x);
+                    Ok(())
+                })?;
+                Ok(out)
+            }
+        }
+    )*};
+}
+sequence! {
+    Vec, push;
+    VecDeque, push_back;
+    LinkedList, push_back;
+}
+
+impl<T: SerJson, S> SerJson for HashSet<T, S> {
+    fn ser_json(&self, d: usize, s: &mut SerJsonState) {
+        s.seq(d, self);
+    }
+}
+
+impl<T: DeJson + Eq + Hash, S: BuildHasher + Default> DeJson for HashSet<T, S> {
+    fn de_json(s: &mut DeJsonState, i: &mut Chars) -> Result<Self, DeJsonErr> {
+        let mut out = HashSet::default();
+        read_seq(s, i, |_, x| {
+            out.insert(x);
+            Ok(())
+        })?;
+        Ok(out)
+    }
+}
+
+impl<T: SerJson> SerJson for BTreeSet<T> {
+    fn ser_json(&self, d: usize, s: &mut SerJsonState) {
+        s.seq(d, self);
+    }
+}
+
+impl<T: DeJson + Ord> DeJson for BTreeSet<T> {
+    fn de_json(s: &mut DeJsonState, i: &mut Chars) -> Result<Self, DeJsonErr> {
+        let mut out = BTreeSet::new();
+        read_seq(s, i, |_, x| {
+            out.insert(x);
+            Ok(())
+        })?;
+        Ok(out)
+    }
+}
+
+macro_rules! tuple {
+    ($($n:tt $t:ident),+) => {
+        impl<$($t: SerJson),+> SerJson for ($($t,)+) {
+            fn ser_json(&self, d: usize, s: &mut SerJsonState) {
+                s.out.push('[');
+                $(
+                    if $n > 0 {
+                        s.out.push(',');
+                    }
+                    if s.is_pretty() {
+                        s.newline(d + 1);
+                    }
+                    self.$n.ser_json(d + 1, s);
+                )+
+                if s.is_pretty() {
+                    s.newline(d);
+                }
+                s.out.push(']');
+            }
+        }
+
+        impl<$($t: DeJson),+> DeJson for ($($t,)+) {
+            fn de_json(s: &mut DeJsonState, i: &mut Chars) -> Result<Self, DeJsonErr> {
+                s.block_open(i)?;
+                let v = ($({
+                    let x = $t::de_json(s, i)?;
+                    s.eat_comma_block(i)?;
+                    x
+                },)+);
+                s.block_close(i)?;
+                Ok(v)
+            }
+        }
+    };
+}
+tuple!(0 A);
+tuple!(0 A, 1 B);
+tuple!(0 A, 1 B, 2 C);
+tuple!(0 A, 1 B, 2 C, 3 D);
+tuple!(0 A, 1 B, 2 C, 3 D, 4 E);
+tuple!(0 A, 1 B, 2 C, 3 D, 4 E, 5 F);
+tuple!(0 A, 1 B, 2 C, 3 D, 4 E, 5 F, 6 G);
+tuple!(0 A, 1 B, 2 C, 3 D, 4 E, 5 F, 6 G, 7 H);
+tuple!(0 A, 1 B, 2 C, 3 D, 4 E, 5 F, 6 G, 7 H, 8 I);
+tuple!(0 A, 1 B, 2 C, 3 D, 4 E, 5 F, 6 G, 7 H, 8 I, 9 J);
+tuple!(0 A, 1 B, 2 C, 3 D, 4 E, 5 F, 6 G, 7 H, 8 I, 9 J, 10 K);
+tuple!(0 A, 1 B, 2 C, 3 D, 4 E, 5 F, 6 G, 7 H, 8 I, 9 J, 10 K, 11 L);
+
+/// A map key: written as a JSON string, as serde_json writes keys.
+///
+/// Implemented for `String`, the integers, `char` and `bool`.
+pub trait JsonKey: Sized {
+    /// Appends the key as a quoted JSON string.
+    fn ser_key(&self, out: &mut String);
+    /// Reads the key from the text of a string token.
+    fn de_key(s: &DeJsonState) -> Result<Self, DeJsonErr>;
+}
+
+impl JsonKey for String {
+    fn ser_key(&self, out: &mut String) {
+        write_str(out, self);
+    }
+    fn de_key(s: &DeJsonState) -> Result<Self, DeJsonErr> {
+        Ok(s.strbuf.clone())
+    }
+}
+
+impl JsonKey for char {
+    fn ser_key(&self, out: &mut String) {
+        write_str(out, self.encode_utf8(&mut [0; 4]));
+    }
+    fn de_key(s: &DeJsonState) -> Result<Self, DeJsonErr> {
+        one_char(&s.strbuf).ok_or_else(|| s.err_msg("expected a one-character key"))
+    }
+}
+
+impl JsonKey for bool {
+    fn ser_key(&self, out: &mut String) {
+        out.push_str(if *self { "\"true\"" } else { "\"false\"" });
+    }
+    fn de_key(s: &DeJsonState) -> Result<Self, DeJsonErr> {
+        match s.strbuf.as_str() {
+            "true" => Ok(true),
+            "false" => Ok(false),
+            _ => Err(s.err_msg("expected `true` or `false` as key")),
+        }
+    }
+}
+
+/// Reads a key holding an integer: the JSON number grammar, nothing else.
+fn int_key<T: DeJson>(s: &DeJsonState, ty: &str) -> Result<T, DeJsonErr> {
+    let mut inner = DeJsonState::default();
+    let mut i = s.strbuf.chars();
+    let bad = || s.err_msg(&format!("expected an integer key for {ty}"));
+    if s.strbuf.trim().len() != s.strbuf.len() {
+        return Err(bad());
+    }
+    inner.next_tok(&mut i).map_err(|_| bad())?;
+    if !matches!(
+        inner.tok,
+        DeJsonTok::U64(_) | DeJsonTok::I64(_) | DeJsonTok::BigInt
+    ) {
+        return Err(bad());
+    }
+    let v = T::de_json(&mut inner, &mut i).map_err(|e| s.err_msg(e.message()))?;
+    inner.eof().map_err(|_| bad())?;
+    Ok(v)
+}
+
+macro_rules! int_key {
+    ($($t:ident)*) => {$(
+        impl JsonKey for $t {
+            fn ser_key(&self, out: &mut String) {
+                out.push('"');
+                let mut s = SerJsonState::new();
+                self.ser_json(0, &mut s);
+                out.push_str(&s.out);
+                out.push('"');
+            }
+            fn de_key(s: &DeJsonState) -> Result<Self, DeJsonErr> {
+                int_key(s, stringify!($t))
+            }
+        }
+    )*};
+}
+int_key!(u8 u16 u32 u64 u128 usize i8 i16 i32 i64 i128 isize);
+
+fn ser_map<'a, K: JsonKey + 'a, V: SerJson + 'a>(
+    s: &mut SerJsonState,
+    d: usize,
+    entries: impl Iterator<Item = (&'a K, &'a V)>,
+) {
+    s.out.push('{');
+    let mut first = true;
+    for (k, v) in entries {
+        if !first {
+            s.out.push(',');
+        }
+        first = false;
+        if s.is_pretty() {
+            s.newline(d + 1);
+        }
+        k.ser_key(&mut s.out);
+        s.out.push_str(if s.is_pretty() { ": " } else { ":" });
+        v.ser_json(d + 1, s);
+    }
+    if s.is_pretty() && !first {
+        s.newline(d);
+    }
+    s.out.push('}');
+}
+
+fn de_map<K: JsonKey, V: DeJson>(
+    s: &mut DeJsonState,
+    i: &mut Chars,
+    mut insert: impl FnMut(K, V),
+) -> Result<(), DeJsonErr> {
+    s.curly_open(i)?;
+    while s.next_str().is_some() {
+        let k = K::de_key(s)?;
+        s.next_colon(i)?;
+        let v = V::de_json(s, i)?;
+        insert(k, v);
+        s.eat_comma_curly(i)?;
+    }
+    s.curly_close(i)
+}
+
+impl<K: JsonKey, V: SerJson, S> SerJson for HashMap<K, V, S> {
+    fn ser_json(&self, d: usize, s: &mut SerJsonState) {
+        ser_map(s, d, self.iter());
+    }
+}
+
+impl<K: JsonKey + Eq + Hash, V: DeJson, S: BuildHasher + Default> DeJson for HashMap<K, V, S> {
+    fn de_json(s: &mut DeJsonState, i: &mut Chars) -> Result<Self, DeJsonErr> {
+        let mut out = HashMap::default();
+        de_map(s, i, |k, v| {
+            out.insert(k, v);
+        })?;
+        Ok(out)
+    }
+}
+
+impl<K: JsonKey, V: SerJson> SerJson for BTreeMap<K, V> {
+    fn ser_json(&self, d: usize, s: &mut SerJsonState) {
+        ser_map(s, d, self.iter());
+    }
+}
+
+impl<K: JsonKey + Ord, V: DeJson> DeJson for BTreeMap<K, V> {
+    fn de_json(s: &mut DeJsonState, i: &mut Chars) -> Result<Self, DeJsonErr> {
+        let mut out = BTreeMap::new();
+        de_map(s, i, |k, v| {
+            out.insert(k, v);
+        })?;
+        Ok(out)
+    }
+}

@@ -1,0 +1,730 @@
+//! The JSON runtime on the standard types and on hand-written impls that
+//! make the same calls, in the same order, as derived code.
+
+use std::borrow::Cow;
+use std::collections::{BTreeMap, BTreeSet, HashMap, HashSet, LinkedList, VecDeque};
+use std::marker::PhantomData;
+use std::rc::Rc;
+use std::sync::Arc;
+
+use tarnwick::{DeJson, DeJsonErr, DeJsonState, DeJsonTok, SerJson, SerJsonState};
+
+/// A struct written and read through the calls a derive makes for
+/// `struct Point { x: i32, label: Option<String>, tags: Vec<u8> }`.
+#[derive(Debug, PartialEq, Clone)]
+struct Point {
+    x: i32,
+    label: Option<String>,
+    tags: Vec<u8>,
+}
+
+impl SerJson for Point {
+    fn ser_json(&self, d: usize, s: &mut SerJsonState) {
+        s.st_pre();
+        let mut first = false;
+        if first {
+            s.conl();
+        }
+        first = true;
+        s.field(d + 1, "x");
+        self.x.ser_json(d + 1, s);
+        if let Some(t) = &self.label {
+            if first {
+                s.conl();
+            }
+            first = true;
+            s.field(d + 1, "label");
+            t.ser_json(d + 1, s);
+        }
+        if first {
+            s.conl();
+        }
+        s.field(d + 1, "tags");
+        self.tags.ser_json(d + 1, s);
+        s.st_post(d);
+    }
+}
+
+impl DeJson for Point {
+    fn de_json(s: &mut DeJsonState, i: &mut core::str::Chars) -> Result<Self, DeJsonErr> {
+        let mut _x = None;
+        let mut _label = None;
+        let mut _tags = None;
+        s.curly_open(i)?;
+        while let Some(()) = s.next_str() {
+            match AsRef::<str>::as_ref(&s.strbuf) {
+                "x" => {
+                    s.next_colon(i)?;
+                    _x = Some(DeJson::de_json(s, i)?)
+                }
+                "label" => {
+                    s.next_colon(i)?;
+                    _label = Some(DeJson::de_json(s, i)?)
+                }
+                "tags" => {
+                    s.next_colon(i)?;
+                    _tags = Some(DeJson::de_json(s, i)?)
+                }
+                _ => {
+                    s.next_colon(i)?;
+                    s.whole_field(i)?;
+                }
+            }
+            s.eat_comma_curly(i)?
+        }
+        s.curly_close(i)?;
+        Ok(Point {
+            x: if let Some(t) = _x {
+                t
+            } else {
+                return Err(s.err_nf("x"));
+            },
+            label: if let Some(t) = _label { t } else { None },
+            tags: if let Some(t) = _tags {
+                t
+            } else {
+                return Err(s.err_nf("tags"));
+            },
+        })
+    }
+}
+
+/// An enum read through the calls a derive makes for
+/// `enum Shape { Dot, Line(u8, u8), Named { p: Point } }`.
+#[derive(Debug, PartialEq)]
+enum Shape {
+    Dot,
+    Line(u8, u8),
+    Named { p: Point },
+}
+
+impl DeJson for Shape {
+    fn de_json(s: &mut DeJsonState, i: &mut core::str::Chars) -> Result<Self, DeJsonErr> {
+        match s.tok {
+            DeJsonTok::CurlyOpen => {
+                s.curly_open(i)?;
+                let _ = s.string(i)?;
+                s.colon(i)?;
+                let r = Ok(match s.strbuf.as_ref() {
+                    "Line" => {
+                        s.block_open(i)?;
+                        let r = Shape::Line(
+                            {
+                                let r = DeJson::de_json(s, i)?;
+                                s.eat_comma_block(i)?;
+                                r
+                            },
+                            {
+                                let r = DeJson::de_json(s, i)?;
+                                s.eat_comma_block(i)?;
+                                r
+                            },
+                        );
+                        s.block_close(i)?;
+                        r
+                    }
+                    "Named" => {
+                        let mut _p = None;
+                        s.curly_open(i)?;
+                        while let Some(()) = s.next_str() {
+                            match AsRef::<str>::as_ref(&s.strbuf) {
+                                "p" => {
+                                    s.next_colon(i)?;
+                                    _p = Some(DeJson::de_json(s, i)?)
+                                }
+                                _ => {
+                                    s.next_colon(i)?;
+                                    s.whole_field(i)?;
+                                }
+                            }
+                            s.eat_comma_curly(i)?
+                        }
+                        s.curly_close(i)?;
+                        Shape::Named {
+                            p: if let Some(t) = _p {
+                                t
+                            } else {
+                                return Err(s.err_nf("p"));
+                            },
+                        }
+                    }
+                    _ => return Err(s.err_enum(&s.strbuf)),
+                });
+                s.curly_close(i)?;
+                r
+            }
+            DeJsonTok::Str => {
+                let _ = s.string(i)?;
+                Ok(match s.strbuf.as_ref() {
+                    "Dot" => Shape::Dot,
+                    _ => return Err(s.err_enum(&s.strbuf)),
+                })
+            }
+            _ => Err(s.err_token("String or {")),
+        }
+    }
+}
+
+fn point() -> Point {
+    Point {
+        x: -3,
+        label: Some("a\"b".into()),
+        tags: vec![1, 2],
+    }
+}
+
+#[test]
+fn writes_exact_text_for_std_types() {
+    let mut map = BTreeMap::new();
+    map.insert("b".to_string(), vec![1u8]);
+    map.insert("a\n".to_string(), vec![]);
+    let mut int_keys = BTreeMap::new();
+    int_keys.insert(-5i32, true);
+    int_keys.insert(12, false);
+    let cases: Vec<(String, &str)> = vec![
+        (0u8.serialize_json(), "0"),
+        (u64::MAX.serialize_json(), "18446744073709551615"),
+        (i64::MIN.serialize_json(), "-9223372036854775808"),
+        (
+            u128::MAX.serialize_json(),
+            "340282366920938463463374607431768211455",
+        ),
+        (
+            i128::MIN.serialize_json(),
+            "-170141183460469231731687303715884105728",
+        ),
+        (1.0f64.serialize_json(), "1.0"),
+        (0.1f64.serialize_json(), "0.1"),
+        ((-0.0f64).serialize_json(), "-0.0"),
+        (1e20f64.serialize_json(), "1e20"),
+        (1.5e-7f64.serialize_json(), "1.5e-7"),
+        (123456.789f64.serialize_json(), "123456.789"),
+        (f64::NAN.serialize_json(), "null"),
+        (f32::INFINITY.serialize_json(), "null"),
+        (0.1f32.serialize_json(), "0.1"),
+        (true.serialize_json(), "true"),
+        ('\u{1}'.serialize_json(), r#""\u0001""#),
+        (
+            "q\"\\/\u{8}\u{c}\n\r\t\u{7f}é😀".serialize_json(),
+            "\"q\\\"\\\\/\\b\\f\\n\\r\\t\u{7f}é😀\"",
+        ),
+        (String::from("x").serialize_json(), r#""x""#),
+        (Some(3u8).serialize_json(), "3"),
+        (None::<u8>.serialize_json(), "null"),
+        (().serialize_json(), "null"),
+        (PhantomData::<u8>.serialize_json(), "null"),
+        (vec![vec![1u8], vec![]].serialize_json(), "[[1],[]]"),
+        ([1u8, 2, 3].serialize_json(), "[1,2,3]"),
+        (VecDeque::from(vec![1u8]).serialize_json(), "[1]"),
+        (LinkedList::from([1u8, 2]).serialize_json(), "[1,2]"),
+        (BTreeSet::from([2u8, 1]).serialize_json(), "[1,2]"),
+        ((1u8, "a", 2.5f64).serialize_json(), r#"[1,"a",2.5]"#),
+        (map.serialize_json(), r#"{"a\n":[],"b":[1]}"#),
+        (int_keys.serialize_json(), r#"{"-5":true,"12":false}"#),
+        (BTreeMap::from([('c', 1u8)]).serialize_json(), r#"{"c":1}"#),
+        (
+            BTreeMap::from([(true, 1u8)]).serialize_json(),
+            r#"{"true":1}"#,
+        ),
+        (Box::new(1u8).serialize_json(), "1"),
+        (Rc::new("r").serialize_json(), r#""r""#),
+        (Arc::new(vec![1u8]).serialize_json(), "[1]"),
+        (Cow::Borrowed("c").serialize_json(), r#""c""#),
+        (
+            point().serialize_json(),
+            r#"{"x":-3,"label":"a\"b","tags":[1,2]}"#,
+        ),
+        (
+            Point {
+                label: None,
+                ..point()
+            }
+            .serialize_json(),
+            r#"{"x":-3,"tags":[1,2]}"#,
+        ),
+    ];
+    for (got, want) in cases {
+        assert_eq!(got, want);
+    }
+}
+
+#[test]
+fn pretty_layout() {
+    let v = vec![
+        point(),
+        Point {
+            x: 0,
+            label: None,
+            tags: vec![],
+        },
+    ];
+    let want = "[\n  {\n    \"x\": -3,\n    \"label\": \"a\\\"b\",\n    \"tags\": [\n      1,\n      2\n    ]\n  },\n  {\n    \"x\": 0,\n    \"tags\": []\n  }\n]";
+    assert_eq!(v.serialize_json_pretty(), want);
+    let m = BTreeMap::from([("k".to_string(), (1u8, BTreeMap::<String, u8>::new()))]);
+    assert_eq!(
+        m.serialize_json_pretty(),
+        "{\n  \"k\": [\n    1,\n    {}\n  ]\n}"
+    );
+    assert_eq!(Vec::<u8>::new().serialize_json_pretty(), "[]");
+}
+
+fn round_trip<T: SerJson + DeJson + PartialEq + core::fmt::Debug>(v: T) {
+    let text = v.serialize_json();
+    assert_eq!(T::deserialize_json(&text).as_ref(), Ok(&v), "{text}");
+    let pretty = v.serialize_json_pretty();
+    assert_eq!(T::deserialize_json(&pretty).as_ref(), Ok(&v), "{pretty}");
+}
+
+#[test]
+fn std_types_round_trip() {
+    round_trip(u8::MAX);
+    round_trip(i8::MIN);
+    round_trip(u64::MAX);
+    round_trip(i64::MIN);
+    round_trip(u128::MAX);
+    round_trip(i128::MIN);
+    round_trip(usize::MAX);
+    round_trip(isize::MIN);
+    for f in [
+        0.0,
+        -0.0,
+        1.0,
+        0.1,
+        1e-300,
+        5e-324,
+        f64::MAX,
+        f64::MIN_POSITIVE,
+        -123.456e78,
+    ] {
+        round_trip(f);
+    }
+    for f in [0.0f32, 0.1, f32::MAX, f32::MIN_POSITIVE, 1e-45, 16777217.0] {
+        round_trip(f);
+    }
+    round_trip('😀');
+    round_trip('"');
+    round_trip("tab\tnul\u{0}é😀\u{7f}".to_string());
+    round_trip(Some(Some(1u8)));
+    round_trip(vec![None, Some(-1i32)]);
+    round_trip([[1u8; 3]; 2]);
+    round_trip(VecDeque::from(vec![1u16, 2]));
+    round_trip(LinkedList::from([1u16, 2]));
+    round_trip(HashSet::<u8>::from([1, 2, 3]));
+    round_trip(BTreeSet::from(["a".to_string()]));
+    round_trip(HashMap::<String, u8>::from([
+        ("a".into(), 1),
+        ("b".into(), 2),
+    ]));
+    round_trip(BTreeMap::from([(u64::MAX, 1u8), (0, 2)]));
+    round_trip(BTreeMap::from([(i128::MIN, 1u8)]));
+    round_trip(BTreeMap::from([('x', ()), ('\n', ())]));
+    round_trip(BTreeMap::from([(false, 0u8), (true, 1)]));
+    round_trip((
+        1u8,
+        2i16,
+        3u32,
+        4i64,
+        5u8,
+        6u8,
+        7u8,
+        8u8,
+        9u8,
+        10u8,
+        11u8,
+        "12".to_string(),
+    ));
+    round_trip(Box::new(Rc::new(Arc::new(5u8))));
+    round_trip(Cow::<str>::Owned("cow".into()));
+    round_trip(PhantomData::<String>);
+    round_trip(());
+    round_trip(point());
+    round_trip(vec![Point {
+        label: None,
+        ..point()
+    }]);
+}
+
+#[test]
+fn reads_strings_and_numbers_exactly() {
+    let s = String::deserialize_json(r#""\u00e9\ud83d\ude00\/\b\f\n\r\t\"\\x""#).unwrap();
+    assert_eq!(s, "é😀/\u{8}\u{c}\n\r\t\"\\x");
+    assert_eq!(
+        f64::deserialize_json("2.2250738585072011e-308").unwrap(),
+        2.225073858507201e-308
+    );
+    assert_eq!(f64::deserialize_json("1E2").unwrap(), 100.0);
+    assert_eq!(
+        f64::deserialize_json("-0").unwrap().to_bits(),
+        (-0.0f64).to_bits()
+    );
+    assert_eq!(
+        f64::deserialize_json("9007199254740993").unwrap(),
+        9007199254740992.0
+    );
+    assert_eq!(
+        f64::deserialize_json("123456789012345678901234567890").unwrap(),
+        1.2345678901234568e29
+    );
+    // Parsed as f32 from the text: through f64 this would round twice.
+    assert_eq!(
+        f32::deserialize_json("1.000000059604644775390626").unwrap(),
+        1.0000001
+    );
+    assert_eq!(
+        f32::deserialize_json("1.000000059604644775390624").unwrap(),
+        1.0
+    );
+    assert_eq!(
+        u128::deserialize_json("340282366920938463463374607431768211455").unwrap(),
+        u128::MAX
+    );
+    assert_eq!(
+        i64::deserialize_json(" -9223372036854775808 ").unwrap(),
+        i64::MIN
+    );
+    assert_eq!(u8::deserialize_json("0").unwrap(), 0);
+    assert_eq!(
+        Vec::<u8>::deserialize_json(" [ 1 , 2 ] \n").unwrap(),
+        vec![1, 2]
+    );
+    let long = "x".repeat(1000) + "é" + &"y".repeat(7);
+    assert_eq!(
+        String::deserialize_json(&format!("\"{long}\"")).unwrap(),
+        long
+    );
+}
+
+/// Reads `text` as `T` and returns the error's message, line and column.
+fn err<T: DeJson + core::fmt::Debug>(text: &str) -> (String, usize, usize) {
+    let e = T::deserialize_json(text).expect_err(text);
+    assert_eq!(
+        e.to_string(),
+        format!("{} at line {} column {}", e.message(), e.line(), e.column())
+    );
+    (e.message().to_string(), e.line(), e.column())
+}
+
+#[test]
+fn rejects_what_the_grammar_forbids() {
+    let cases: &[(&str, &str, usize, usize)] = &[
+        ("01", "leading zero in number", 1, 1),
+        ("-", "expected a digit", 1, 2),
+        ("-a", "expected a digit", 1, 2),
+        ("1.", "expected a digit after `.`", 1, 3),
+        ("1.e5", "expected a digit after `.`", 1, 3),
+        ("1e", "expected a digit in exponent", 1, 3),
+        ("1e+", "expected a digit in exponent", 1, 4),
+        (".5", "unexpected character `.`", 1, 1),
+        ("+1", "unexpected character `+`", 1, 1),
+        ("NaN", "unexpected character `N`", 1, 1),
+        ("Infinity", "unexpected character `I`", 1, 1),
+        ("-Infinity", "expected a digit", 1, 2),
+        ("0x10", "unexpected character `x`", 1, 2),
+        ("[1,]", "trailing comma before `]`", 1, 4),
+        ("[1 2]", "expected `,` or `]`, found an integer", 1, 4),
+        ("[", "expected f64, found end of input", 1, 2),
+        ("", "expected f64, found end of input", 1, 1),
+        ("[1]x", "unexpected character `x`", 1, 4),
+        ("[1] [2]", "trailing characters after the value", 1, 5),
+        ("'a'", "unexpected character `'`", 1, 1),
+        ("// c\n[1]", "unexpected character `/`", 1, 1),
+        ("[1,/* c */2]", "unexpected character `/`", 1, 4),
+        ("\n\n  [tru]", "unexpected `tru`", 3, 4),
+        ("[nul", "unexpected `nul`", 1, 2),
+        ("[nulls]", "unexpected `nulls`", 1, 2),
+        ("[1,\n\t2,\n\t\t3,]", "trailing comma before `]`", 3, 5),
+        ("\u{feff}[1]", "unexpected character `\u{feff}`", 1, 1),
+    ];
+    for &(text, msg, line, col) in cases {
+        let got = if text.contains('[') {
+            err::<Vec<f64>>(text)
+        } else {
+            err::<f64>(text)
+        };
+        assert_eq!(got, (msg.to_string(), line, col), "{text:?}");
+    }
+}
+
+#[test]
+fn rejects_bad_strings_with_positions() {
+    let cases: &[(&str, &str, usize, usize)] = &[
+        ("\"a\u{1}b\"", "control character '\\u{1}' in string", 1, 3),
+        ("\"a\nb\"", "control character '\\n' in string", 1, 3),
+        ("\"\\x\"", "invalid escape in string", 1, 2),
+        ("\"ab\\u12g4\"", "invalid `\\u` escape", 1, 4),
+        ("\"\\u12\"", "invalid `\\u` escape", 1, 2),
+        ("\"\\ud800\"", "unpaired surrogate in `\\u` escape", 1, 2),
+        (
+            "\"\\ud800\\u0041\"",
+            "unpaired surrogate in `\\u` escape",
+            1,
+            2,
+        ),
+        ("\"\\udc00\"", "unpaired surrogate in `\\u` escape", 1, 2),
+        ("\"abc", "unterminated string", 1, 5),
+        ("\"abc\\", "unterminated string", 1, 6),
+        ("\n \"é\\q\"", "invalid escape in string", 2, 5),
+    ];
+    for &(text, msg, line, col) in cases {
+        assert_eq!(
+            err::<String>(text),
+            (msg.to_string(), line, col),
+            "{text:?}"
+        );
+    }
+}
+
+#[test]
+fn rejects_values_of_the_wrong_type_or_range() {
+    let cases: Vec<((String, usize, usize), &str)> = vec![
+        (err::<u8>("256"), "number 256 out of range for u8"),
+        (err::<u8>("-1"), "number -1 out of range for u8"),
+        (err::<i8>("-129"), "number -129 out of range for i8"),
+        (
+            err::<u64>("18446744073709551616"),
+            "number 18446744073709551616 out of range for u64",
+        ),
+        (
+            err::<i64>("9223372036854775808"),
+            "number 9223372036854775808 out of range for i64",
+        ),
+        (err::<u128>("-1"), "number -1 out of range for u128"),
+        (err::<u32>("1.0"), "expected u32, found a float"),
+        (err::<u32>("1e2"), "expected u32, found a float"),
+        (err::<u32>("-0"), "expected u32, found a float"),
+        (err::<u32>("\"1\""), "expected u32, found a string"),
+        (err::<f64>("1e309"), "number 1e309 out of range for f64"),
+        (err::<f32>("1e39"), "number 1e39 out of range for f32"),
+        (err::<f64>("null"), "expected f64, found `null`"),
+        (err::<bool>("1"), "expected a boolean, found an integer"),
+        (err::<char>("\"ab\""), "expected a one-character string"),
+        (err::<char>("\"\""), "expected a one-character string"),
+        (err::<String>("[]"), "expected a string, found `[`"),
+        (err::<()>("{}"), "expected `null`, found `{`"),
+        (
+            err::<[u8; 2]>("[1]"),
+            "expected an array of length 2, found length 1",
+        ),
+        (err::<[u8; 2]>("[1,2,3]"), "expected an array of length 2"),
+        (err::<(u8, u8)>("[1]"), "expected u8, found `]`"),
+        (
+            err::<(u8, u8)>("[1,2,3]"),
+            "expected `,` or `]`, found an integer",
+        ),
+        (
+            err::<BTreeMap<u8, u8>>(r#"{"256":1}"#),
+            "number 256 out of range for u8",
+        ),
+        (
+            err::<BTreeMap<u8, u8>>(r#"{"+1":1}"#),
+            "expected an integer key for u8",
+        ),
+        (
+            err::<BTreeMap<u8, u8>>(r#"{"01":1}"#),
+            "expected an integer key for u8",
+        ),
+        (
+            err::<BTreeMap<u8, u8>>(r#"{"1 ":1}"#),
+            "expected an integer key for u8",
+        ),
+        (
+            err::<BTreeMap<bool, u8>>(r#"{"yes":1}"#),
+            "expected `true` or `false` as key",
+        ),
+        (
+            err::<BTreeMap<String, u8>>(r#"{"a":1,}"#),
+            "trailing comma before `}`",
+        ),
+        (
+            err::<BTreeMap<String, u8>>(r#"{"a" 1}"#),
+            "expected `:`, found an integer",
+        ),
+        (
+            err::<BTreeMap<String, u8>>(r#"{"a":1 "b":2}"#),
+            "expected `,` or `}`, found a string",
+        ),
+        (
+            err::<BTreeMap<String, u8>>(r#"{1:1}"#),
+            "expected `,` or `}`, found an integer",
+        ),
+        (
+            err::<BTreeMap<String, u8>>(r#"{,}"#),
+            "expected `,` or `}`, found `,`",
+        ),
+    ];
+    for (got, want) in cases {
+        assert_eq!(got.0, want);
+    }
+    // Positions name the offending token.
+    assert_eq!(
+        err::<Vec<u8>>("[1,\n  300]"),
+        ("number 300 out of range for u8".into(), 2, 3)
+    );
+    assert_eq!(
+        err::<[u8; 1]>("[1,\n 2]"),
+        ("expected an array of length 1".into(), 2, 2)
+    );
+}
+
+#[test]
+fn derived_shape_protocol() {
+    // Members in any order, unknown members of every kind skipped, repeated keys keep the last.
+    let text = r#" { "tags" : [7], "junk": {"a": [1, {"b": null}], "c": "\u00e9"}, "x": 1,
+        "more": [true, false, -1.5e3, "s"], "x": 2 } "#;
+    assert_eq!(
+        Point::deserialize_json(text).unwrap(),
+        Point {
+            x: 2,
+            label: None,
+            tags: vec![7]
+        }
+    );
+    assert_eq!(
+        Point::deserialize_json(r#"{"x":0,"label":null,"tags":[]}"#)
+            .unwrap()
+            .label,
+        None
+    );
+    assert_eq!(
+        err::<Point>("{\n  \"x\": 1\n}"),
+        ("missing field `tags`".into(), 3, 1)
+    );
+    assert_eq!(
+        err::<Point>(r#"{"x":1,"tags":[],}"#),
+        ("trailing comma before `}`".into(), 1, 18)
+    );
+    assert_eq!(err::<Point>("[]"), ("expected `{`, found `[`".into(), 1, 1));
+    // Skipped values are checked as strictly as typed ones.
+    let bad_skips: &[(&str, &str, usize)] = &[
+        (
+            r#"{"j":[1,],"x":1,"tags":[]}"#,
+            "trailing comma before `]`",
+            9,
+        ),
+        (r#"{"j":{"a":1,},"x":1}"#, "trailing comma before `}`", 13),
+        (r#"{"j":{"a" 1}}"#, "expected `:`", 11),
+        (r#"{"j":{1:1}}"#, "expected a key", 7),
+        (r#"{"j":[01]}"#, "leading zero in number", 7),
+        (r#"{"j":["\x"]}"#, "invalid escape in string", 8),
+        (r#"{"j":[nan]}"#, "unexpected `nan`", 7),
+        (r#"{"j":[1 2]}"#, "expected `,` or `]`", 9),
+        (r#"{"j":{"a":]}}"#, "unexpected character `]`", 11),
+        (r#"{"j":[}"#, "unexpected character `}`", 7),
+        (r#"{"j":[1"#, "unexpected end of input", 8),
+        (r#"{"j":}"#, "expected a value, found `}`", 6),
+    ];
+    for &(text, msg, col) in bad_skips {
+        assert_eq!(err::<Point>(text), (msg.to_string(), 1, col), "{text}");
+    }
+
+    let shapes = r#"["Dot", {"Line": [1, 2]}, {"Named": {"p": {"x": 5, "tags": []}}}]"#;
+    let want = vec![
+        Shape::Dot,
+        Shape::Line(1, 2),
+        Shape::Named {
+            p: Point {
+                x: 5,
+                label: None,
+                tags: vec![],
+            },
+        },
+    ];
+    assert_eq!(Vec::<Shape>::deserialize_json(shapes).unwrap(), want);
+    assert_eq!(
+        err::<Shape>(r#""Circle""#),
+        ("unknown variant `Circle`".into(), 1, 1)
+    );
+    assert_eq!(
+        err::<Shape>(r#" {"Dot": []}"#),
+        ("unknown variant `Dot`".into(), 1, 3)
+    );
+    assert_eq!(
+        err::<Shape>("12"),
+        ("expected String or {, found an integer".into(), 1, 1)
+    );
+    assert_eq!(
+        err::<Shape>(r#"{"Line": [1, 2, 3]}"#),
+        ("expected `,` or `]`, found an integer".into(), 1, 17)
+    );
+    assert_eq!(
+        err::<Shape>(r#"{"Line": [1, 2]"#),
+        ("expected `,` or `}`, found end of input".into(), 1, 16)
+    );
+}
+
+#[test]
+fn nesting_is_limited_in_typed_and_skipped_values() {
+    type Deep = Vec<Vec<Vec<Vec<Vec<Vec<Vec<Vec<u8>>>>>>>>;
+    let ok = format!("{}{}", "[".repeat(8), "]".repeat(8));
+    assert!(Deep::deserialize_json(&ok).is_ok());
+
+    #[derive(Debug)]
+    #[allow(dead_code)]
+    struct Tree(Vec<Tree>);
+    impl DeJson for Tree {
+        fn de_json(s: &mut DeJsonState, i: &mut core::str::Chars) -> Result<Self, DeJsonErr> {
+            Vec::<Tree>::de_json(s, i).map(Tree)
+        }
+    }
+    let nest = |n: usize| format!("{}{}", "[".repeat(n), "]".repeat(n));
+    assert!(Tree::deserialize_json(&nest(128)).is_ok());
+    let e = err::<Tree>(&nest(129));
+    assert_eq!(e, ("nesting deeper than 128 levels".into(), 1, 129));
+    assert_eq!(
+        err::<Tree>(&"[".repeat(100_000)).0,
+        "nesting deeper than 128 levels"
+    );
+
+    // Skipping counts the levels already open around the skipped value.
+    let inside = |n: usize| format!(r#"{{"x":1,"tags":[],"j":{}}}"#, nest(n));
+    assert!(Point::deserialize_json(&inside(127)).is_ok());
+    assert_eq!(
+        err::<Point>(&inside(128)).0,
+        "nesting deeper than 128 levels"
+    );
+    let hostile = format!(r#"{{"j":{}"#, "[{\"a\":".repeat(100_000));
+    assert_eq!(err::<Point>(&hostile).0, "nesting deeper than 128 levels");
+}
+
+#[test]
+fn floats_print_shortest_round_trip_text() {
+    // A deterministic spread of bit patterns across the whole range.
+    let mut x: u64 = 0x9E37_79B9_7F4A_7C15;
+    for _ in 0..20_000 {
+        x ^= x << 13;
+        x ^= x >> 7;
+        x ^= x << 17;
+        let f = f64::from_bits(x);
+        let g = f32::from_bits(x as u32);
+        if f.is_finite() {
+            assert_eq!(
+                f64::deserialize_json(&f.serialize_json())
+                    .unwrap()
+                    .to_bits(),
+                f.to_bits()
+            );
+            // Shortest: the standard library's shortest digits, laid out differently.
+            let digits = |s: &str| {
+                s.split('e')
+                    .next()
+                    .unwrap()
+                    .replace(['.', '-'], "")
+                    .trim_matches('0')
+                    .to_string()
+            };
+            assert_eq!(
+                digits(&f.serialize_json()),
+                digits(&format!("{f:e}")),
+                "{f:e}"
+            );
+        }
+        if g.is_finite() {
+            assert_eq!(
+                f32::deserialize_json(&g.serialize_json())
+                    .unwrap()
+                    .to_bits(),
+                g.to_bits()
+            );
+        }
+    }
+}
