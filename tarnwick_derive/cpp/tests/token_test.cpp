@@ -272,6 +272,46 @@ TEST(Printer, HandBuiltStreams) {
   EXPECT_EQ(tree_text(test::lex_ok("'x'")[0]), "'x'");
 }
 
+TEST(Printer, LeadingHashBangIsNotReadAsAShebang) {
+  TokenStream s({TokenTree::punct('#', Spacing::Joint), TokenTree::punct('!', Spacing::Joint),
+                 TokenTree::punct('=', Spacing::Alone), TokenTree::ident("x")});
+  EXPECT_EQ(shape(test::lex_ok(print_stream(s))), "#j !j = x");
+}
+
+// Arbitrary text built from the characters that matter to the lexer: it
+// either lexes or fails with a message, and whatever lexes prints back to
+// the same trees.
+TEST(Lexer, RandomTextNeverCrashesAndRoundTrips) {
+  const char* pieces[] = {"'",  "\"", "#",  "r",     "b",   "c",  "/",           "*",  "!",
+                          "(",  ")",  "[",  "]",     "{",   "}",  "\\",          "\n", " ",
+                          "0",  "1",  ".",  "e",     "x",   "_",  ":",           "-",  ">",
+                          "=",  "u",  "{",  "é",     "\r",  "\t", "//",          "/*", "*/",
+                          "x'", "0x", "'a", "\"a\"", "///", "1e", "\xe2\x80\xa8"};
+  std::uint32_t seed = 12345;
+  auto next = [&] {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 16) & 0x7fff;
+  };
+  int lexed = 0;
+  for (int iter = 0; iter < 20000; ++iter) {
+    std::string text;
+    int n = 1 + static_cast<int>(next() % 12);
+    for (int k = 0; k < n; ++k) text += pieces[next() % (sizeof pieces / sizeof *pieces)];
+    LexResult r = lex(text);
+    if (!r.ok) {
+      EXPECT_FALSE(r.error.message.empty()) << text;
+      continue;
+    }
+    ++lexed;
+    std::string printed = print_stream(r.stream);
+    LexResult again = lex(printed);
+    ASSERT_TRUE(again.ok) << "text: " << text << "\nprinted: " << printed;
+    EXPECT_EQ(stream_debug(again.stream), stream_debug(r.stream))
+        << "text: " << text << "\nprinted: " << printed;
+  }
+  EXPECT_GT(lexed, 1000);
+}
+
 // --- the byte form ---
 
 void put_text(std::vector<std::uint8_t>& b, char tag, const std::string& s) {

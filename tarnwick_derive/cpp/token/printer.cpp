@@ -46,6 +46,12 @@ void print_into(const TokenStream& stream, std::string& out) {
 
 std::string print_stream(const TokenStream& stream) {
   std::string out;
+  // Text that starts with `#!` may be read back as a shebang line and dropped.
+  const std::vector<TokenTree>& t = stream.trees();
+  if (t.size() >= 2 && t[0].is_punct() && t[0].text == "#" && t[0].spacing == Spacing::Joint &&
+      t[1].is_punct() && t[1].text == "!") {
+    out += ' ';
+  }
   print_into(stream, out);
   return out;
 }
