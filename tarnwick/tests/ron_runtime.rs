@@ -562,6 +562,21 @@ fn reads_structs_and_enums_through_the_state() {
     );
     assert!(Empty::deserialize_ron("()").is_ok());
     assert!(Empty::deserialize_ron("Empty ( )").is_ok());
+    // A unit struct may be its bare name, as `ron` writes it with struct names.
+    assert_eq!(
+        Vec::<Empty>::deserialize_ron("[Empty, (), Empty()]")
+            .unwrap()
+            .len(),
+        3
+    );
+    assert_eq!(
+        Rec::deserialize_ron("Rec").unwrap_err().msg,
+        "missing field `name`"
+    );
+    assert_eq!(
+        Kind::deserialize_ron("Sized").unwrap_err().msg,
+        "expected `(`, found end of input"
+    );
 
     let cases = [
         (

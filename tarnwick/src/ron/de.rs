@@ -31,6 +31,8 @@ pub struct DeRonState {
     /// which places the errors that generated code builds.
     pos: usize,
     depth: usize,
+    /// The depth at which `paren_open` read a bare unit-struct name.
+    bare: Option<usize>,
     /// Reused space for numbers written with `_`.
     scratch: String,
 }
@@ -276,11 +278,20 @@ impl DeRonState {
     /// Consumes the `(` that opens a struct, tuple struct or tuple variant,
     /// and a struct name before it (`Point(x: 1)`), as the `ron` crate writes
     /// with `struct_names`.
+    ///
+    /// A name without parentheses is a unit struct as `ron` writes it with
+    /// `struct_names`: nothing is open then, and `paren_close` closes nothing.
     pub fn paren_open(&mut self, i: &mut Chars) -> Result<(), DeRonErr> {
         skip_ws(i)?;
         let s = i.as_str();
         if let Some((_, end)) = scan_ident(s) {
             adv(i, s, end);
+            skip_ws(i)?;
+            if !i.as_str().starts_with('(') {
+                self.key = None;
+                self.bare = Some(self.depth);
+                return Ok(());
+            }
         }
         self.open(i, b'(')?;
         self.peek_key(i)
@@ -291,6 +302,10 @@ impl DeRonState {
         skip_ws(i)?;
         self.pos = i.as_str().len();
         self.key = None;
+        if self.bare == Some(self.depth) {
+            self.bare = None;
+            return Ok(());
+        }
         self.close(i, b')')
     }
 
@@ -315,6 +330,11 @@ impl DeRonState {
     /// After a struct entry or tuple element: consumes a comma, or sees the
     /// closing `)` without consuming it; then looks for the next entry key.
     pub fn eat_comma_paren(&mut self, i: &mut Chars) -> Result<(), DeRonErr> {
+        if self.bare == Some(self.depth) {
+            // A bare name has no elements.
+            self.bare = None;
+            return Err(expected(i, "`(`"));
+        }
         if let Some((rem, _)) = self.key.take() {
             if i.as_str().len() == rem {
                 // The key was announced but no field took it: the struct has

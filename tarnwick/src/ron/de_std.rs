@@ -116,9 +116,12 @@ where
     }
 }
 
+// Read as a unit struct: `()` or a bare name.
 impl<T: ?Sized> DeRon for core::marker::PhantomData<T> {
     fn de_ron(s: &mut DeRonState, i: &mut Chars) -> Result<Self, DeRonErr> {
-        <()>::de_ron(s, i).map(|()| core::marker::PhantomData)
+        s.paren_open(i)?;
+        s.paren_close(i)?;
+        Ok(core::marker::PhantomData)
     }
 }
 
