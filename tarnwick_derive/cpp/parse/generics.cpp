@@ -63,9 +63,9 @@ std::vector<Type> type_bounds(Cursor& c) {
 // Entries are told apart by how they are written as arguments, so a lifetime
 // 'a and a type parameter a stay two entries.
 Generic* find_entry(std::vector<Generic>& entries, const Generic& g) {
-  std::string key = g.ident_only();
+  const bool lifetime = g.kind == Generic::Kind::Lifetime;
   for (Generic& e : entries) {
-    if (e.ident_only() == key) return &e;
+    if ((e.kind == Generic::Kind::Lifetime) == lifetime && e.name == g.name) return &e;
   }
   return nullptr;
 }

@@ -150,6 +150,7 @@ Enum next_enum(Cursor& c) {
 }
 
 Data parse_data(const TokenStream& stream) {
+  TypeBudgetScope budget;
   Cursor c(stream);
   std::vector<Attribute> attributes = next_attributes_list(c);
   std::optional<std::string> keyword = next_ident(c);

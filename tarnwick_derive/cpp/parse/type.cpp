@@ -23,17 +23,61 @@ constexpr const char* kUnwrapNone = "called `Option::unwrap()` on a `None` value
 constexpr int kMaxTypeDepth = 256;
 thread_local int type_depth = 0;
 
+// Copies into `wraps` double with each level of `[[[u8]]]`; a budget far
+// above any real declaration keeps hostile nesting from taking exponential
+// time and memory.
+constexpr std::size_t kMaxCopiedNodes = 100000;
+thread_local std::size_t copied_nodes = 0;
+thread_local int budget_scopes = 0;
+
 struct DepthGuard {
   DepthGuard() {
     if (++type_depth > kMaxTypeDepth) {
       --type_depth;
       panic("type nested too deeply: more than " + std::to_string(kMaxTypeDepth) + " levels");
     }
+    if (type_depth == 1 && budget_scopes == 0) copied_nodes = 0;
   }
   ~DepthGuard() { --type_depth; }
   DepthGuard(const DepthGuard&) = delete;
   DepthGuard& operator=(const DepthGuard&) = delete;
 };
+
+std::size_t node_count(const Type& t);
+
+std::size_t node_count(const Box<Type>& t) { return t ? node_count(*t) : 0; }
+
+std::size_t node_count(const std::vector<Type>& ts) {
+  std::size_t n = 0;
+  for (const Type& t : ts) n += node_count(t);
+  return n;
+}
+
+std::size_t node_count(const Type& t) {
+  const Category& c = t.ident;
+  std::size_t n = 1 + node_count(t.as_other) + node_count(c.content_type) + node_count(c.contents) +
+                  node_count(c.args) + node_count(c.return_type) + node_count(c.base) +
+                  node_count(c.as_trait) + node_count(c.associated) + node_count(c.is);
+  if (t.wraps) n += node_count(*t.wraps);
+  if (c.len) n += node_count(c.len->named);
+  for (const Box<Type>& b : c.trait_names) n += node_count(b);
+  if (c.struct_contents) {
+    for (const Field& f : c.struct_contents->fields) n += node_count(f.ty);
+  }
+  return n;
+}
+
+// Called before copying types of `n` parts in all.
+void charge_copy(std::size_t n) {
+  copied_nodes += n;
+  if (copied_nodes > kMaxCopiedNodes) {
+    panic("type too large: its nested parts need more than " + std::to_string(kMaxCopiedNodes) +
+          " copies");
+  }
+}
+
+void charge_copy(const std::vector<Type>& ts) { charge_copy(node_count(ts)); }
+void charge_copy(const Type& t) { charge_copy(node_count(t)); }
 
 std::string debug_opt(const std::optional<std::string>& s) {
   return s ? "Some(" + debug_str(*s) + ")" : "None";
@@ -98,7 +142,9 @@ Type qualified_path(Cursor& c, std::optional<std::optional<Lifetime>> prefix) {
   if (!base->as_other) panic("Must be an as_other for an associated type");
 
   Type t = of_category(Category::Kind::Associated);
+  charge_copy(*base->as_other);
   t.ident.as_trait = *base->as_other;
+  if (base->wraps) charge_copy(*base->wraps);
   t.wraps = base->wraps;
   t.ident.associated = std::move(*associated);
   t.ident.base = std::move(*base);
@@ -140,9 +186,13 @@ Type generic_arguments(Cursor& c, std::string name, std::optional<std::optional<
 std::vector<Type> fn_wraps(const Box<Type>& args, const Box<Type>& return_type) {
   std::vector<Type> out;
   if (return_type && return_type->wraps) {
+    charge_copy(*return_type->wraps);
     out.insert(out.end(), return_type->wraps->begin(), return_type->wraps->end());
   }
-  if (args && args->wraps) out.insert(out.end(), args->wraps->begin(), args->wraps->end());
+  if (args && args->wraps) {
+    charge_copy(*args->wraps);
+    out.insert(out.end(), args->wraps->begin(), args->wraps->end());
+  }
   return out;
 }
 
@@ -205,6 +255,12 @@ bool parse_u64(const std::string& text, std::uint64_t& out) {
 
 }  // namespace type_parse
 
+TypeBudgetScope::TypeBudgetScope() {
+  if (type_parse::budget_scopes++ == 0) type_parse::copied_nodes = 0;
+}
+
+TypeBudgetScope::~TypeBudgetScope() { --type_parse::budget_scopes; }
+
 std::optional<Type> next_type(Cursor& c) {
   type_parse::DepthGuard guard;
   if (next_exact_punct(c, ",")) return std::nullopt;
@@ -236,7 +292,10 @@ std::optional<Type> next_type(Cursor& c) {
         Struct block = next_struct(c);
         Type out = type_parse::of_category(Category::Kind::AnonymousStruct);
         std::vector<Type> wraps;
-        for (const Field& f : block.fields) wraps.push_back(f.ty);
+        for (const Field& f : block.fields) {
+          type_parse::charge_copy(f.ty);
+          wraps.push_back(f.ty);
+        }
         out.wraps = std::move(wraps);
         out.ident.struct_contents = std::move(block);
         out.ref_type = std::move(prefix);
@@ -297,6 +356,7 @@ Type next_array(Cursor& inner) {
     }
     t.ident.len = std::move(cv);
   }
+  type_parse::charge_copy(*element);
   t.wraps = std::vector<Type>{*element};
   t.ident.content_type = std::move(*element);
   return t;
@@ -309,6 +369,7 @@ Type next_tuple(Cursor& inner) {
     if (!next_exact_punct(inner, ",")) break;
   }
   Type out = type_parse::of_category(Category::Kind::Tuple);
+  type_parse::charge_copy(contents);
   out.wraps = contents;
   out.ident.contents = std::move(contents);
   return out;
@@ -356,6 +417,9 @@ std::optional<Type> next_object(Cursor& c) {
     bounds.emplace_back(std::move(*next));
   }
   Type out = type_parse::of_category(Category::Kind::Object);
+  const Type& first_bound = *bounds.front();
+  if (first_bound.wraps) type_parse::charge_copy(*first_bound.wraps);
+  type_parse::charge_copy(type_parse::node_count(first_bound.as_other));
   out.wraps = bounds.front()->wraps;
   out.ref_type = bounds.front()->ref_type;
   out.as_other = bounds.front()->as_other;

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "parse/item.h"
 #include "tests/parse_support.h"
 
 namespace twk {
@@ -234,6 +235,28 @@ TEST(TypeParse, DeepNestingIsBounded) {
   deep += "u8";
   for (int i = 0; i < 200; ++i) deep += ">";
   EXPECT_EQ(parse_one(deep).base(), "Option");
+}
+
+// Each level of `[[[u8]]]` keeps a copy of what it holds in `wraps`; deep
+// nesting must stop with a panic instead of taking exponential time.
+TEST(TypeParse, CopiesOfNestedPartsAreBounded) {
+  const std::string too_large = "type too large: its nested parts need more than 100000 copies";
+  for (const char* open_close : {"[]", "()"}) {
+    std::string text;
+    for (int i = 0; i < 40; ++i) text += open_close[0];
+    text += "u8";
+    for (int i = 0; i < 40; ++i) text += open_close[1];
+    Cursor c(lex_ok(text));
+    EXPECT_EQ(panic_message([&] { next_type(c); }), too_large) << text;
+  }
+  // The budget is for a whole declaration, not for each field.
+  std::string fields;
+  for (int i = 0; i < 20; ++i) fields += "[[[[[[[[[[[[u8]]]]]]]]]]]], ";
+  EXPECT_EQ(panic_message([&] { parse_data(lex_ok("struct S(" + fields + ");")); }), too_large);
+  // Ten levels are far inside it, and each outermost read starts afresh.
+  for (int i = 0; i < 50; ++i) {
+    EXPECT_EQ(parse_one("[[[[[[[[[[u8]]]]]]]]]]").full(), "[[[[[[[[[[u8]]]]]]]]]]");
+  }
 }
 
 }  // namespace
