@@ -68,6 +68,9 @@ TokenStream derive_de_json_proxy(const std::string& proxy, const std::string& na
   return lex_generated(text);
 }
 
+// The readers that embed named fields allow `clippy::question_mark`: an
+// option field's `if let Some(t) = slot { t } else { None }` looks to it like
+// a `?`, which would not do the same in a function returning a Result.
 TokenStream derive_de_json_struct(const Struct& s) {
   if (!s.name) panic("Cannot implement for anonymous struct");
   const std::string& name = *s.name;
@@ -76,6 +79,7 @@ TokenStream derive_de_json_struct(const Struct& s) {
   ImplBounds bounds = struct_bounds_strings(s, "DeJson");
   std::string text = json_impl_header(bounds, "DeJson", name) + R"(
             #[allow(clippy::ignored_unit_patterns)]
+            #[allow(clippy::question_mark)]
             fn de_json(s: &mut tarnwick::DeJsonState, i: &mut core::str::Chars) -> core::result::Result<Self,
             tarnwick::DeJsonErr> {
                 core::result::Result::Ok({ )" +
@@ -144,6 +148,7 @@ TokenStream derive_de_json_enum(const Enum& e) {
   }
   std::string text = json_impl_header(bounds, "DeJson", e.name) + R"(
             #[allow(clippy::ignored_unit_patterns)]
+            #[allow(clippy::question_mark)]
             fn de_json(s: &mut tarnwick::DeJsonState, i: &mut core::str::Chars) -> core::result::Result<Self, tarnwick::DeJsonErr> {
                 match s.tok {)";
   if (!object_arms.empty()) {

@@ -467,6 +467,7 @@ TEST(DeJson, NamedStruct) {
   expect_tokens(derive_de_json_struct(s), R"(
     impl<T: tarnwick::DeJson, > DeJson for S<T, > {
       #[allow(clippy::ignored_unit_patterns)]
+      #[allow(clippy::question_mark)]
       fn de_json(s: &mut tarnwick::DeJsonState, i: &mut core::str::Chars)
           -> core::result::Result<Self, tarnwick::DeJsonErr> {
         core::result::Result::Ok({
@@ -522,6 +523,7 @@ TEST(DeJson, TupleStructs) {
 
 const char* const kDeHead = R"(
       #[allow(clippy::ignored_unit_patterns)]
+      #[allow(clippy::question_mark)]
       fn de_json(s: &mut tarnwick::DeJsonState, i: &mut core::str::Chars)
           -> core::result::Result<Self, tarnwick::DeJsonErr> {
         match s.tok {)";
