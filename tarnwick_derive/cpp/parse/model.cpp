@@ -24,7 +24,9 @@ const std::vector<Attribute>& Data::attributes() const {
   panic("not implemented");
 }
 
-namespace {
+// File-local helpers, named so that the one-unit build cannot mix them up
+// with another file's.
+namespace model_debug {
 
 std::string debug_bool(bool b) { return b ? "true" : "false"; }
 
@@ -61,11 +63,12 @@ std::string debug_opt(const std::optional<std::string>& v) {
   return v ? "Some(" + debug_str(*v) + ")" : "None";
 }
 
-}  // namespace
+}  // namespace model_debug
 
 std::string debug_str(const std::string& s) { return "\"" + escape_debug(s, false, true) + "\""; }
 
 std::string debug(const Attribute& v) {
+  using namespace model_debug;
   return "Attribute { name: " + debug_str(v.name) + ", tokens: " + debug_list(v.tokens) + " }";
 }
 
@@ -82,17 +85,20 @@ std::string debug(Visibility v) {
 std::string debug(const Lifetime& v) { return "Lifetime { ident: " + debug_str(v.ident) + " }"; }
 
 std::string debug(const FnType& v) {
+  using namespace model_debug;
   if (v.kind == FnType::Kind::Bare) return "Bare";
   return "Closure { reusable: " + debug_bool(v.reusable) + ", fn_mut: " + debug_bool(v.fn_mut) +
          " }";
 }
 
 std::string debug(const ConstValType& v) {
+  using namespace model_debug;
   if (v.kind == ConstValType::Kind::Value) return "Value(" + std::to_string(v.value) + ")";
   return "Named(" + debug_box(v.named) + ")";
 }
 
 std::string debug(const Category& v) {
+  using namespace model_debug;
   using K = Category::Kind;
   switch (v.kind) {
     case K::Never: return "Never";
@@ -128,6 +134,7 @@ std::string debug(const Category& v) {
 }
 
 std::string debug(const Type& v) {
+  using namespace model_debug;
   std::string ref = "None";
   if (v.ref_type) ref = "Some(" + debug_opt(*v.ref_type) + ")";
   return "Type { ident: " + debug(v.ident) +
@@ -136,11 +143,13 @@ std::string debug(const Type& v) {
 }
 
 std::string debug(const Field& v) {
+  using namespace model_debug;
   return "Field { attributes: " + debug_list(v.attributes) + ", vis: " + debug(v.vis) +
          ", field_name: " + debug_opt(v.field_name) + ", ty: " + debug(v.ty) + " }";
 }
 
 std::string debug(const Generic& v) {
+  using namespace model_debug;
   switch (v.kind) {
     case Generic::Kind::ConstGeneric:
       return "ConstGeneric { name: " + debug_str(v.name) + ", _type: " + debug(v.const_type) +
@@ -160,6 +169,7 @@ std::string debug(const Generic& v) {
 }
 
 std::string debug(const Struct& v) {
+  using namespace model_debug;
   return "Struct { name: " + debug_opt(v.name) + ", named: " + debug_bool(v.named) +
          ", fields: " + debug_list(v.fields) + ", attributes: " + debug_list(v.attributes) +
          ", generics: " + debug_list(v.generics) + " }";

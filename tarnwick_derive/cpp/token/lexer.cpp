@@ -12,11 +12,13 @@
 
 namespace twk {
 
-namespace {
+// File-local helpers, named so that the one-unit build cannot mix them up
+// with another file's.
+namespace lexing {
 
 // Generated code nests a handful of levels; the limit keeps every recursive
 // walk over the trees (printing, parsing, destruction) far from the stack's end.
-constexpr std::size_t kMaxDepth = 256;
+constexpr std::size_t kMaxLexDepth = 256;
 
 struct Fail {
   std::string message;
@@ -209,8 +211,8 @@ class Lexer {
   // --- delimiters ---
 
   void open(Delimiter d, char close) {
-    if (stack_.size() > kMaxDepth) {
-      fail("delimiters nested deeper than " + std::to_string(kMaxDepth) + " levels");
+    if (stack_.size() > kMaxLexDepth) {
+      fail("delimiters nested deeper than " + std::to_string(kMaxLexDepth) + " levels");
     }
     ++i_;
     stack_.push_back(Frame{d, close, {}});
@@ -571,7 +573,7 @@ class Lexer {
   }
 };
 
-}  // namespace
+}  // namespace lexing
 
 std::string lex_error_debug(const LexError& error) {
   return "LexError { message: \"" + escape_debug(error.message, false, true) + "\" }";
@@ -591,9 +593,9 @@ LexResult lex(std::string_view text) {
     text = normalized;
   }
   try {
-    r.stream = Lexer(text).run();
+    r.stream = lexing::Lexer(text).run();
     r.ok = true;
-  } catch (const Fail& f) {
+  } catch (const lexing::Fail& f) {
     r.error.message = f.message;
   }
   return r;

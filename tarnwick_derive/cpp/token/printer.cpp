@@ -2,7 +2,9 @@
 
 namespace twk {
 
-namespace {
+// File-local helpers, named so that the one-unit build cannot mix them up
+// with another file's.
+namespace printing {
 
 void print_into(const TokenStream& stream, std::string& out);
 
@@ -42,7 +44,7 @@ void print_into(const TokenStream& stream, std::string& out) {
   }
 }
 
-}  // namespace
+}  // namespace printing
 
 std::string print_stream(const TokenStream& stream) {
   std::string out;
@@ -52,7 +54,7 @@ std::string print_stream(const TokenStream& stream) {
       t[1].is_punct() && t[1].text == "!") {
     out += ' ';
   }
-  print_into(stream, out);
+  printing::print_into(stream, out);
   return out;
 }
 

@@ -6,12 +6,14 @@
 
 namespace twk {
 
-namespace {
+// File-local helpers, named so that the one-unit build cannot mix them up
+// with another file's.
+namespace token_debug {
 const std::vector<TokenTree>& empty_trees() {
   static const std::vector<TokenTree> empty;
   return empty;
 }
-}  // namespace
+}  // namespace token_debug
 
 TokenStream::TokenStream() = default;
 
@@ -24,7 +26,7 @@ std::size_t TokenStream::size() const { return trees_ ? trees_->size() : 0; }
 const TokenTree& TokenStream::operator[](std::size_t i) const { return (*trees_)[i]; }
 
 const std::vector<TokenTree>& TokenStream::trees() const {
-  return trees_ ? *trees_ : empty_trees();
+  return trees_ ? *trees_ : token_debug::empty_trees();
 }
 
 TokenTree TokenTree::ident(std::string text) {
@@ -69,7 +71,7 @@ std::string tree_text(const TokenTree& tree) {
   return inner;
 }
 
-namespace {
+namespace token_debug {
 
 // Combining marks and other grapheme extenders Debug writes as \u{..}; the
 // common blocks, not the full Unicode table.
@@ -105,9 +107,10 @@ void unicode_escape(std::string& out, std::uint32_t c) {
   out += '}';
 }
 
-}  // namespace
+}  // namespace token_debug
 
 std::string escape_debug(std::string_view s, bool single_quote, bool double_quote) {
+  using namespace token_debug;
   std::string out;
   out.reserve(s.size());
   for (std::size_t i = 0; i < s.size();) {

@@ -7,11 +7,13 @@
 
 namespace twk {
 
-namespace {
+// File-local helpers, named so that the one-unit build cannot mix them up
+// with another file's.
+namespace wire_decode {
 
 // Deeper nesting than any declaration needs; it keeps a hostile buffer from
 // driving the recursive parsers (and the trees' destructors) off the stack.
-constexpr std::size_t kMaxDepth = 256;
+constexpr std::size_t kMaxWireDepth = 256;
 
 bool is_punct_char(std::uint8_t c) {
   switch (c) {
@@ -55,9 +57,10 @@ struct Frame {
   std::vector<TokenTree> trees;
 };
 
-}  // namespace
+}  // namespace wire_decode
 
 TokenStream decode_stream(const std::uint8_t* data, std::size_t len) {
+  using namespace wire_decode;
   if (data == nullptr && len != 0) corrupt("null buffer", 0);
   std::vector<Frame> stack;
   stack.push_back(Frame{Delimiter::None, {}});
@@ -106,8 +109,8 @@ TokenStream decode_stream(const std::uint8_t* data, std::size_t len) {
           case ' ': d = Delimiter::None; break;
           default: corrupt("invalid delimiter " + hex_byte(data[i]), i);
         }
-        if (stack.size() > kMaxDepth) {
-          corrupt("groups nested deeper than " + std::to_string(kMaxDepth) + " levels", at);
+        if (stack.size() > kMaxWireDepth) {
+          corrupt("groups nested deeper than " + std::to_string(kMaxWireDepth) + " levels", at);
         }
         ++i;
         stack.push_back(Frame{d, {}});
