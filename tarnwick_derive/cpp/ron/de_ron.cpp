@@ -22,6 +22,10 @@ const char* const kSignature =
     "fn de_ron(s: &mut tarnwick::DeRonState, i: &mut core::str::Chars) -> "
     "core::result::Result<Self,tarnwick::DeRonErr> {";
 
+// On readers of named fields: an option field without a value falls back to
+// `None`, which clippy would write with `?`; one form serves every field.
+const char* const kAllowNamed = "#[allow(clippy::question_mark)]";
+
 // What a field becomes when the list is closed: its slot's value, else
 // `otherwise`.
 std::string fill(const std::string& local, const std::string& otherwise) {
@@ -36,7 +40,14 @@ std::string fill(const std::string& local, const std::string& otherwise) {
                 })";
 }
 
-// One element of a parenthesised list, with the separator after it.
+// One element of a tuple struct: a block inside a block.
+const char* const kTupleStructElement = R"({{
+                let r = DeRon::de_ron(s, i)?;
+                s.eat_comma_paren(i)?;
+                r
+            }},)";
+
+// One element of a tuple variant, with the separator after it.
 const char* const kElement = R"({
                             let r = DeRon::de_ron(s, i)?;
                             s.eat_comma_paren(i)?;
@@ -76,7 +87,7 @@ std::string derive_de_ron_named(const std::string& name, const std::vector<Field
   // it announced as naming no field.
   std::string match;
   if (!fields.empty()) {
-    match = "match AsRef::<str>::as_ref(&s.identbuf) {" + arms +
+    match = "match s.identbuf.as_ref() {" + arms +
             "_ => return core::result::Result::Err(s.err_exp(&s.identbuf))}";
   }
   std::string loop = "while let Some(_) = s.next_ident() {" + match + R"(
@@ -116,7 +127,8 @@ TokenStream derive_de_ron_struct(const Struct& s) {
   std::string block = derive_de_ron_named(name, s.fields, s.attributes);
   ImplBounds bounds = struct_bounds_strings(s, "DeRon");
   std::string text = ron_impl_header(bounds, "DeRon", name) + R"(
-            )" + de_ron::kSignature +
+            )" + de_ron::kAllowNamed +
+                     de_ron::kSignature +
                      R"(
                 core::result::Result::Ok()" +
                      block + R"()
@@ -127,7 +139,7 @@ TokenStream derive_de_ron_struct(const Struct& s) {
 
 TokenStream derive_de_ron_struct_unnamed(const Struct& s) {
   std::string elems;
-  for (std::size_t n = 0; n < s.fields.size(); ++n) elems += de_ron::kElement;
+  for (std::size_t n = 0; n < s.fields.size(); ++n) elems += de_ron::kTupleStructElement;
   // `Self {}` builds a unit struct and `struct S();` alike; `Self()` only the latter.
   std::string value = s.fields.empty() ? "Self {}" : "Self(" + elems + ")";
   if (!s.name) panic("Cannot implement for anonymous struct");
@@ -175,14 +187,15 @@ TokenStream derive_de_ron_enum(const Enum& e) {
     }
   }
   std::string unknown = "core::result::Result::Err(s.err_enum(&s.identbuf))";
-  // Without variants every name is unknown.
-  std::string result = e.variants.empty()
-                           ? unknown
-                           : "core::result::Result::Ok(match AsRef::<str>::as_ref(&s.identbuf) {" +
-                                 arms + "_ => return " + unknown + "})";
+  // Without variants every name is unknown. A match with only the `_` arm
+  // would neither infer the type of `as_ref` nor let `Ok(...)` be reached.
+  std::string result = e.variants.empty() ? unknown
+                                          : "core::result::Result::Ok(match s.identbuf.as_ref() {" +
+                                                arms + "_ => return " + unknown + "})";
   ImplBounds bounds = enum_bounds_strings(e, "DeRon");
   std::string text = "\n        " + ron_impl_header(bounds, "DeRon", e.name) + R"(
-            )" + de_ron::kSignature +
+            )" + de_ron::kAllowNamed +
+                     de_ron::kSignature +
                      R"(
                 // we are expecting an identifier
                 s.ident(i)?;

@@ -343,7 +343,7 @@ std::string named_block(const std::string& name, const std::string& lets, const 
   return "{" + lets +
          "s.paren_open(i)?;"
          "while let Some(_) = s.next_ident() {"
-         "  match AsRef::<str>::as_ref(&s.identbuf) {" +
+         "  match s.identbuf.as_ref() {" +
          arms +
          "    _ => return core::result::Result::Err(s.err_exp(&s.identbuf))"
          "  }"
@@ -431,6 +431,7 @@ TEST(DeRon, NamedStruct) {
   expect_tokens(
       derive_de_ron_struct(s),
       "impl DeRon for S {"
+      "  #[allow(clippy::question_mark)]"
       "  fn de_ron(s: &mut tarnwick::DeRonState, i: &mut core::str::Chars)"
       "      -> core::result::Result<Self,tarnwick::DeRonErr> {"
       "    core::result::Result::Ok(" +
@@ -441,7 +442,7 @@ TEST(DeRon, NamedStruct) {
 }
 
 TEST(DeRon, TupleStructs) {
-  const char* const elem = "{ let r = DeRon::de_ron(s, i)?; s.eat_comma_paren(i)?; r },";
+  const char* const elem = "{{ let r = DeRon::de_ron(s, i)?; s.eat_comma_paren(i)?; r }},";
   struct Case {
     std::size_t m;
     std::string value;
@@ -479,10 +480,11 @@ TEST(DeRon, Enum) {
   expect_tokens(
       derive_de_ron_enum(e),
       "impl DeRon for E {"
+      "  #[allow(clippy::question_mark)]"
       "  fn de_ron(s: &mut tarnwick::DeRonState, i: &mut core::str::Chars)"
       "      -> core::result::Result<Self,tarnwick::DeRonErr> {"
       "    s.ident(i)?;"
-      "    core::result::Result::Ok(match AsRef::<str>::as_ref(&s.identbuf) {"
+      "    core::result::Result::Ok(match s.identbuf.as_ref() {"
       "      \"A\" => Self::A,"
       "      \"B\" => { s.paren_open(i)?; let r = Self::B (" +
           elem + elem +
@@ -502,6 +504,7 @@ TEST(DeRon, EmptyEnum) {
   // Every name fails; no match that only returns.
   expect_tokens(derive_de_ron_enum(enumeration("Never", {})), R"(
     impl DeRon for Never {
+      #[allow(clippy::question_mark)]
       fn de_ron(s: &mut tarnwick::DeRonState, i: &mut core::str::Chars)
           -> core::result::Result<Self,tarnwick::DeRonErr> {
         s.ident(i)?;
