@@ -3,11 +3,14 @@
 use ron::extensions::Extensions;
 use ron::ser::PrettyConfig;
 use serde::de::DeserializeOwned;
-use serde::{Deserialize, Serialize};
+use serde::Serialize;
 use std::collections::{BTreeMap, BTreeSet, HashMap, LinkedList, VecDeque};
 use std::fmt::Debug;
 use std::marker::PhantomData;
 use tarnwick::{DeRon, SerRon};
+
+mod ron_shapes;
+use ron_shapes::{inner, record, Kind, Tuple, Unit, Wrap};
 
 /// `ron` reading as tarnwick writes: options may be bare values.
 fn implicit_some() -> ron::Options {
@@ -153,104 +156,6 @@ fn std_values() {
     both_ways(&(), false);
     both_ways(&PhantomData::<u8>, false);
     both_ways(&Box::new(vec![Box::new(5u8)]), false);
-}
-
-// Types deriving both libraries' traits, so each reads the other's text.
-
-#[derive(SerRon, DeRon, Serialize, Deserialize, Debug, PartialEq, Clone)]
-struct Record {
-    id: u64,
-    name: String,
-    #[twk(rename = "score_pct")]
-    #[serde(rename = "score_pct")]
-    score: f64,
-    tags: Vec<String>,
-    parent: Option<u32>,
-    note: Option<String>,
-    inner: Inner,
-    kind: Kind,
-    kinds: Vec<Kind>,
-    counts: BTreeMap<String, i64>,
-    pair: (u8, char),
-    grid: [i16; 3],
-    r#type: bool,
-    unit: Unit,
-    wrap: Wrap,
-    tuple: Tuple,
-}
-
-#[derive(SerRon, DeRon, Serialize, Deserialize, Debug, PartialEq, Clone)]
-struct Inner {
-    flag: bool,
-    bytes: Option<Vec<u8>>,
-    deep: Option<Box<Inner>>,
-}
-
-#[derive(SerRon, DeRon, Serialize, Deserialize, Debug, PartialEq, Clone)]
-enum Kind {
-    Plain,
-    One(u8),
-    Two(i32, String),
-    Named { x: i32, y: Option<u8>, z: Vec<Kind> },
-    Empty {},
-}
-
-#[derive(SerRon, DeRon, Serialize, Deserialize, Debug, PartialEq, Clone)]
-struct Unit;
-
-#[derive(SerRon, DeRon, Serialize, Deserialize, Debug, PartialEq, Clone)]
-struct Wrap(u16);
-
-#[derive(SerRon, DeRon, Serialize, Deserialize, Debug, PartialEq, Clone)]
-struct Tuple(String, Option<Kind>, Vec<(u8, u8)>);
-
-fn inner(depth: usize) -> Inner {
-    Inner {
-        flag: depth % 2 == 0,
-        bytes: (depth > 0).then(|| vec![0, 255, depth as u8]),
-        deep: (depth > 0).then(|| Box::new(inner(depth - 1))),
-    }
-}
-
-fn record(n: u64) -> Record {
-    Record {
-        id: n,
-        name: format!("record \"{n}\"\n\t'é'"),
-        score: n as f64 / 7.0,
-        tags: (0..n % 4).map(|t| format!("t{t}")).collect(),
-        parent: (n % 2 == 1).then(|| n as u32 - 1),
-        note: (n % 3 == 0).then(|| "a // note".to_string()),
-        inner: inner(n as usize % 4),
-        kind: Kind::Named {
-            x: -(n as i32),
-            y: Some(1),
-            z: vec![Kind::Plain, Kind::One(2)],
-        },
-        kinds: vec![
-            Kind::Plain,
-            Kind::One(n as u8),
-            Kind::Two(-1, "two".into()),
-            Kind::Named {
-                x: 0,
-                y: None,
-                z: vec![],
-            },
-            Kind::Empty {},
-        ],
-        counts: (0..n % 3)
-            .map(|k| (format!("k{k}"), k as i64 - 1))
-            .collect(),
-        pair: (n as u8, 'c'),
-        grid: [1, -2, i16::MAX],
-        r#type: n % 2 == 0,
-        unit: Unit,
-        wrap: Wrap(n as u16),
-        tuple: Tuple(
-            "t".into(),
-            (n % 2 == 0).then_some(Kind::Plain),
-            vec![(1, 2)],
-        ),
-    }
 }
 
 #[test]
