@@ -196,7 +196,7 @@ fn writes_exact_text_for_std_types() {
         (1.0f64.serialize_json(), "1.0"),
         (0.1f64.serialize_json(), "0.1"),
         ((-0.0f64).serialize_json(), "-0.0"),
-        (1e20f64.serialize_json(), "1e20"),
+        (1e20f64.serialize_json(), "1e+20"),
         (1.5e-7f64.serialize_json(), "1.5e-7"),
         (123456.789f64.serialize_json(), "123456.789"),
         (f64::NAN.serialize_json(), "null"),

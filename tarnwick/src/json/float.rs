@@ -1,5 +1,5 @@
 //! Shortest round-trip float text in the layout serde_json (through ryu)
-//! writes: `1.0`, `0.001`, `1e-7`, `1.5e300`, `-0.0`.
+//! writes: `1.0`, `0.001`, `1e-7`, `1.5e+300`, `-0.0`.
 //!
 //! The digits come from the standard library's `{:e}` formatting, which
 //! prints the shortest digit string that reads back to the same value; only
@@ -23,9 +23,16 @@ impl Write for Buf {
     }
 }
 
-/// Appends `v`; `sci` is the largest decimal exponent written without the
-/// `e` form (16 for `f64`, 13 for `f32`, as ryu does).
-fn write_float(out: &mut String, sci: i32, finite: bool, text: core::fmt::Arguments<'_>) {
+/// Appends `v` laid out as ryu lays it out.
+/// `odd` is the value as `m * 2^e` with `m` odd (or zero), for `tie_to_even`.
+/// Exponents from `low + 1` to `sci` are written without the `e` form.
+fn write_float(
+    out: &mut String,
+    (low, sci): (i32, i32),
+    finite: bool,
+    odd: (u64, i32),
+    text: core::fmt::Arguments<'_>,
+) {
     if !finite {
         out.push_str("null");
         return;
@@ -62,6 +69,9 @@ fn write_float(out: &mut String, sci: i32, finite: bool, text: core::fmt::Argume
     if eneg {
         exp = -exp;
     }
+    if let Some(fixed) = tie_to_even(&digits[..len], exp + 1 - len as i32, odd) {
+        digits[..len].copy_from_slice(&fixed[..len]);
+    }
     let digits = &digits[..len];
     if neg {
         out.push('-');
@@ -88,7 +98,7 @@ fn write_float(out: &mut String, sci: i32, finite: bool, text: core::fmt::Argume
         push(out, &digits[..kk as usize]);
         out.push('.');
         push(out, &digits[kk as usize..]);
-    } else if kk > -5 && kk <= 0 {
+    } else if kk > low && kk <= 0 {
         out.push_str("0.");
         for _ in kk..0 {
             out.push('0');
@@ -100,19 +110,103 @@ fn write_float(out: &mut String, sci: i32, finite: bool, text: core::fmt::Argume
             out.push('.');
             push(out, &digits[1..]);
         }
-        out.push('e');
+        out.push_str(if kk > 0 { "e+" } else { "e" });
         super::ser::write_u64(out, kk - 1 < 0, u64::from((kk - 1).unsigned_abs()));
     }
+}
+
+/// `m * 2^e` with `m` odd, for a float's `mantissa_bits` wide fraction
+/// field `frac` and biased exponent `biased` (`bias` includes the fraction width).
+fn odd_parts(frac: u64, biased: i32, mantissa_bits: u32, bias: i32) -> (u64, i32) {
+    let (m, e) = if biased == 0 {
+        (frac, 1 - bias)
+    } else {
+        (frac | 1 << mantissa_bits, biased - bias)
+    };
+    if m == 0 {
+        return (0, 0);
+    }
+    let tz = m.trailing_zeros();
+    (m >> tz, e + tz as i32)
+}
+
+/// Whether `n * 10^q` is exactly `m * 2^e` (with `m` odd).
+fn equals(n: u64, q: i32, (m, e): (u64, i32)) -> bool {
+    if n == 0 || m == 0 {
+        return false;
+    }
+    let mut n = u128::from(n);
+    let mut twos = 0;
+    if q >= 0 {
+        // n * 2^q * 5^q: the odd part must be m, the power of two e.
+        for _ in 0..q {
+            n *= 5;
+            if n > u128::from(m) {
+                return false;
+            }
+        }
+        twos += q;
+    } else {
+        // n / (2^r * 5^r): n must hold 5^r.
+        for _ in 0..-q {
+            if n % 5 != 0 {
+                return false;
+            }
+            n /= 5;
+        }
+        twos += q;
+    }
+    let tz = n.trailing_zeros() as i32;
+    n >> tz == u128::from(m) && tz + twos == e
+}
+
+/// The standard library breaks a tie between two equally short and equally
+/// close digit strings upwards, ryu (and so serde_json) to the even one. A
+/// tie means the value lies exactly halfway, which only values with a short
+/// exact expansion do; for those, returns the even neighbour of `digits`
+/// (value `digits * 10^k`) when that is ryu's choice.
+fn tie_to_even(digits: &[u8], k: i32, odd: (u64, i32)) -> Option<[u8; 40]> {
+    let last = *digits.last()? - b'0';
+    if last % 2 == 0 || digits.len() > 18 {
+        return None;
+    }
+    let d = digits
+        .iter()
+        .fold(0u64, |a, &c| a * 10 + u64::from(c - b'0'));
+    let lower = equals(d * 10 - 5, k - 1, odd);
+    let upper = !lower && equals(d * 10 + 5, k - 1, odd);
+    if !lower && !upper {
+        return None;
+    }
+    let mut fixed = [0u8; 40];
+    fixed[..digits.len()].copy_from_slice(digits);
+    let end = digits.len() - 1;
+    // The last digit is odd, so moving it by one never carries.
+    fixed[end] = if lower {
+        fixed[end] - 1
+    } else {
+        fixed[end] + 1
+    };
+    Some(fixed)
 }
 
 /// Appends the shortest text of `v` that reads back to it; `null` when it is
 /// not finite.
 pub(crate) fn write_f64(out: &mut String, v: f64) {
-    write_float(out, 16, v.is_finite(), format_args!("{v:e}"));
+    let bits = v.to_bits();
+    let odd = odd_parts(
+        bits & ((1 << 52) - 1),
+        (bits >> 52 & 0x7ff) as i32,
+        52,
+        1075,
+    );
+    write_float(out, (-5, 16), v.is_finite(), odd, format_args!("{v:e}"));
 }
 
 /// Appends the shortest text of `v` that reads back to it as an `f32`;
 /// `null` when it is not finite.
 pub(crate) fn write_f32(out: &mut String, v: f32) {
-    write_float(out, 13, v.is_finite(), format_args!("{v:e}"));
+    let bits = u64::from(v.to_bits());
+    let odd = odd_parts(bits & ((1 << 23) - 1), (bits >> 23 & 0xff) as i32, 23, 150);
+    write_float(out, (-6, 13), v.is_finite(), odd, format_args!("{v:e}"));
 }
