@@ -79,6 +79,7 @@ enum Shape {
     #[twk(rename = "dot")]
     Point,
     Circle(f64),
+    #[twk(rename = "line")]
     Line(i32, i32),
     Nothing(),
     Rect {
@@ -131,7 +132,7 @@ fn enum_forms() {
         (Shape::Empty, r#""Empty""#),
         (Shape::Point, r#""dot""#),
         (Shape::Circle(2.5), r#"{"Circle":[2.5]}"#),
-        (Shape::Line(1, -1), r#"{"Line":[1,-1]}"#),
+        (Shape::Line(1, -1), r#"{"line":[1,-1]}"#),
         (Shape::Nothing(), r#"{"Nothing":[]}"#),
         (
             Shape::Rect { w: 3, h: Some(4) },
@@ -500,6 +501,36 @@ fn container_proxies_read_in_place() {
     );
 }
 
+// ---- keys and option types ----
+
+#[derive(SerJson, DeJson, Debug, PartialEq)]
+struct Keys {
+    #[twk(rename = "say \"hi\"\tnow é")]
+    quoted: u8,
+    /// Only a bare `Option` is an optional member; this one is a value
+    /// like any other, `null` included.
+    spelled_out: std::option::Option<u8>,
+}
+
+#[test]
+fn escaped_keys_and_spelled_out_options() {
+    round_trip(
+        &Keys {
+            quoted: 1,
+            spelled_out: None,
+        },
+        r#"{"say \"hi\"\tnow é":1,"spelled_out":null}"#,
+    );
+    round_trip(
+        &Keys {
+            quoted: 2,
+            spelled_out: Some(3),
+        },
+        r#"{"say \"hi\"\tnow é":2,"spelled_out":3}"#,
+    );
+    assert!(read_err::<Keys>(r#"{"say \"hi\"\tnow é":1}"#).contains("spelled_out"));
+}
+
 // ---- names the templates must not trip over ----
 
 #[derive(SerJson, DeJson, Debug, PartialEq)]
@@ -642,6 +673,7 @@ struct Wrapper<T>(T, u8);
 enum Either<L, R>
 where
     L: Debug,
+    Vec<R>: Debug,
 {
     Left(L),
     Right { value: R },
@@ -713,6 +745,6 @@ fn nested_types() {
     };
     round_trip(
         &doc,
-        r#"{"people":[{"n":"z","nick":"q","tags":[]}],"shapes":{"a":{"Line":[0,1]},"b":"Empty"},"origin":{"x":0,"y":0},"pair":[[1],{}]}"#,
+        r#"{"people":[{"n":"z","nick":"q","tags":[]}],"shapes":{"a":{"line":[0,1]},"b":"Empty"},"origin":{"x":0,"y":0},"pair":[[1],{}]}"#,
     );
 }
