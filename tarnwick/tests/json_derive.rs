@@ -1,7 +1,6 @@
 //! The JSON derives end to end: the exact text each declaration shape writes,
 //! what the readers accept and reject, and round trips through both.
 #![deny(warnings, clippy::all)]
-#![allow(clippy::disallowed_names)]
 
 use std::collections::BTreeMap;
 use std::fmt::Debug;
