@@ -703,14 +703,15 @@ fn floats_print_shortest_round_trip_text() {
                     .to_bits(),
                 f.to_bits()
             );
-            // Shortest: the standard library's shortest digits, laid out differently.
+            // Shortest: as many digits as the standard library's shortest form
+            // (ties may pick the other neighbour).
             let digits = |s: &str| {
                 s.split('e')
                     .next()
                     .unwrap()
                     .replace(['.', '-'], "")
                     .trim_matches('0')
-                    .to_string()
+                    .len()
             };
             assert_eq!(
                 digits(&f.serialize_json()),
