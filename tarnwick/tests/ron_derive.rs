@@ -106,7 +106,7 @@ impl From<&u8> for Level {
     }
 }
 
-#[derive(SerRon, DeRon, Debug, PartialEq)]
+#[derive(SerRon, DeRon, Debug, PartialEq, Clone)]
 enum Shape {
     Dot,
     Circle(f64),
@@ -152,6 +152,14 @@ fn struct_forms() {
     round_trip(&Level::High, "1");
 }
 
+/// Variants as entries and elements, followed by more of them.
+#[derive(SerRon, DeRon, Debug, PartialEq)]
+struct Scene {
+    first: Shape,
+    then: Shape,
+    n: u8,
+}
+
 #[test]
 fn enum_forms() {
     round_trip(&Shape::Dot, "Dot");
@@ -187,6 +195,18 @@ fn enum_forms() {
         ],
         "[\n    Dot,\n    Poly(\n        sides: 5,\n    ),\n]",
     );
+    round_trip(
+        &Scene {
+            first: Shape::Dot,
+            then: Shape::Poly {
+                sides: 1,
+                label: None,
+            },
+            n: 2,
+        },
+        "(\n    first: Dot,\n    then: Poly(\n        sides: 1,\n    ),\n    n: 2,\n)",
+    );
+    round_trip(&Tup(Shape::Dot, Shape::Rect(1, 2)), "(Dot, Rect(1, 2))");
 }
 
 // ---- what the readers accept and reject ----
