@@ -634,3 +634,44 @@ fn reads_structs_and_enums_through_the_state() {
     let e = Empty::deserialize_ron("(a: 1)").unwrap_err();
     assert_eq!((e.msg.as_str(), e.col), ("unknown field `a`", 2));
 }
+
+#[test]
+fn floats_read_exactly_as_std_parses_them() {
+    let mut x = 0x9e37_79b9_7f4a_7c15u64;
+    let mut next = move || {
+        x ^= x << 13;
+        x ^= x >> 7;
+        x ^= x << 17;
+        x
+    };
+    for _ in 0..20_000 {
+        let r = next();
+        let bits = f64::from_bits(r);
+        let short = (r % 100_000_000) as f64 / 10f64.powi((r >> 40) as i32 % 12);
+        let texts = [
+            format!("{bits:?}"),
+            format!("{short:?}"),
+            format!(
+                "{}e{}",
+                r % 10_000_000_000_000_000,
+                (r >> 50) as i32 % 40 - 20
+            ),
+            format!("-{}.{:0>5}", r % 1000, (r >> 20) % 100_000),
+            format!("{:?}", f32::from_bits(r as u32)),
+        ];
+        for t in texts {
+            if let Ok(want) = t.parse::<f64>() {
+                if want.is_finite() {
+                    let got = f64::deserialize_ron(&t).unwrap();
+                    assert_eq!(got.to_bits(), want.to_bits(), "{t}");
+                }
+            }
+            if let Ok(want) = t.parse::<f32>() {
+                if want.is_finite() {
+                    let got = f32::deserialize_ron(&t).unwrap();
+                    assert_eq!(got.to_bits(), want.to_bits(), "{t}");
+                }
+            }
+        }
+    }
+}

@@ -93,6 +93,58 @@ pub(crate) fn scan_ident(s: &str) -> Option<(usize, usize)> {
     (p > 0).then_some((0, p))
 }
 
+/// What the float reader needs of `f32` and `f64`.
+pub(crate) trait Float: core::str::FromStr + Copy {
+    const NAME: &'static str;
+    fn is_inf(self) -> bool;
+    /// `mant` × 10^`scale` when one correctly rounded operation on exact
+    /// operands gives it (`sig` significant digits), else `None`.
+    fn exact(mant: u64, sig: u32, scale: i32, neg: bool) -> Option<Self>;
+}
+
+impl Float for f64 {
+    const NAME: &'static str = "f64";
+    fn is_inf(self) -> bool {
+        self.is_infinite()
+    }
+    fn exact(mant: u64, sig: u32, scale: i32, neg: bool) -> Option<Self> {
+        const POW: [f64; 23] = [
+            1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+            1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22,
+        ];
+        if sig > 15 || mant >= 1 << 53 || !(-22..=22).contains(&scale) {
+            return None;
+        }
+        let m = mant as f64;
+        let v = if scale < 0 {
+            m / POW[(-scale) as usize]
+        } else {
+            m * POW[scale as usize]
+        };
+        Some(if neg { -v } else { v })
+    }
+}
+
+impl Float for f32 {
+    const NAME: &'static str = "f32";
+    fn is_inf(self) -> bool {
+        self.is_infinite()
+    }
+    fn exact(mant: u64, sig: u32, scale: i32, neg: bool) -> Option<Self> {
+        const POW: [f32; 11] = [1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10];
+        if sig > 7 || mant >= 1 << 24 || !(-10..=10).contains(&scale) {
+            return None;
+        }
+        let m = mant as f32;
+        let v = if scale < 0 {
+            m / POW[(-scale) as usize]
+        } else {
+            m * POW[scale as usize]
+        };
+        Some(if neg { -v } else { v })
+    }
+}
+
 /// Moves `i` to `p` bytes into `s`, its current text.
 #[inline]
 pub(crate) fn adv<'a>(i: &mut Chars<'a>, s: &'a str, p: usize) {
@@ -137,18 +189,36 @@ pub(crate) fn err_at(msg: String, rem: usize) -> DeRonErr {
 }
 
 /// Skips whitespace and comments (`// ...` and nesting `/* ... */`).
-#[inline]
+#[inline(always)]
 pub(crate) fn skip_ws(i: &mut Chars) -> Result<(), DeRonErr> {
+    match i.as_str().as_bytes().first() {
+        Some(&c) if c > b' ' && c != b'/' => Ok(()),
+        None => Ok(()),
+        _ => skip_ws_slow(i),
+    }
+}
+
+#[inline(never)]
+fn skip_ws_slow(i: &mut Chars) -> Result<(), DeRonErr> {
+    const SPACES8: u64 = u64::from_ne_bytes([b' '; 8]);
     let s = i.as_str();
     let b = s.as_bytes();
-    match b.first() {
-        Some(b' ' | b'\t' | b'\n' | b'\r' | b'/' | 0x0b | 0x0c) => {}
-        _ => return Ok(()),
-    }
     let mut p = 0;
     loop {
         match b.get(p) {
-            Some(b' ' | b'\t' | b'\n' | b'\r' | 0x0b | 0x0c) => p += 1,
+            Some(b' ') => {
+                // Indentation comes in runs of spaces: take eight at a time.
+                p += 1;
+                while let Some(chunk) = b.get(p..p + 8) {
+                    let mut word = [0u8; 8];
+                    word.copy_from_slice(chunk);
+                    if u64::from_ne_bytes(word) != SPACES8 {
+                        break;
+                    }
+                    p += 8;
+                }
+            }
+            Some(b'\t' | b'\n' | b'\r' | 0x0b | 0x0c) => p += 1,
             Some(b'/') => match b.get(p + 1) {
                 Some(b'/') => {
                     p = b[p..]
@@ -185,15 +255,14 @@ pub(crate) fn skip_ws(i: &mut Chars) -> Result<(), DeRonErr> {
             _ => break,
         }
     }
-    // `p` is at an ASCII byte or the end, so on a char boundary; a block
-    // comment may stop inside a multi-byte char only if it ends there, which
-    // `get` turns into the end of input rather than a panic.
+    // `p` is at an ASCII byte or the end, so on a char boundary; `get` turns
+    // anything else into the end of input rather than a panic.
     adv(i, s, p);
     Ok(())
 }
 
 /// Skips whitespace, then consumes `c` or fails with "expected `c`".
-#[inline]
+#[inline(always)]
 pub(crate) fn expect(i: &mut Chars, c: u8) -> Result<(), DeRonErr> {
     skip_ws(i)?;
     let s = i.as_str();
@@ -201,8 +270,14 @@ pub(crate) fn expect(i: &mut Chars, c: u8) -> Result<(), DeRonErr> {
         adv(i, s, 1);
         Ok(())
     } else {
-        Err(expected(i, &format!("`{}`", c as char)))
+        Err(expected_char(i, c))
     }
+}
+
+#[cold]
+#[inline(never)]
+fn expected_char(i: &Chars, c: u8) -> DeRonErr {
+    expected(i, &format!("`{}`", c as char))
 }
 
 impl DeRonState {
@@ -526,17 +601,13 @@ impl DeRonState {
     }
 
     /// Reads a float: decimal digits with an optional fraction and exponent,
-    /// `_` between digits, or `inf`, `-inf`, `NaN`. `name` is the type's name
-    /// for the error when a finite literal does not fit it.
-    pub(crate) fn read_float<F: core::str::FromStr>(
-        &mut self,
-        i: &mut Chars,
-        is_inf: fn(&F) -> bool,
-        name: &str,
-    ) -> Result<F, DeRonErr> {
+    /// `_` between digits, or `inf`, `-inf`, `NaN`. A finite literal that
+    /// does not fit the type is an error, not an infinity.
+    pub(crate) fn read_float<F: Float>(&mut self, i: &mut Chars) -> Result<F, DeRonErr> {
         skip_ws(i)?;
         let s = i.as_str();
         let b = s.as_bytes();
+        let neg = b.first() == Some(&b'-');
         let mut p = usize::from(matches!(b.first(), Some(b'+' | b'-')));
         if let Some((0, end)) = scan_ident(&s[p..]) {
             if matches!(&s[p..p + end], "inf" | "NaN") {
@@ -547,30 +618,41 @@ impl DeRonState {
             }
             return Err(expected(i, "a number"));
         }
+        // The digits as an integer while it stays exact, and the power of
+        // ten that scales it, for the fast path below.
+        let mut mant: u64 = 0;
+        let mut sig = 0u32;
+        let mut scale: i32 = 0;
         let mut digits = 0;
         let mut under = false;
-        let mut run = |p: &mut usize| {
-            while let Some(&c) = b.get(*p) {
-                if c.is_ascii_digit() {
+        let mut frac = false;
+        loop {
+            match b.get(p) {
+                Some(&c) if c.is_ascii_digit() => {
                     digits += 1;
-                } else if c == b'_' && digits > 0 {
-                    under = true;
-                } else {
-                    break;
+                    if sig < 19 {
+                        mant = mant * 10 + u64::from(c - b'0');
+                        if mant != 0 {
+                            sig += 1;
+                        }
+                        scale -= i32::from(frac);
+                    } else {
+                        sig += 1;
+                        scale += i32::from(!frac);
+                    }
                 }
-                *p += 1;
+                Some(b'_') if digits > 0 => under = true,
+                Some(b'.') if !frac => frac = true,
+                _ => break,
             }
-        };
-        run(&mut p);
-        if b.get(p) == Some(&b'.') {
             p += 1;
-            run(&mut p);
         }
         if digits == 0 {
             return Err(expected(i, "a number"));
         }
         if matches!(b.get(p), Some(b'e' | b'E')) {
             p += 1;
+            let eneg = b.get(p) == Some(&b'-');
             if matches!(b.get(p), Some(b'+' | b'-')) {
                 p += 1;
             }
@@ -580,28 +662,40 @@ impl DeRonState {
                     s.len() - p,
                 ));
             }
-            while b.get(p).is_some_and(|&c| c.is_ascii_digit() || c == b'_') {
-                under |= b[p] == b'_';
+            let mut e: i32 = 0;
+            while let Some(&c) = b.get(p) {
+                if c.is_ascii_digit() {
+                    e = (e * 10 + i32::from(c - b'0')).min(100_000);
+                } else if c != b'_' {
+                    break;
+                } else {
+                    under = true;
+                }
                 p += 1;
             }
+            scale += if eneg { -e } else { e };
         }
         if b.get(p).is_some_and(|&c| is_ident_char(c) || c == b'.') {
             return Err(expected(i, "a number"));
         }
-        let text = &s[..p];
-        let parsed = if under {
+        let parsed = if let Some(v) = F::exact(mant, sig, scale, neg) {
+            Ok(v)
+        } else if under {
             self.scratch.clear();
-            self.scratch.extend(text.chars().filter(|&c| c != '_'));
+            self.scratch.extend(s[..p].chars().filter(|&c| c != '_'));
             self.scratch.parse::<F>()
         } else {
-            text.parse::<F>()
+            s[..p].parse::<F>()
         };
         match parsed {
-            Ok(v) if !is_inf(&v) => {
+            Ok(v) if !v.is_inf() => {
                 adv(i, s, p);
                 Ok(v)
             }
-            Ok(_) => Err(err_at(format!("number out of range for {name}"), s.len())),
+            Ok(_) => Err(err_at(
+                format!("number out of range for {}", F::NAME),
+                s.len(),
+            )),
             Err(_) => Err(expected(i, "a number")),
         }
     }

@@ -50,13 +50,13 @@ de_signed!(i8, i16, i32, i64, i128, isize);
 
 impl DeRon for f64 {
     fn de_ron(s: &mut DeRonState, i: &mut Chars) -> Result<Self, DeRonErr> {
-        s.read_float(i, |v: &f64| v.is_infinite(), "f64")
+        s.read_float::<f64>(i)
     }
 }
 
 impl DeRon for f32 {
     fn de_ron(s: &mut DeRonState, i: &mut Chars) -> Result<Self, DeRonErr> {
-        s.read_float(i, |v: &f32| v.is_infinite(), "f32")
+        s.read_float::<f32>(i)
     }
 }
 

@@ -201,17 +201,37 @@ impl SerRon for i128 {
     }
 }
 
+/// Writes a float whose value is an integer of magnitude below `exact`
+/// (where every integer is exactly representable, so its digits are also
+/// its shortest form) without the formatting machinery; gives false for
+/// any other value.
+fn push_integral(out: &mut String, v: f64, exact: f64) -> bool {
+    if v.fract() != 0.0 || v.abs() >= exact || (v == 0.0 && v.is_sign_negative()) {
+        return false;
+    }
+    if v < 0.0 {
+        out.push('-');
+    }
+    push_u64(out, v.abs() as u64);
+    out.push_str(".0");
+    true
+}
+
 // `{:?}` is the shortest text that reads back to the same value and always
 // has a fraction or an exponent (`1.0`, `1e300`), or is `NaN`, `inf`, `-inf`.
 impl SerRon for f64 {
     fn ser_ron(&self, _d: usize, s: &mut SerRonState) {
-        let _ = write!(s.out, "{self:?}");
+        if !push_integral(&mut s.out, *self, 9007199254740992.0) {
+            let _ = write!(s.out, "{self:?}");
+        }
     }
 }
 
 impl SerRon for f32 {
     fn ser_ron(&self, _d: usize, s: &mut SerRonState) {
-        let _ = write!(s.out, "{self:?}");
+        if !push_integral(&mut s.out, f64::from(*self), 16777216.0) {
+            let _ = write!(s.out, "{self:?}");
+        }
     }
 }
 
