@@ -60,8 +60,10 @@ void print_generics(const std::vector<Generic>& generics) {
   out("generics:\n");
   const std::vector<std::string> extra{"tarnwick::SerJson"};
   for (const Generic& g : generics) {
-    out("  " + debug_str(g.ident_only()) + ": bounded " + debug_str(g.full_with_const(extra)) +
-        "\n");
+    // A predicate on another type goes to the header's where clause as written.
+    bool predicate = g.kind == Generic::Kind::WhereBounded;
+    out("  " + debug_str(g.ident_only()) + (predicate ? ": where " : ": bounded ") +
+        debug_str(g.full_with_const(predicate ? std::vector<std::string>{} : extra)) + "\n");
   }
 }
 
