@@ -146,7 +146,7 @@ fn mutate(rng: &mut Rng, doc: &str) -> String {
 #[test]
 fn seeded_mutations_are_handled() {
     let docs = docs();
-    let mut rng = Rng(0x5eed_0f_2024);
+    let mut rng = Rng(0x5eed_f00d_2024);
     let mut read = 0;
     for n in 0..6000 {
         let m = mutate(&mut rng, &docs[n % docs.len()]);

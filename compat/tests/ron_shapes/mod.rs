@@ -55,7 +55,7 @@ pub struct Tuple(pub String, pub Option<Kind>, pub Vec<(u8, u8)>);
 
 pub fn inner(depth: usize) -> Inner {
     Inner {
-        flag: depth % 2 == 0,
+        flag: depth.is_multiple_of(2),
         bytes: (depth > 0).then(|| vec![0, 255, depth as u8]),
         deep: (depth > 0).then(|| Box::new(inner(depth - 1))),
     }
@@ -68,7 +68,7 @@ pub fn record(n: u64) -> Record {
         score: n as f64 / 7.0,
         tags: (0..n % 4).map(|t| format!("t{t}")).collect(),
         parent: (n % 2 == 1).then(|| n as u32 - 1),
-        note: (n % 3 == 0).then(|| "a // note".to_string()),
+        note: n.is_multiple_of(3).then(|| "a // note".to_string()),
         inner: inner(n as usize % 4),
         kind: Kind::Named {
             x: -(n as i32),
@@ -91,12 +91,12 @@ pub fn record(n: u64) -> Record {
             .collect(),
         pair: (n as u8, 'c'),
         grid: [1, -2, i16::MAX],
-        r#type: n % 2 == 0,
+        r#type: n.is_multiple_of(2),
         unit: Unit,
         wrap: Wrap(n as u16),
         tuple: Tuple(
             "t".into(),
-            (n % 2 == 0).then_some(Kind::Plain),
+            n.is_multiple_of(2).then_some(Kind::Plain),
             vec![(1, 2)],
         ),
     }
