@@ -164,6 +164,26 @@ fn seeded_mutations_are_handled() {
 }
 
 #[test]
+fn pathological_inputs_stay_linear() {
+    let n = 200_000;
+    let texts = [
+        format!("r{}\"{}", "#".repeat(n), "\"".repeat(n)),
+        format!("\"{}", "\\n".repeat(n)),
+        format!("/*{}", "/*".repeat(n)),
+        format!("({})", "a: 1, ".repeat(n)),
+        format!("[{}]", "r#x".repeat(n)),
+        "9".repeat(n),
+        format!("0.{}1e-99999999999", "0".repeat(n)),
+    ];
+    let start = std::time::Instant::now();
+    for t in &texts {
+        read_all(t);
+    }
+    // Quadratic work on inputs this size would take minutes.
+    assert!(start.elapsed().as_secs() < 20, "{:?}", start.elapsed());
+}
+
+#[test]
 fn deep_nesting_is_an_error() {
     let nested = [
         format!("{}{}", "(deep: ".repeat(50_000), ")".repeat(50_000)),

@@ -623,31 +623,31 @@ impl DeRonState {
         let mut mant: u64 = 0;
         let mut sig = 0u32;
         let mut scale: i32 = 0;
-        let mut digits = 0;
+        let mut digits = false;
         let mut under = false;
         let mut frac = false;
         loop {
             match b.get(p) {
                 Some(&c) if c.is_ascii_digit() => {
-                    digits += 1;
+                    digits = true;
                     if sig < 19 {
                         mant = mant * 10 + u64::from(c - b'0');
                         if mant != 0 {
                             sig += 1;
                         }
-                        scale -= i32::from(frac);
+                        scale = scale.saturating_sub(i32::from(frac));
                     } else {
-                        sig += 1;
-                        scale += i32::from(!frac);
+                        sig = sig.saturating_add(1);
+                        scale = scale.saturating_add(i32::from(!frac));
                     }
                 }
-                Some(b'_') if digits > 0 => under = true,
+                Some(b'_') if digits => under = true,
                 Some(b'.') if !frac => frac = true,
                 _ => break,
             }
             p += 1;
         }
-        if digits == 0 {
+        if !digits {
             return Err(expected(i, "a number"));
         }
         if matches!(b.get(p), Some(b'e' | b'E')) {
@@ -673,7 +673,7 @@ impl DeRonState {
                 }
                 p += 1;
             }
-            scale += if eneg { -e } else { e };
+            scale = scale.saturating_add(if eneg { -e } else { e });
         }
         if b.get(p).is_some_and(|&c| is_ident_char(c) || c == b'.') {
             return Err(expected(i, "a number"));
@@ -841,12 +841,8 @@ fn read_raw_str(i: &mut Chars, out: &mut String) -> Result<(), DeRonErr> {
             return Err(err_at("unterminated raw string".to_string(), s.len()));
         };
         p += q;
-        if b[p + 1..]
-            .iter()
-            .take(hashes)
-            .filter(|&&c| c == b'#')
-            .count()
-            == hashes
+        if b.get(p + 1..p + 1 + hashes)
+            .is_some_and(|t| t.iter().all(|&c| c == b'#'))
         {
             out.push_str(&s[body..p]);
             adv(i, s, p + 1 + hashes);
