@@ -371,6 +371,15 @@ fn floats_print_as_serde_json_prints_them() {
         // Short decimals of every magnitude, which take the fixed layouts.
         let scale = 10f64.powi((bits % 40) as i32 - 20);
         f64s.push((bits >> 40) as f64 * scale);
+        // Short decimal texts, read exactly, as most real documents hold them.
+        let text = format!(
+            "{}.{:0w$}e{}",
+            bits % 100_000,
+            (bits >> 20) % 1_000_000,
+            ((bits >> 50) % 24) as i64 - 12,
+            w = (bits >> 45) as usize % 7
+        );
+        f64s.push(text.parse().unwrap());
         f32s.push(((bits >> 48) as f32) * scale as f32);
     }
     for f in f64s {

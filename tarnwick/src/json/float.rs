@@ -23,22 +23,19 @@ impl Write for Buf {
     }
 }
 
-/// Appends `v` laid out as ryu lays it out.
-/// `odd` is the value as `m * 2^e` with `m` odd (or zero), for `tie_to_even`.
-/// Exponents from `low + 1` to `sci` are written without the `e` form.
+/// Appends `v` laid out as ryu lays it out, its digits taken from `text`
+/// (the standard library's `{:e}` form). `odd` is the value as `m * 2^e`
+/// with `m` odd (or zero), for `tie_to_even`. Exponents from `low + 1` to
+/// `sci` are written without the `e` form.
 fn write_float(
     out: &mut String,
-    (low, sci): (i32, i32),
+    bounds: (i32, i32),
     finite: bool,
     odd: (u64, i32),
     text: core::fmt::Arguments<'_>,
 ) {
-    if !finite {
-        out.push_str("null");
-        return;
-    }
     let mut buf = Buf { b: [0; 48], n: 0 };
-    if buf.write_fmt(text).is_err() {
+    if !finite || buf.write_fmt(text).is_err() {
         out.push_str("null");
         return;
     }
@@ -72,7 +69,11 @@ fn write_float(
     if let Some(fixed) = tie_to_even(&digits[..len], exp + 1 - len as i32, odd) {
         digits[..len].copy_from_slice(&fixed[..len]);
     }
-    let digits = &digits[..len];
+    layout(out, bounds, neg, &digits[..len], exp + 1);
+}
+
+/// Writes the value `0.DIGITS * 10^kk` with the sign `neg`.
+fn layout(out: &mut String, (low, sci): (i32, i32), neg: bool, digits: &[u8], kk: i32) {
     if neg {
         out.push('-');
     }
@@ -80,13 +81,10 @@ fn write_float(
         out.push_str("0.0");
         return;
     }
-    let len = len as i32;
-    // The value is 0.DIGITS * 10^kk.
-    let kk = exp + 1;
+    let len = digits.len() as i32;
     let push = |out: &mut String, d: &[u8]| {
-        for &c in d {
-            out.push(char::from(c));
-        }
+        // Digits are ASCII.
+        out.push_str(core::str::from_utf8(d).unwrap_or_default());
     };
     if kk >= len && kk <= sci {
         push(out, digits);
@@ -113,6 +111,61 @@ fn write_float(
         out.push_str(if kk > 0 { "e+" } else { "e" });
         super::ser::write_u64(out, kk - 1 < 0, u64::from((kk - 1).unsigned_abs()));
     }
+}
+
+/// Exact powers of ten as `f64`.
+const POW10: [f64; 23] = [
+    1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16,
+    1e17, 1e18, 1e19, 1e20, 1e21, 1e22,
+];
+
+/// The shortest digits of `x` (positive, finite) when it is a short decimal:
+/// the fewest fraction digits `p` whose nearest candidate `m / 10^p` reads
+/// back as `x`. Both `m` and `10^p` are exact doubles then, so one correctly
+/// rounded division is exactly what parsing the text gives. Returns `m` with
+/// its trailing zeros and `kk` (the value is `0.M * 10^kk`), or `None` to
+/// leave the value to the general path: when `x * 10^p` is too large for its
+/// rounding to be harmless, or lies so close to halfway that the nearest
+/// candidate is in doubt.
+fn short_decimal(x: f64) -> Option<(u64, i32)> {
+    // Below 2^40 a product keeps ten fraction bits, so its fraction is known
+    // to within 2^-11.
+    const LIMIT: f64 = (1u64 << 40) as f64;
+    if !(1e-7..LIMIT).contains(&x) {
+        return None;
+    }
+    let mut lo = 0;
+    // Round-tripping is monotonic in p, so search for the least p.
+    let mut hi = (0..POW10.len())
+        .find(|&p| x * POW10[p] >= LIMIT)
+        .unwrap_or(POW10.len())
+        - 1;
+    // `Err` when the product lies too close to halfway for `m` to be sure.
+    let candidate = |p: usize| -> Result<Option<u64>, ()> {
+        let scaled = x * POW10[p];
+        let m = scaled.round();
+        if (scaled - m).abs() > 0.5 - 1.0 / 1024.0 {
+            return Err(());
+        }
+        Ok(Some(m as u64).filter(|&m| m as f64 / POW10[p] == x))
+    };
+    let mut best = candidate(hi).ok()??;
+    while lo < hi {
+        let mid = (lo + hi) / 2;
+        match candidate(mid).ok()? {
+            Some(m) => {
+                best = m;
+                hi = mid;
+            }
+            None => lo = mid + 1,
+        }
+    }
+    let digits = if best == 0 {
+        1
+    } else {
+        best.ilog10() as i32 + 1
+    };
+    Some((best, digits - hi as i32))
 }
 
 /// `m * 2^e` with `m` odd, for a float's `mantissa_bits` wide fraction
@@ -193,6 +246,20 @@ fn tie_to_even(digits: &[u8], k: i32, odd: (u64, i32)) -> Option<[u8; 40]> {
 /// Appends the shortest text of `v` that reads back to it; `null` when it is
 /// not finite.
 pub(crate) fn write_f64(out: &mut String, v: f64) {
+    if let Some((mut m, kk)) = short_decimal(v.abs()) {
+        while m % 10 == 0 && m != 0 {
+            m /= 10;
+        }
+        let mut buf = [0u8; 20];
+        let mut p = buf.len();
+        while m > 0 {
+            p -= 1;
+            buf[p] = b'0' + (m % 10) as u8;
+            m /= 10;
+        }
+        layout(out, (-5, 16), v.is_sign_negative(), &buf[p..], kk);
+        return;
+    }
     let bits = v.to_bits();
     let odd = odd_parts(
         bits & ((1 << 52) - 1),
