@@ -1,7 +1,11 @@
 //! The JSON runtime on the standard types and on hand-written impls that
 //! make the same calls, in the same order, as derived code.
 // The hand-written impls keep the derived code's own spelling.
-#![allow(clippy::question_mark, clippy::manual_unwrap_or_default, clippy::let_unit_value)]
+#![allow(
+    clippy::question_mark,
+    clippy::manual_unwrap_or_default,
+    clippy::let_unit_value
+)]
 
 use std::borrow::Cow;
 use std::collections::{BTreeMap, BTreeSet, HashMap, HashSet, LinkedList, VecDeque};
