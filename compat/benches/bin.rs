@@ -52,7 +52,7 @@ fn records() -> Vec<Customer> {
                 street: format!("{} Long Street", n * 7 % 991),
                 city: ["Berlin", "Lisbon", "Osaka", "Quito"][(n % 4) as usize].to_string(),
                 zip: (n * 7919 % 99_999) as u32,
-                geo: (n % 3 != 0).then(|| (n as f64 * 0.001, -(n as f64) * 0.002)),
+                geo: (!n.is_multiple_of(3)).then(|| (n as f64 * 0.001, -(n as f64) * 0.002)),
             };
             Customer {
                 id: i,
@@ -62,17 +62,17 @@ fn records() -> Vec<Customer> {
                 score: i as f32 / 3.0,
                 tags: (0..i % 5).map(|t| format!("tag{t}")).collect(),
                 address: address(i),
-                previous: (i % 2 == 0).then(|| address(i + 1)),
+                previous: i.is_multiple_of(2).then(|| address(i + 1)),
                 orders: (0..i % 4)
                     .map(|o| Order {
                         id: i * 10 + o,
                         items: (0..(o + 1) * 3).map(|x| (x * 31 + i) as u32).collect(),
                         total_cents: (i * 1000 + o * 37) as i64,
                         note: (o % 2 == 1).then(|| "leave at the door".to_string()),
-                        shipped: o % 3 == 0,
+                        shipped: o.is_multiple_of(3),
                     })
                     .collect(),
-                avatar: (i % 10 == 0).then(|| vec![(i % 251) as u8; 64]),
+                avatar: i.is_multiple_of(10).then(|| vec![(i % 251) as u8; 64]),
             }
         })
         .collect()

@@ -63,9 +63,9 @@ fn sensor(id: u64) -> Sensor {
         name: format!("sensor-{id} ✓"),
         location: (52.52, -13.405),
         readings: vec![1.5, f32::MIN_POSITIVE, -0.0, f32::INFINITY],
-        calibrated: id % 2 == 0,
-        unit: if id % 2 == 0 { '°' } else { 'K' },
-        offset: if id % 3 == 0 {
+        calibrated: id.is_multiple_of(2),
+        unit: if id.is_multiple_of(2) { '°' } else { 'K' },
+        offset: if id.is_multiple_of(3) {
             None
         } else {
             Some(-(id as i16))

@@ -39,7 +39,7 @@ enum Kind {
     InvalidUtf8,
     UnknownTag { ty: &'static str, tag: u16 },
     LengthTooLarge { len: u64 },
-    NotUsize { value: u64 },
+    DoesNotFit { value: i128, ty: &'static str },
     TrailingBytes,
     TooDeep,
     Custom(String),
@@ -102,8 +102,8 @@ impl DeBinErr {
         Self::new(o, l, s, Kind::LengthTooLarge { len })
     }
     #[cold]
-    pub(crate) fn not_usize(o: usize, s: usize, value: u64) -> Self {
-        Self::new(o, 8, s, Kind::NotUsize { value })
+    pub(crate) fn does_not_fit(o: usize, s: usize, value: i128, ty: &'static str) -> Self {
+        Self::new(o, 8, s, Kind::DoesNotFit { value, ty })
     }
     #[cold]
     pub(crate) fn trailing_bytes(o: usize, s: usize) -> Self {
@@ -143,8 +143,11 @@ impl fmt::Display for DeBinErr {
                 "length {len} at offset {o} is more than the remaining {} bytes of input can hold",
                 s.saturating_sub(o.saturating_add(8))
             ),
-            Kind::NotUsize { value } => {
-                write!(f, "value {value} at offset {o} does not fit in usize")
+            Kind::DoesNotFit { value, ty } => {
+                write!(
+                    f,
+                    "value {value} at offset {o} does not fit in {ty} on this platform"
+                )
             }
             Kind::TrailingBytes => write!(
                 f,

@@ -75,7 +75,7 @@ impl DeBin for usize {
     fn de_bin(o: &mut usize, d: &[u8]) -> Result<Self, DeBinErr> {
         let start = *o;
         let v = u64::de_bin(o, d)?;
-        usize::try_from(v).map_err(|_| DeBinErr::not_usize(start, d.len(), v))
+        usize::try_from(v).map_err(|_| DeBinErr::does_not_fit(start, d.len(), v.into(), "usize"))
     }
 }
 
@@ -91,7 +91,7 @@ impl DeBin for isize {
     fn de_bin(o: &mut usize, d: &[u8]) -> Result<Self, DeBinErr> {
         let start = *o;
         let v = i64::de_bin(o, d)?;
-        isize::try_from(v).map_err(|_| DeBinErr::not_usize(start, d.len(), v as u64))
+        isize::try_from(v).map_err(|_| DeBinErr::does_not_fit(start, d.len(), v.into(), "isize"))
     }
 }
 

@@ -257,6 +257,8 @@ fn usize_too_wide_for_the_platform_fails() {
     if usize::BITS < 64 {
         let e = err::<usize>(&[0xff; 8]);
         assert!(e.to_string().contains("does not fit in usize"), "{e}");
+        let e = err::<isize>(&[0x80, 0, 0, 0, 0, 0, 0, 0x80]);
+        assert!(e.to_string().contains("does not fit in isize"), "{e}");
     } else {
         assert_eq!(usize::deserialize_bin(&[0xff; 8]), Ok(usize::MAX));
     }
