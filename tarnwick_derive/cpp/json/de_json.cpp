@@ -7,6 +7,7 @@
 #include "shared/attrs.h"
 #include "shared/bounds.h"
 #include "shared/fields.h"
+#include "shared/impl_header.h"
 #include "shared/shape.h"
 #include "token/lexer.h"
 #include "token/panic.h"
@@ -77,7 +78,7 @@ TokenStream derive_de_json_struct(const Struct& s) {
   bool container_default = attrs_default(s.attributes) || attrs_default_with(s.attributes);
   std::string block = print_stream(derive_de_json_named(name, container_default, s.fields));
   ImplBounds bounds = struct_bounds_strings(s, "DeJson");
-  std::string text = json_impl_header(bounds, "DeJson", name) + R"(
+  std::string text = impl_header("DeJson", name, bounds) + R"(
             #[allow(clippy::ignored_unit_patterns)]
             #[allow(clippy::question_mark)]
             fn de_json(s: &mut tarnwick::DeJsonState, i: &mut core::str::Chars) -> core::result::Result<Self,
@@ -110,7 +111,7 @@ TokenStream derive_de_json_struct_unnamed(const Struct& s) {
            ");\n             s.block_close(i)?;";
   }
   if (!s.name) panic("Cannot implement for anonymous struct");
-  std::string text = "\n        " + json_impl_header(bounds, "DeJson", *s.name) + R"(
+  std::string text = "\n        " + impl_header("DeJson", *s.name, bounds) + R"(
             #[allow(clippy::ignored_unit_patterns)]
             fn de_json(s: &mut tarnwick::DeJsonState, i: &mut core::str::Chars) -> core::result::Result<Self,tarnwick::DeJsonErr> {
                 )" + body +
@@ -146,7 +147,7 @@ TokenStream derive_de_json_enum(const Enum& e) {
       }
     }
   }
-  std::string text = json_impl_header(bounds, "DeJson", e.name) + R"(
+  std::string text = impl_header("DeJson", e.name, bounds) + R"(
             #[allow(clippy::ignored_unit_patterns)]
             #[allow(clippy::question_mark)]
             fn de_json(s: &mut tarnwick::DeJsonState, i: &mut core::str::Chars) -> core::result::Result<Self, tarnwick::DeJsonErr> {

@@ -10,12 +10,6 @@
 
 namespace twk {
 
-struct ImplBounds;
-
-// "impl<...> Trait for Name<...> where ... {"
-std::string json_impl_header(const ImplBounds& b, const std::string& trait,
-                             const std::string& name);
-
 // The expression to write for `expr`, the value of `field`: unchanged, or
 // converted to the field's proxy type (element-wise for an option field).
 std::string ser_proxy_guard(const std::string& expr, const Field& field);

@@ -8,16 +8,12 @@
 #include "shared/attrs.h"
 #include "shared/bounds.h"
 #include "shared/fields.h"
+#include "shared/impl_header.h"
 #include "shared/shape.h"
 #include "token/lexer.h"
 #include "token/panic.h"
 
 namespace twk {
-
-std::string json_impl_header(const ImplBounds& b, const std::string& trait,
-                             const std::string& name) {
-  return "impl" + b.bounded + " " + trait + " for " + name + b.args + " " + b.where_clause + " {";
-}
 
 namespace {
 
@@ -70,7 +66,7 @@ TokenStream derive_ser_json_struct(const Struct& s) {
     }
   }
   if (!s.name) panic("Cannot implement for anonymous struct");
-  std::string text = "\n        " + json_impl_header(bounds, "SerJson", *s.name) + R"(
+  std::string text = "\n        " + impl_header("SerJson", *s.name, bounds) + R"(
             fn ser_json(&self, d: usize, s: &mut tarnwick::SerJsonState) {
                 s.st_pre();
                 )" + body +
@@ -100,7 +96,7 @@ TokenStream derive_ser_json_struct_unnamed(const Struct& s) {
     body += "s.out.push(']');";
   }
   if (!s.name) panic("Cannot implement for anonymous struct");
-  std::string text = "\n        " + json_impl_header(bounds, "SerJson", *s.name) + R"(
+  std::string text = "\n        " + impl_header("SerJson", *s.name, bounds) + R"(
             fn ser_json(&self, d: usize, s: &mut tarnwick::SerJsonState) {
                 )" + body +
                      R"(
@@ -197,7 +193,7 @@ TokenStream derive_ser_json_enum(const Enum& e) {
   }
   // A reference to an empty enum is not itself uninhabited; the value is.
   std::string scrutinee = e.variants.empty() ? "*self" : "self";
-  std::string text = "\n        " + json_impl_header(bounds, "SerJson", e.name) + R"(
+  std::string text = "\n        " + impl_header("SerJson", e.name, bounds) + R"(
             fn ser_json(&self, d: usize, s: &mut tarnwick::SerJsonState) {
                 match )" +
                      scrutinee + R"( {

@@ -8,6 +8,7 @@
 #include "shared/attrs.h"
 #include "shared/bounds.h"
 #include "shared/fields.h"
+#include "shared/impl_header.h"
 #include "shared/shape.h"
 #include "token/lexer.h"
 #include "token/panic.h"
@@ -126,7 +127,7 @@ TokenStream derive_de_ron_struct(const Struct& s) {
   const std::string& name = *s.name;
   std::string block = derive_de_ron_named(name, s.fields, s.attributes);
   ImplBounds bounds = struct_bounds_strings(s, "DeRon");
-  std::string text = ron_impl_header(bounds, "DeRon", name) + R"(
+  std::string text = impl_header("DeRon", name, bounds) + R"(
             )" + de_ron::kAllowNamed +
                      de_ron::kSignature +
                      R"(
@@ -144,7 +145,7 @@ TokenStream derive_de_ron_struct_unnamed(const Struct& s) {
   std::string value = s.fields.empty() ? "Self {}" : "Self(" + elems + ")";
   if (!s.name) panic("Cannot implement for anonymous struct");
   ImplBounds bounds = struct_bounds_strings(s, "DeRon");
-  std::string text = "\n        " + ron_impl_header(bounds, "DeRon", *s.name) + R"(
+  std::string text = "\n        " + impl_header("DeRon", *s.name, bounds) + R"(
             )" + de_ron::kSignature +
                      R"(
                 s.paren_open(i)?;
@@ -168,7 +169,7 @@ TokenStream derive_de_ron_enum(const Enum& e) {
       case VariantShape::Unit: arms += "\"" + written + "\" => Self::" + v + ","; break;
       case VariantShape::Tuple: {
         std::string elems;
-        for (std::size_t n = 0; n < ron_tuple_arity(variant.ty.ident.contents); ++n) {
+        for (std::size_t n = 0; n < tuple_len(variant.ty.ident.contents); ++n) {
           elems += de_ron::kElement;
         }
         arms += "\"" + written + R"(" => {
@@ -193,7 +194,7 @@ TokenStream derive_de_ron_enum(const Enum& e) {
                                           : "core::result::Result::Ok(match s.identbuf.as_ref() {" +
                                                 arms + "_ => return " + unknown + "})";
   ImplBounds bounds = enum_bounds_strings(e, "DeRon");
-  std::string text = "\n        " + ron_impl_header(bounds, "DeRon", e.name) + R"(
+  std::string text = "\n        " + impl_header("DeRon", e.name, bounds) + R"(
             )" + de_ron::kAllowNamed +
                      de_ron::kSignature +
                      R"(

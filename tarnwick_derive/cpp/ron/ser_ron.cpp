@@ -8,22 +8,12 @@
 #include "ron/ron_parts.h"
 #include "shared/bounds.h"
 #include "shared/fields.h"
+#include "shared/impl_header.h"
 #include "shared/shape.h"
 #include "token/lexer.h"
 #include "token/panic.h"
 
 namespace twk {
-
-std::string ron_impl_header(const ImplBounds& b, const std::string& trait,
-                            const std::string& name) {
-  return "impl" + b.bounded + " " + trait + " for " + name + b.args + " " + b.where_clause + " {";
-}
-
-std::size_t ron_tuple_arity(const std::vector<Type>& contents) {
-  std::size_t m = contents.size();
-  if (m > 0 && contents[m - 1].ident.kind == Category::Kind::None) --m;
-  return m;
-}
 
 // File-local helpers, in a named namespace so the unity build keeps them
 // apart from other files' helpers.
@@ -115,7 +105,7 @@ TokenStream derive_ser_ron_struct(const Struct& s) {
   }
   if (!s.name) panic("Cannot implement for anonymous struct");
   ImplBounds bounds = struct_bounds_strings(s, "SerRon");
-  std::string text = "\n        " + ron_impl_header(bounds, "SerRon", *s.name) + R"(
+  std::string text = "\n        " + impl_header("SerRon", *s.name, bounds) + R"(
             )" + ser_ron::kSignature +
                      R"(
                 s.st_pre();
@@ -133,7 +123,7 @@ TokenStream derive_ser_ron_struct_unnamed(const Struct& s) {
   for (std::size_t n = 0; n < s.fields.size(); ++n) values.push_back("self." + std::to_string(n));
   if (!s.name) panic("Cannot implement for anonymous struct");
   ImplBounds bounds = struct_bounds_strings(s, "SerRon");
-  std::string text = "\n        " + ron_impl_header(bounds, "SerRon", *s.name) + R"(
+  std::string text = "\n        " + impl_header("SerRon", *s.name, bounds) + R"(
             )" + ser_ron::kSignature +
                      R"(
                 s.out.push('(');
@@ -156,7 +146,7 @@ TokenStream derive_ser_ron_enum(const Enum& e) {
         arms += "Self::" + v + " => s.out.push_str(\"" + written + "\"),";
         break;
       case VariantShape::Tuple:
-        arms += ser_ron::tuple_arm(v, written, ron_tuple_arity(variant.ty.ident.contents));
+        arms += ser_ron::tuple_arm(v, written, tuple_len(variant.ty.ident.contents));
         break;
       case VariantShape::Struct:
         arms += ser_ron::struct_arm(v, written, variant_struct(variant));
@@ -166,7 +156,7 @@ TokenStream derive_ser_ron_enum(const Enum& e) {
   // A reference to an empty enum is not itself uninhabited; the value is.
   std::string scrutinee = e.variants.empty() ? "*self" : "self";
   ImplBounds bounds = enum_bounds_strings(e, "SerRon");
-  std::string text = "\n        " + ron_impl_header(bounds, "SerRon", e.name) + R"(
+  std::string text = "\n        " + impl_header("SerRon", e.name, bounds) + R"(
             )" + ser_ron::kSignature +
                      R"(
                 match )" +

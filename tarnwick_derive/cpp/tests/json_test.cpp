@@ -16,110 +16,23 @@
 namespace twk {
 namespace {
 
+using test::enumeration;
+using test::expect_tokens;
+using test::kUnwrapNone;
 using test::lex_ok;
+using test::named_field;
+using test::named_struct;
+using test::named_type;
+using test::option_of;
 using test::panic_message;
+using test::struct_variant;
 using test::token_texts;
-
-Type named(const std::string& path, std::vector<Type> wraps = {}) {
-  Type t;
-  t.ident.kind = Category::Kind::Named;
-  t.ident.path = path;
-  if (!wraps.empty()) t.wraps = std::move(wraps);
-  return t;
-}
-
-Type option_of(Type inner) { return named("Option", {std::move(inner)}); }
-
-Attribute attr(const std::string& key) { return Attribute{"twk", {key}}; }
-Attribute attr(const std::string& key, const std::string& value) {
-  return Attribute{"twk", {key, value}};
-}
-
-Field field(const std::string& name, Type ty, std::vector<Attribute> attrs = {}) {
-  Field f;
-  f.field_name = name;
-  f.ty = std::move(ty);
-  f.attributes = std::move(attrs);
-  return f;
-}
-
-Field unnamed_field(Type ty) {
-  Field f;
-  f.ty = std::move(ty);
-  return f;
-}
-
-Struct named_struct(const std::string& name, std::vector<Field> fields,
-                    std::vector<Attribute> attrs = {}) {
-  Struct s;
-  s.name = name;
-  s.named = true;
-  s.fields = std::move(fields);
-  s.attributes = std::move(attrs);
-  return s;
-}
-
-Struct tuple_struct(const std::string& name, std::size_t m, std::vector<Attribute> attrs = {}) {
-  Struct s;
-  s.name = name;
-  for (std::size_t n = 0; n < m; ++n) s.fields.push_back(unnamed_field(named("u8")));
-  s.attributes = std::move(attrs);
-  return s;
-}
-
-Field unit_variant(const std::string& name, std::vector<Attribute> attrs = {}) {
-  Field v;
-  v.field_name = name;
-  v.attributes = std::move(attrs);
-  return v;
-}
-
-Field tuple_variant(const std::string& name, std::vector<Type> elems,
-                    std::vector<Attribute> attrs = {}) {
-  Field v;
-  v.field_name = name;
-  v.attributes = std::move(attrs);
-  v.ty.ident.kind = Category::Kind::Tuple;
-  v.ty.ident.contents = elems;
-  v.ty.wraps = elems;
-  return v;
-}
-
-Field struct_variant(const std::string& name, std::vector<Field> fields,
-                     std::vector<Attribute> attrs = {}) {
-  Field v;
-  v.field_name = name;
-  v.attributes = std::move(attrs);
-  Struct contents;
-  contents.named = true;
-  std::vector<Type> types;
-  for (const Field& f : fields) types.push_back(f.ty);
-  contents.fields = std::move(fields);
-  v.ty.ident.kind = Category::Kind::AnonymousStruct;
-  v.ty.ident.struct_contents = contents;
-  v.ty.wraps = types;
-  return v;
-}
-
-Enum enumeration(const std::string& name, std::vector<Field> variants) {
-  Enum e;
-  e.name = name;
-  e.variants = std::move(variants);
-  return e;
-}
-
-Generic type_param(const std::string& name) {
-  Generic g;
-  g.kind = Generic::Kind::Generic;
-  g.name = name;
-  return g;
-}
-
-void expect_tokens(const TokenStream& generated, const std::string& expected) {
-  EXPECT_EQ(token_texts(generated), token_texts(lex_ok(expected))) << print_stream(generated);
-}
-
-const char* const kUnwrapNone = "called `Option::unwrap()` on a `None` value";
+using test::tuple_struct;
+using test::tuple_variant;
+using test::twk_attr;
+using test::type_param;
+using test::unit_variant;
+using test::unnamed_field;
 
 // ---- shared field rules ----
 
@@ -130,18 +43,23 @@ TEST(JsonFields, DefaultTexts) {
     const char* expected;  // nullptr: no default text
   };
   const Case cases[] = {
-      {field("a", named("u8")), true, nullptr},
-      {field("a", named("u8"), {attr("default", "5")}), true, "5"},
-      {field("a", named("String"), {attr("default", "x")}), true, "\"x\".to_string()"},
-      {field("a", option_of(named("String")), {attr("default", "x")}), true,
+      {named_field("a", named_type("u8")), true, nullptr},
+      {named_field("a", named_type("u8"), {twk_attr("default", "5")}), true, "5"},
+      {named_field("a", named_type("String"), {twk_attr("default", "x")}), true,
+       "\"x\".to_string()"},
+      {named_field("a", option_of(named_type("String")), {twk_attr("default", "x")}), true,
        "Some(\"x\".to_string())"},
-      {field("a", option_of(named("String")), {attr("default", "x")}), false, "Some(x)"},
-      {field("a", option_of(named("u8")), {attr("default", "3")}), true, "Some(3)"},
-      {field("a", option_of(named("u8")), {attr("default")}), true, "None"},
-      {field("a", named("Vec", {named("u8")}), {attr("default")}), true, "Default::default()"},
-      {field("a", named("u8"), {attr("default_with", "make")}), true, "make()"},
+      {named_field("a", option_of(named_type("String")), {twk_attr("default", "x")}), false,
+       "Some(x)"},
+      {named_field("a", option_of(named_type("u8")), {twk_attr("default", "3")}), true, "Some(3)"},
+      {named_field("a", option_of(named_type("u8")), {twk_attr("default")}), true, "None"},
+      {named_field("a", named_type("Vec", {named_type("u8")}), {twk_attr("default")}), true,
+       "Default::default()"},
+      {named_field("a", named_type("u8"), {twk_attr("default_with", "make")}), true, "make()"},
       // `default` decides over `default_with`.
-      {field("a", named("u8"), {attr("default_with", "make"), attr("default", "1")}), true, "1"},
+      {named_field("a", named_type("u8"),
+                   {twk_attr("default_with", "make"), twk_attr("default", "1")}),
+       true, "1"},
   };
   for (const Case& c : cases) {
     std::optional<std::string> got = field_default_text(c.f, c.strings_inside_options);
@@ -151,19 +69,21 @@ TEST(JsonFields, DefaultTexts) {
       EXPECT_EQ(got, std::nullopt) << debug(c.f);
     }
   }
-  EXPECT_EQ(missing_field_text(field("a", option_of(named("u8"))), std::nullopt), "None");
-  EXPECT_EQ(missing_field_text(field("a", named("u8")), std::nullopt), "Default::default()");
-  EXPECT_EQ(missing_field_text(field("a", named("u8")), std::string("7")), "7");
+  EXPECT_EQ(missing_field_text(named_field("a", option_of(named_type("u8"))), std::nullopt),
+            "None");
+  EXPECT_EQ(missing_field_text(named_field("a", named_type("u8")), std::nullopt),
+            "Default::default()");
+  EXPECT_EQ(missing_field_text(named_field("a", named_type("u8")), std::string("7")), "7");
 }
 
 TEST(JsonFields, KeysAndNames) {
-  EXPECT_EQ(text_key(field("r#type", named("u8"))), "type");
-  EXPECT_EQ(text_key(field("a", named("u8"), {attr("rename", "b")})), "b");
-  EXPECT_EQ(panic_message([] { text_key(unnamed_field(named("u8"))); }), kUnwrapNone);
+  EXPECT_EQ(text_key(named_field("r#type", named_type("u8"))), "type");
+  EXPECT_EQ(text_key(named_field("a", named_type("u8"), {twk_attr("rename", "b")})), "b");
+  EXPECT_EQ(panic_message([] { text_key(unnamed_field(named_type("u8"))); }), kUnwrapNone);
   // Only the bare base text counts as an option.
-  EXPECT_FALSE(is_option_type(named("std::option::Option", {named("u8")})));
-  EXPECT_TRUE(is_string_valued(named("Vec", {named("String")})));
-  EXPECT_FALSE(is_string_valued(named("Vec", {named("Vec", {named("String")})})));
+  EXPECT_FALSE(is_option_type(named_type("std::option::Option", {named_type("u8")})));
+  EXPECT_TRUE(is_string_valued(named_type("Vec", {named_type("String")})));
+  EXPECT_FALSE(is_string_valued(named_type("Vec", {named_type("Vec", {named_type("String")})})));
 }
 
 // ---- writers ----
@@ -179,20 +99,22 @@ TEST(SerJson, Proxy) {
 }
 
 TEST(SerJson, ProxyGuard) {
-  EXPECT_EQ(ser_proxy_guard("self.a", field("a", named("u8"))), "self.a");
-  EXPECT_EQ(ser_proxy_guard("self.a", field("a", named("u8"), {attr("proxy", "P")})),
+  EXPECT_EQ(ser_proxy_guard("self.a", named_field("a", named_type("u8"))), "self.a");
+  EXPECT_EQ(ser_proxy_guard("self.a", named_field("a", named_type("u8"), {twk_attr("proxy", "P")})),
             "{let proxy: P = Into::into(&self.a);proxy}");
-  EXPECT_EQ(ser_proxy_guard("self.a", field("a", option_of(named("u8")), {attr("proxy", "P")})),
+  EXPECT_EQ(ser_proxy_guard(
+                "self.a", named_field("a", option_of(named_type("u8")), {twk_attr("proxy", "P")})),
             "{self.a.as_ref().map(|f| {let proxy: P = Into::into(f);proxy})}");
 }
 
 TEST(SerJson, NamedStruct) {
-  Struct s = named_struct("S", {
-                                   field("a", named("u8")),
-                                   field("b", option_of(named("u8")), {attr("rename", "bee")}),
-                                   field("c", named("u8"), {attr("skip"), attr("proxy", "P")}),
-                                   field("r#type", named("u8"), {attr("proxy", "P")}),
-                               });
+  Struct s = named_struct(
+      "S", {
+               named_field("a", named_type("u8")),
+               named_field("b", option_of(named_type("u8")), {twk_attr("rename", "bee")}),
+               named_field("c", named_type("u8"), {twk_attr("skip"), twk_attr("proxy", "P")}),
+               named_field("r#type", named_type("u8"), {twk_attr("proxy", "P")}),
+           });
   expect_tokens(derive_ser_json_struct(s), R"(
     impl SerJson for S {
       fn ser_json(&self, d: usize, s: &mut tarnwick::SerJsonState) {
@@ -245,7 +167,7 @@ TEST(SerJson, TupleStructs) {
   };
   for (const Case& c : cases) {
     std::vector<Attribute> attrs;
-    if (c.transparent) attrs.push_back(attr("transparent"));
+    if (c.transparent) attrs.push_back(twk_attr("transparent"));
     expect_tokens(derive_ser_json_struct_unnamed(tuple_struct("T", c.m, attrs)),
                   std::string("impl SerJson for T { fn ser_json(&self, d: usize, s: &mut "
                               "tarnwick::SerJsonState) {") +
@@ -257,17 +179,18 @@ TEST(SerJson, Enum) {
   Enum e = enumeration(
       "E", {
                unit_variant("A"),
-               unit_variant("r#B", {attr("rename", "bee")}),
-               tuple_variant("C", {named("u8"), named("u16")}),
-               tuple_variant("D", {named("u8")}),
-               struct_variant("F",
-                              {
-                                  field("s", named("u8"), {attr("rename", "x")}),
-                                  field("d", option_of(named("u8")), {attr("proxy", "P")}),
-                                  field("gone", named("u8"), {attr("skip")}),
-                                  field("r#type", named("u8"), {attr("proxy", "Q")}),
-                              }),
-               struct_variant("G", {field("gone", named("u8"), {attr("skip")})}),
+               unit_variant("r#B", {twk_attr("rename", "bee")}),
+               tuple_variant("C", {named_type("u8"), named_type("u16")}),
+               tuple_variant("D", {named_type("u8")}),
+               struct_variant(
+                   "F",
+                   {
+                       named_field("s", named_type("u8"), {twk_attr("rename", "x")}),
+                       named_field("d", option_of(named_type("u8")), {twk_attr("proxy", "P")}),
+                       named_field("gone", named_type("u8"), {twk_attr("skip")}),
+                       named_field("r#type", named_type("u8"), {twk_attr("proxy", "Q")}),
+                   }),
+               struct_variant("G", {named_field("gone", named_type("u8"), {twk_attr("skip")})}),
            });
   expect_tokens(derive_ser_json_enum(e), R"(
     impl SerJson for E {
@@ -321,7 +244,7 @@ TEST(SerJson, EmptyAndGenericEnum) {
     impl SerJson for E {
       fn ser_json(&self, d: usize, s: &mut tarnwick::SerJsonState) { match *self { } }
     })");
-  Enum g = enumeration("G", {tuple_variant("A", {named("T")})});
+  Enum g = enumeration("G", {tuple_variant("A", {named_type("T")})});
   g.generics.push_back(type_param("T"));
   std::vector<std::string> texts = token_texts(derive_ser_json_enum(g));
   std::vector<std::string> header =
@@ -332,8 +255,8 @@ TEST(SerJson, EmptyAndGenericEnum) {
 
 TEST(Json, TrailingCommaInTupleVariant) {
   // `A(u8,)` keeps an empty last position, which is no element.
-  Enum with_comma = enumeration("E", {tuple_variant("A", {named("u8"), Type{}})});
-  Enum without = enumeration("E", {tuple_variant("A", {named("u8")})});
+  Enum with_comma = enumeration("E", {tuple_variant("A", {named_type("u8"), Type{}})});
+  Enum without = enumeration("E", {tuple_variant("A", {named_type("u8")})});
   EXPECT_EQ(token_texts(derive_ser_json_enum(with_comma)),
             token_texts(derive_ser_json_enum(without)));
   EXPECT_EQ(token_texts(derive_de_json_enum(with_comma)),
@@ -341,7 +264,7 @@ TEST(Json, TrailingCommaInTupleVariant) {
 }
 
 TEST(SerJson, Failures) {
-  Struct anonymous = named_struct("S", {field("a", named("u8"))});
+  Struct anonymous = named_struct("S", {named_field("a", named_type("u8"))});
   anonymous.name.reset();
   EXPECT_EQ(panic_message([&] { derive_ser_json_struct(anonymous); }),
             "Cannot implement for anonymous struct");
@@ -350,7 +273,7 @@ TEST(SerJson, Failures) {
   EXPECT_EQ(panic_message([&] { derive_ser_json_struct_unnamed(tuple); }),
             "Cannot implement for anonymous struct");
   // The nameless field is found before the missing struct name.
-  Struct nameless = named_struct("S", {unnamed_field(named("u8"))});
+  Struct nameless = named_struct("S", {unnamed_field(named_type("u8"))});
   nameless.name.reset();
   EXPECT_EQ(panic_message([&] { derive_ser_json_struct(nameless); }), kUnwrapNone);
 
@@ -384,18 +307,18 @@ TEST(DeJson, Proxy) {
 
 TEST(DeJson, NamedFields) {
   std::vector<Field> fields = {
-      field("req", named("u8"), {attr("rename", "r")}),
-      field("opt", option_of(named("u8"))),
-      field("dflt", named("String"), {attr("default", "x")}),
-      field("ostr", option_of(named("String")), {attr("default", "y")}),
-      field("bare", named("u8"), {attr("default")}),
-      field("with", named("u8"), {attr("default_with", "make")}),
-      field("prox", named("u8"), {attr("proxy", "P")}),
-      field("oprox", option_of(named("u8")), {attr("proxy", "P")}),
-      field("sk", named("Vec", {named("u8")}), {attr("skip")}),
-      field("sko", option_of(named("u8")), {attr("skip")}),
-      field("skd", named("u8"), {attr("skip"), attr("default", "4")}),
-      field("r#type", named("u8")),
+      named_field("req", named_type("u8"), {twk_attr("rename", "r")}),
+      named_field("opt", option_of(named_type("u8"))),
+      named_field("dflt", named_type("String"), {twk_attr("default", "x")}),
+      named_field("ostr", option_of(named_type("String")), {twk_attr("default", "y")}),
+      named_field("bare", named_type("u8"), {twk_attr("default")}),
+      named_field("with", named_type("u8"), {twk_attr("default_with", "make")}),
+      named_field("prox", named_type("u8"), {twk_attr("proxy", "P")}),
+      named_field("oprox", option_of(named_type("u8")), {twk_attr("proxy", "P")}),
+      named_field("sk", named_type("Vec", {named_type("u8")}), {twk_attr("skip")}),
+      named_field("sko", option_of(named_type("u8")), {twk_attr("skip")}),
+      named_field("skd", named_type("u8"), {twk_attr("skip"), twk_attr("default", "4")}),
+      named_field("r#type", named_type("u8")),
   };
   expect_tokens(derive_de_json_named("S", false, fields), R"(
     let mut _req = None; let mut _opt = None; let mut _dflt = None; let mut _ostr = None;
@@ -435,7 +358,7 @@ TEST(DeJson, NamedFields) {
 }
 
 TEST(DeJson, ContainerDefaultAndNoFields) {
-  expect_tokens(derive_de_json_named("S", true, {field("a", named("u8"))}), R"(
+  expect_tokens(derive_de_json_named("S", true, {named_field("a", named_type("u8"))}), R"(
     let mut _a = None;
     s.curly_open(i) ?;
     while let Some(_) = s.next_str() {
@@ -457,12 +380,14 @@ TEST(DeJson, ContainerDefaultAndNoFields) {
     s.curly_close(i) ?;
     S { )";
   expect_tokens(derive_de_json_named("S", false, {}), std::string(skip_all) + "}");
-  expect_tokens(derive_de_json_named("S", false, {field("a", named("u8"), {attr("skip")})}),
-                std::string(skip_all) + "a: Default::default(), }");
+  expect_tokens(
+      derive_de_json_named("S", false, {named_field("a", named_type("u8"), {twk_attr("skip")})}),
+      std::string(skip_all) + "a: Default::default(), }");
 }
 
 TEST(DeJson, NamedStruct) {
-  Struct s = named_struct("S", {field("a", named("u8"))}, {attr("default_with", "ignored")});
+  Struct s = named_struct("S", {named_field("a", named_type("u8"))},
+                          {twk_attr("default_with", "ignored")});
   s.generics.push_back(type_param("T"));
   expect_tokens(derive_de_json_struct(s), R"(
     impl<T: tarnwick::DeJson, > DeJson for S<T, > {
@@ -504,7 +429,7 @@ TEST(DeJson, TupleStructs) {
   };
   for (const Case& c : cases) {
     std::vector<Attribute> attrs;
-    if (c.transparent) attrs.push_back(attr("transparent"));
+    if (c.transparent) attrs.push_back(twk_attr("transparent"));
     expect_tokens(derive_de_json_struct_unnamed(tuple_struct("T", c.m, attrs)),
                   std::string("impl DeJson for T { #[allow(clippy::ignored_unit_patterns)] fn "
                               "de_json(s: &mut tarnwick::DeJsonState, i: &mut core::str::Chars) "
@@ -536,9 +461,9 @@ const char* const kDeTail = R"(
 TEST(DeJson, Enum) {
   Enum e = enumeration("E", {
                                 unit_variant("A"),
-                                unit_variant("r#B", {attr("rename", "bee")}),
-                                tuple_variant("C", {named("u8"), named("u16")}),
-                                struct_variant("D", {field("x", named("u8"))}),
+                                unit_variant("r#B", {twk_attr("rename", "bee")}),
+                                tuple_variant("C", {named_type("u8"), named_type("u16")}),
+                                struct_variant("D", {named_field("x", named_type("u8"))}),
                             });
   expect_tokens(derive_de_json_enum(e), std::string("impl DeJson for E {") + kDeHead + R"(
           tarnwick::DeJsonTok::CurlyOpen => {
@@ -593,7 +518,7 @@ TEST(DeJson, EnumBranchesOnlyWhenUsed) {
           },)" + kDeTail);
   Field bad = tuple_variant("A", {});
   bad.ty.ident.kind = Category::Kind::None;  // a None type with wraps is no unit variant
-  bad.ty.wraps = std::vector<Type>{named("u8")};
+  bad.ty.wraps = std::vector<Type>{named_type("u8")};
   EXPECT_EQ(
       panic_message([&] {
         derive_de_json_enum(enumeration("E", {bad}));

@@ -16,119 +16,25 @@
 namespace twk {
 namespace {
 
+using test::enumeration;
+using test::expect_text_tokens;
+using test::expect_tokens;
+using test::header_of;
+using test::kUnwrapNone;
 using test::lex_ok;
+using test::named_field;
+using test::named_struct;
+using test::named_type;
+using test::option_of;
 using test::panic_message;
+using test::struct_variant;
 using test::token_texts;
-
-Type named(const std::string& path, std::vector<Type> wraps = {}) {
-  Type t;
-  t.ident.kind = Category::Kind::Named;
-  t.ident.path = path;
-  if (!wraps.empty()) t.wraps = std::move(wraps);
-  return t;
-}
-
-Type option_of(Type inner) { return named("Option", {std::move(inner)}); }
-
-Attribute attr(const std::string& key) { return Attribute{"twk", {key}}; }
-Attribute attr(const std::string& key, const std::string& value) {
-  return Attribute{"twk", {key, value}};
-}
-
-Field field(const std::string& name, Type ty, std::vector<Attribute> attrs = {}) {
-  Field f;
-  f.field_name = name;
-  f.ty = std::move(ty);
-  f.attributes = std::move(attrs);
-  return f;
-}
-
-Field unnamed_field(Type ty) {
-  Field f;
-  f.ty = std::move(ty);
-  return f;
-}
-
-Struct named_struct(const std::string& name, std::vector<Field> fields,
-                    std::vector<Attribute> attrs = {}) {
-  Struct s;
-  s.name = name;
-  s.named = true;
-  s.fields = std::move(fields);
-  s.attributes = std::move(attrs);
-  return s;
-}
-
-Struct tuple_struct(const std::string& name, std::size_t m) {
-  Struct s;
-  s.name = name;
-  for (std::size_t n = 0; n < m; ++n) s.fields.push_back(unnamed_field(named("u8")));
-  return s;
-}
-
-Field unit_variant(const std::string& name) {
-  Field v;
-  v.field_name = name;
-  return v;
-}
-
-Field tuple_variant(const std::string& name, std::vector<Type> elems) {
-  Field v;
-  v.field_name = name;
-  v.ty.ident.kind = Category::Kind::Tuple;
-  v.ty.ident.contents = elems;
-  v.ty.wraps = elems;
-  return v;
-}
-
-Field struct_variant(const std::string& name, std::vector<Field> fields) {
-  Field v;
-  v.field_name = name;
-  Struct contents;
-  contents.named = true;
-  std::vector<Type> types;
-  for (const Field& f : fields) types.push_back(f.ty);
-  contents.fields = std::move(fields);
-  v.ty.ident.kind = Category::Kind::AnonymousStruct;
-  v.ty.ident.struct_contents = contents;
-  v.ty.wraps = types;
-  return v;
-}
-
-Enum enumeration(const std::string& name, std::vector<Field> variants) {
-  Enum e;
-  e.name = name;
-  e.variants = std::move(variants);
-  return e;
-}
-
-Generic type_param(const std::string& name) {
-  Generic g;
-  g.kind = Generic::Kind::Generic;
-  g.name = name;
-  return g;
-}
-
-void expect_tokens(const TokenStream& generated, const std::string& expected) {
-  EXPECT_EQ(token_texts(generated), token_texts(lex_ok(expected))) << print_stream(generated);
-}
-
-void expect_text_tokens(const std::string& generated, const std::string& expected) {
-  EXPECT_EQ(token_texts(lex_ok(generated)), token_texts(lex_ok(expected))) << generated;
-}
-
-// The tokens of `generated` up to its first brace group: the impl header.
-std::vector<std::string> header_of(const TokenStream& generated) {
-  std::vector<std::string> texts = token_texts(generated);
-  std::vector<std::string> out;
-  for (const std::string& t : texts) {
-    if (t == "{") break;
-    out.push_back(t);
-  }
-  return out;
-}
-
-const char* const kUnwrapNone = "called `Option::unwrap()` on a `None` value";
+using test::tuple_struct;
+using test::tuple_variant;
+using test::twk_attr;
+using test::type_param;
+using test::unit_variant;
+using test::unnamed_field;
 
 // ---- writers ----
 
@@ -145,11 +51,12 @@ TEST(SerRon, Proxy) {
 TEST(SerRon, NamedStruct) {
   // Only `rename` counts; an option is written only when it holds a value,
   // and then as the value inside; a raw field is keyed without its prefix.
-  Struct s = named_struct("S", {
-                                   field("a", named("u8"), {attr("skip"), attr("default", "1")}),
-                                   field("b", option_of(named("u8")), {attr("rename", "bee")}),
-                                   field("r#type", named("String"), {attr("proxy", "P")}),
-                               });
+  Struct s = named_struct(
+      "S", {
+               named_field("a", named_type("u8"), {twk_attr("skip"), twk_attr("default", "1")}),
+               named_field("b", option_of(named_type("u8")), {twk_attr("rename", "bee")}),
+               named_field("r#type", named_type("String"), {twk_attr("proxy", "P")}),
+           });
   expect_tokens(derive_ser_ron_struct(s), R"(
     impl SerRon for S {
       fn ser_ron(&self, d: usize, s: &mut tarnwick::SerRonState) {
@@ -194,10 +101,11 @@ TEST(SerRon, Enum) {
   // Struct-like fields are bound under private names and announced under
   // their keys, renames included, so the reader finds them again.
   Enum e = enumeration(
-      "E", {unit_variant("A"), tuple_variant("B", {named("u8"), named("u16")}),
-            tuple_variant("r#C", {named("u8")}),
-            struct_variant("D", {field("x", option_of(named("u8")), {attr("rename", "ex")}),
-                                 field("r#s", named("u8"))}),
+      "E", {unit_variant("A"), tuple_variant("B", {named_type("u8"), named_type("u16")}),
+            tuple_variant("r#C", {named_type("u8")}),
+            struct_variant(
+                "D", {named_field("x", option_of(named_type("u8")), {twk_attr("rename", "ex")}),
+                      named_field("r#s", named_type("u8"))}),
             unit_variant("r#type")});
   expect_tokens(derive_ser_ron_enum(e), R"(
     impl SerRon for E {
@@ -228,8 +136,8 @@ TEST(SerRon, Enum) {
 TEST(Ron, TrailingCommaInTupleVariant) {
   // `A(u8,)` keeps an empty last position and `A()` one empty position;
   // neither is an element.
-  Enum with_comma = enumeration("E", {tuple_variant("A", {named("u8"), Type{}})});
-  Enum without = enumeration("E", {tuple_variant("A", {named("u8")})});
+  Enum with_comma = enumeration("E", {tuple_variant("A", {named_type("u8"), Type{}})});
+  Enum without = enumeration("E", {tuple_variant("A", {named_type("u8")})});
   EXPECT_EQ(token_texts(derive_ser_ron_enum(with_comma)),
             token_texts(derive_ser_ron_enum(without)));
   EXPECT_EQ(token_texts(derive_de_ron_enum(with_comma)), token_texts(derive_de_ron_enum(without)));
@@ -253,7 +161,7 @@ TEST(SerRon, EmptyEnum) {
 }
 
 TEST(Ron, GenericHeaders) {
-  Struct s = named_struct("S", {field("a", named("T"))});
+  Struct s = named_struct("S", {named_field("a", named_type("T"))});
   s.generics.push_back(type_param("T"));
   Struct t = tuple_struct("T", 1);
   t.generics.push_back(type_param("U"));
@@ -263,7 +171,7 @@ TEST(Ron, GenericHeaders) {
   Generic pred;
   pred.kind = Generic::Kind::WhereBounded;
   pred.name = "Vec<T>";
-  pred.bounds.push_back(named("Clone"));
+  pred.bounds.push_back(named_type("Clone"));
   e.generics.push_back(pred);
 
   struct Case {
@@ -288,7 +196,7 @@ TEST(Ron, GenericHeaders) {
 }
 
 TEST(SerRon, Failures) {
-  Struct anonymous = named_struct("S", {field("a", named("u8"))});
+  Struct anonymous = named_struct("S", {named_field("a", named_type("u8"))});
   anonymous.name.reset();
   EXPECT_EQ(panic_message([&] { derive_ser_ron_struct(anonymous); }),
             "Cannot implement for anonymous struct");
@@ -297,7 +205,7 @@ TEST(SerRon, Failures) {
   EXPECT_EQ(panic_message([&] { derive_ser_ron_struct_unnamed(tuple); }),
             "Cannot implement for anonymous struct");
   // The nameless field is found before the missing struct name.
-  Struct nameless = named_struct("S", {unnamed_field(named("u8"))});
+  Struct nameless = named_struct("S", {unnamed_field(named_type("u8"))});
   nameless.name.reset();
   EXPECT_EQ(panic_message([&] { derive_ser_ron_struct(nameless); }), kUnwrapNone);
 
@@ -311,11 +219,11 @@ TEST(SerRon, Failures) {
   nameless_never.ty.ident.kind = Category::Kind::Never;
   EXPECT_EQ(panic_message([&] { derive_ser_ron_enum(enumeration("E", {nameless_never})); }),
             kUnwrapNone);
-  EXPECT_EQ(
-      panic_message([&] {
-        derive_ser_ron_enum(enumeration("E", {struct_variant("V", {unnamed_field(named("u8"))})}));
-      }),
-      kUnwrapNone);
+  EXPECT_EQ(panic_message([&] {
+              derive_ser_ron_enum(
+                  enumeration("E", {struct_variant("V", {unnamed_field(named_type("u8"))})}));
+            }),
+            kUnwrapNone);
   EXPECT_EQ(panic_message([&] {
               derive_ser_ron_proxy("Wire(", "S");
             }).rfind("called `Result::unwrap()` on an `Err` value: LexError", 0),
@@ -365,17 +273,19 @@ TEST(DeRon, NamedFields) {
   // Every row of the default table, a rename, a raw name, and the keys that
   // the reader ignores (skip, proxy).
   std::vector<Field> fields = {
-      field("req", named("u8"), {attr("rename", "r"), attr("skip"), attr("proxy", "P")}),
-      field("s", named("String"), {attr("default", "hi")}),
-      field("os", option_of(named("String")), {attr("default", "hi")}),
-      field("ou", option_of(named("u8")), {attr("default", "3")}),
-      field("n", named("u8"), {attr("default", "7")}),
-      field("on", option_of(named("u8")), {attr("default")}),
-      field("v", named("Vec", {named("u8")}), {attr("default")}),
-      field("w", named("u8"), {attr("default_with", "make")}),
-      field("both", named("u8"), {attr("default_with", "make"), attr("default", "1")}),
-      field("o", option_of(named("u8"))),
-      field("r#type", named("u8")),
+      named_field("req", named_type("u8"),
+                  {twk_attr("rename", "r"), twk_attr("skip"), twk_attr("proxy", "P")}),
+      named_field("s", named_type("String"), {twk_attr("default", "hi")}),
+      named_field("os", option_of(named_type("String")), {twk_attr("default", "hi")}),
+      named_field("ou", option_of(named_type("u8")), {twk_attr("default", "3")}),
+      named_field("n", named_type("u8"), {twk_attr("default", "7")}),
+      named_field("on", option_of(named_type("u8")), {twk_attr("default")}),
+      named_field("v", named_type("Vec", {named_type("u8")}), {twk_attr("default")}),
+      named_field("w", named_type("u8"), {twk_attr("default_with", "make")}),
+      named_field("both", named_type("u8"),
+                  {twk_attr("default_with", "make"), twk_attr("default", "1")}),
+      named_field("o", option_of(named_type("u8"))),
+      named_field("r#type", named_type("u8")),
   };
   std::string expected = named_block(
       "S",
@@ -398,20 +308,20 @@ TEST(DeRon, NamedFields) {
 TEST(DeRon, ContainerDefault) {
   // A container `default` in either form fills fields without defaults of
   // their own with the type's default; `default_with` on the container does not.
-  std::vector<Field> fields = {field("a", named("u8")),
-                               field("b", named("u8"), {attr("default", "2")}),
-                               field("c", option_of(named("u8")))};
+  std::vector<Field> fields = {named_field("a", named_type("u8")),
+                               named_field("b", named_type("u8"), {twk_attr("default", "2")}),
+                               named_field("c", option_of(named_type("u8")))};
   std::string lets = "let mut _a = None; let mut _b = None; let mut _c = None;";
   std::string arms = arm("a", "_a") + arm("b", "_b") + arm("c", "_c");
   std::string defaulted = "a: " + fill("_a", "Default::default()") + ", b: " + fill("_b", "2") +
                           ", c: " + fill("_c", "None") + ",";
-  for (const Attribute& a : {attr("default"), attr("default", "S::new()")}) {
+  for (const Attribute& a : {twk_attr("default"), twk_attr("default", "S::new()")}) {
     expect_text_tokens(derive_de_ron_named("S", fields, {a}),
                        named_block("S", lets, arms, defaulted));
   }
   std::string required = "a: " + fill("_a", "return core::result::Result::Err(s.err_nf(\"a\"))") +
                          ", b: " + fill("_b", "2") + ", c: " + fill("_c", "None") + ",";
-  expect_text_tokens(derive_de_ron_named("S", fields, {attr("default_with", "f")}),
+  expect_text_tokens(derive_de_ron_named("S", fields, {twk_attr("default_with", "f")}),
                      named_block("S", lets, arms, required));
 }
 
@@ -427,7 +337,7 @@ TEST(DeRon, NoFields) {
 }
 
 TEST(DeRon, NamedStruct) {
-  Struct s = named_struct("S", {field("a", named("u8"))});
+  Struct s = named_struct("S", {named_field("a", named_type("u8"))});
   expect_tokens(
       derive_de_ron_struct(s),
       "impl DeRon for S {"
@@ -472,10 +382,11 @@ TEST(DeRon, TupleStructs) {
 TEST(DeRon, Enum) {
   // Struct-like variants use the named reader with the variant's path and
   // no container attributes, so a container default does not reach them.
-  Enum e = enumeration("E", {unit_variant("A"), tuple_variant("B", {named("u8"), named("u16")}),
-                             struct_variant("C", {field("x", named("u8"), {attr("rename", "ex")})}),
-                             unit_variant("r#type")});
-  e.attributes.push_back(attr("default"));
+  Enum e = enumeration(
+      "E", {unit_variant("A"), tuple_variant("B", {named_type("u8"), named_type("u16")}),
+            struct_variant("C", {named_field("x", named_type("u8"), {twk_attr("rename", "ex")})}),
+            unit_variant("r#type")});
+  e.attributes.push_back(twk_attr("default"));
   const std::string elem = "{ let r = DeRon::de_ron(s, i)?; s.eat_comma_paren(i)?; r },";
   expect_tokens(
       derive_de_ron_enum(e),
@@ -514,12 +425,12 @@ TEST(DeRon, EmptyEnum) {
 }
 
 TEST(DeRon, Failures) {
-  Struct anonymous = named_struct("S", {unnamed_field(named("u8"))});
+  Struct anonymous = named_struct("S", {unnamed_field(named_type("u8"))});
   anonymous.name.reset();
   // The reader asks for the struct's name first.
   EXPECT_EQ(panic_message([&] { derive_de_ron_struct(anonymous); }),
             "Cannot implement for anonymous struct");
-  EXPECT_EQ(panic_message([&] { derive_de_ron_named("S", {unnamed_field(named("u8"))}, {}); }),
+  EXPECT_EQ(panic_message([&] { derive_de_ron_named("S", {unnamed_field(named_type("u8"))}, {}); }),
             kUnwrapNone);
   Struct tuple = tuple_struct("T", 0);
   tuple.name.reset();
@@ -528,7 +439,7 @@ TEST(DeRon, Failures) {
 
   // A None category with arguments is no unit variant for the reader.
   Field odd = unit_variant("A");
-  odd.ty.wraps = std::vector<Type>{named("u8")};
+  odd.ty.wraps = std::vector<Type>{named_type("u8")};
   EXPECT_EQ(
       panic_message([&] {
         derive_de_ron_enum(enumeration("E", {odd}));
@@ -536,14 +447,15 @@ TEST(DeRon, Failures) {
       0u);
   Field nameless = unnamed_field({});
   EXPECT_EQ(panic_message([&] { derive_de_ron_enum(enumeration("E", {nameless})); }), kUnwrapNone);
-  EXPECT_EQ(
-      panic_message([&] {
-        derive_de_ron_enum(enumeration("E", {struct_variant("V", {unnamed_field(named("u8"))})}));
-      }),
-      kUnwrapNone);
+  EXPECT_EQ(panic_message([&] {
+              derive_de_ron_enum(
+                  enumeration("E", {struct_variant("V", {unnamed_field(named_type("u8"))})}));
+            }),
+            kUnwrapNone);
   // Attribute values are inserted as source text; one that does not lex
   // fails with the lexer's error.
-  Struct bad_default = named_struct("S", {field("a", named("u8"), {attr("default_with", "f(")})});
+  Struct bad_default =
+      named_struct("S", {named_field("a", named_type("u8"), {twk_attr("default_with", "f(")})});
   EXPECT_EQ(panic_message([&] {
               derive_de_ron_struct(bad_default);
             }).rfind("called `Result::unwrap()` on an `Err` value: LexError", 0),

@@ -1,5 +1,7 @@
 #include "tests/support.h"
 
+#include <gtest/gtest.h>
+
 #include <stdexcept>
 
 #include "token/lexer.h"
@@ -36,6 +38,117 @@ std::vector<std::string> token_texts(const TokenStream& s) {
   std::vector<std::string> out;
   flatten(s, out);
   return out;
+}
+
+void expect_tokens(const TokenStream& generated, const std::string& expected) {
+  EXPECT_EQ(token_texts(generated), token_texts(lex_ok(expected))) << print_stream(generated);
+}
+
+void expect_text_tokens(const std::string& generated, const std::string& expected) {
+  EXPECT_EQ(token_texts(lex_ok(generated)), token_texts(lex_ok(expected))) << generated;
+}
+
+std::vector<std::string> header_of(const TokenStream& generated) {
+  std::vector<std::string> out;
+  for (const std::string& t : token_texts(generated)) {
+    if (t == "{") break;
+    out.push_back(t);
+  }
+  return out;
+}
+
+Type named_type(const std::string& path, std::vector<Type> wraps) {
+  Type t;
+  t.ident.kind = Category::Kind::Named;
+  t.ident.path = path;
+  if (!wraps.empty()) t.wraps = std::move(wraps);
+  return t;
+}
+
+Type option_of(Type inner) { return named_type("Option", {std::move(inner)}); }
+
+Attribute twk_attr(const std::string& key) { return Attribute{"twk", {key}}; }
+
+Attribute twk_attr(const std::string& key, const std::string& value) {
+  return Attribute{"twk", {key, value}};
+}
+
+Field named_field(const std::string& name, Type ty, std::vector<Attribute> attrs) {
+  Field f = unnamed_field(std::move(ty), std::move(attrs));
+  f.field_name = name;
+  return f;
+}
+
+Field unnamed_field(Type ty, std::vector<Attribute> attrs) {
+  Field f;
+  f.ty = std::move(ty);
+  f.attributes = std::move(attrs);
+  return f;
+}
+
+Struct named_struct(const std::string& name, std::vector<Field> fields,
+                    std::vector<Attribute> attrs) {
+  Struct s;
+  s.name = name;
+  s.named = true;
+  s.fields = std::move(fields);
+  s.attributes = std::move(attrs);
+  return s;
+}
+
+Struct tuple_struct(const std::string& name, std::size_t m, std::vector<Attribute> attrs) {
+  Struct s;
+  s.name = name;
+  for (std::size_t n = 0; n < m; ++n) s.fields.push_back(unnamed_field(named_type("u8")));
+  s.attributes = std::move(attrs);
+  return s;
+}
+
+Field unit_variant(const std::string& name, std::vector<Attribute> attrs) {
+  Field v;
+  v.field_name = name;
+  v.attributes = std::move(attrs);
+  return v;
+}
+
+// The type parser keeps a tuple variant's elements both as the tuple's
+// contents and as its wraps.
+Field tuple_variant(const std::string& name, std::vector<Type> elems,
+                    std::vector<Attribute> attrs) {
+  Field v = unit_variant(name, std::move(attrs));
+  v.ty.ident.kind = Category::Kind::Tuple;
+  v.ty.ident.contents = elems;
+  v.ty.wraps = std::move(elems);
+  return v;
+}
+
+Field struct_variant(const std::string& name, std::vector<Field> fields,
+                     std::vector<Attribute> attrs) {
+  Field v = unit_variant(name, std::move(attrs));
+  Struct contents;
+  contents.named = true;
+  std::vector<Type> types;
+  for (const Field& f : fields) types.push_back(f.ty);
+  contents.fields = std::move(fields);
+  v.ty.ident.kind = Category::Kind::AnonymousStruct;
+  v.ty.ident.struct_contents = std::move(contents);
+  v.ty.wraps = std::move(types);
+  return v;
+}
+
+Enum enumeration(const std::string& name, std::vector<Field> variants) {
+  Enum e;
+  e.name = name;
+  e.variants = std::move(variants);
+  return e;
+}
+
+Generic type_param(const std::string& name, std::vector<Type> bounds) {
+  Generic g;
+  g.kind = Generic::Kind::Generic;
+  g.name = name;
+  g.bounds = std::move(bounds);
+  return g;
 }
 
 }  // namespace twk::test

@@ -4,9 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "parse/model.h"
 #include "token/token.h"
 
 namespace twk::test {
+
+inline const char* const kUnwrapNone = "called `Option::unwrap()` on a `None` value";
 
 // Lexes `text`, failing the test (by throwing) when it does not lex.
 TokenStream lex_ok(const std::string& text);
@@ -14,6 +17,34 @@ TokenStream lex_ok(const std::string& text);
 // The trees of `a` and `b` as token texts, so generated code can be compared
 // token by token, ignoring whitespace.
 std::vector<std::string> token_texts(const TokenStream& s);
+
+// Fails the current test unless `generated` and the text `expected` are the
+// same token sequence (whitespace is free).
+void expect_tokens(const TokenStream& generated, const std::string& expected);
+void expect_text_tokens(const std::string& generated, const std::string& expected);
+
+// The tokens of `generated` up to its first brace group: an impl header.
+std::vector<std::string> header_of(const TokenStream& generated);
+
+// Hand-built declarations, as the item parser would give them, so a
+// generator test states only the parts that matter to it.
+Type named_type(const std::string& path, std::vector<Type> wraps = {});
+Type option_of(Type inner);
+Attribute twk_attr(const std::string& key);
+Attribute twk_attr(const std::string& key, const std::string& value);
+Field named_field(const std::string& name, Type ty, std::vector<Attribute> attrs = {});
+Field unnamed_field(Type ty, std::vector<Attribute> attrs = {});
+Struct named_struct(const std::string& name, std::vector<Field> fields,
+                    std::vector<Attribute> attrs = {});
+// A tuple struct of `m` u8 fields.
+Struct tuple_struct(const std::string& name, std::size_t m, std::vector<Attribute> attrs = {});
+Field unit_variant(const std::string& name, std::vector<Attribute> attrs = {});
+Field tuple_variant(const std::string& name, std::vector<Type> elems,
+                    std::vector<Attribute> attrs = {});
+Field struct_variant(const std::string& name, std::vector<Field> fields,
+                     std::vector<Attribute> attrs = {});
+Enum enumeration(const std::string& name, std::vector<Field> variants);
+Generic type_param(const std::string& name, std::vector<Type> bounds = {});
 
 // Runs `f` and returns the Panic message it raised, or "<no panic>".
 template <class F>
