@@ -53,7 +53,9 @@ fn main() {
         .clamp(1, units.len().max(1));
     let inputs = group(&units, jobs, &out);
     let cxx = env::var_os("CXX").unwrap_or_else(|| OsString::from(if msvc { "cl" } else { "c++" }));
-    let opt = env::var("TARNWICK_CPP_OPT").unwrap_or_else(|_| "1".into());
+    // -O0 compiles the core in about half the time of -O1 (measured), and
+    // cargo builds proc macros unoptimised by default as well.
+    let opt = env::var("TARNWICK_CPP_OPT").unwrap_or_else(|_| "0".into());
     let extra: Vec<String> = env::var("CXXFLAGS")
         .map(|f| f.split_whitespace().map(String::from).collect())
         .unwrap_or_default();
