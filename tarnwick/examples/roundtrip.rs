@@ -37,7 +37,7 @@ fn sample() -> Inventory {
         Item {
             sku: 1001,
             name: "Brass telescope \"Mk II\"".into(),
-            price: 129_99,
+            price: 12_999,
             tags: vec!["optics".into(), "outdoor".into()],
             condition: Condition::New,
             discontinued: None,
@@ -45,7 +45,7 @@ fn sample() -> Inventory {
         Item {
             sku: 1002,
             name: "Field notebook".into(),
-            price: 8_50,
+            price: 850,
             tags: vec![],
             condition: Condition::Used { wear: 2 },
             discontinued: Some(false),
@@ -53,47 +53,64 @@ fn sample() -> Inventory {
         Item {
             sku: 1003,
             name: "Compass".into(),
-            price: 24_00,
+            price: 2_400,
             tags: vec!["navigation".into()],
             condition: Condition::Refurbished("new needle".into()),
             discontinued: Some(true),
         },
     ];
-    let stock = items.iter().map(|i| (i.sku.to_string(), i.sku % 7)).collect();
-    Inventory { warehouse: "Tarnwick North".into(), items, stock }
+    let stock = items
+        .iter()
+        .map(|i| (i.sku.to_string(), i.sku % 7))
+        .collect();
+    Inventory {
+        warehouse: "Tarnwick North".into(),
+        items,
+        stock,
+    }
 }
 
 fn main() -> Result<(), Box<dyn std::error::Error>> {
     let inventory = sample();
+    println!(
+        "An inventory of {} items, written in each format and read back.\n",
+        inventory.items.len()
+    );
 
     let json = inventory.serialize_json();
-    println!("JSON ({} bytes):\n{json}\n", json.len());
-    let from_json = Inventory::deserialize_json(&json)?;
-    assert_eq!(from_json, inventory);
-    println!("JSON round trip: ok\n");
+    println!("JSON, {} bytes (serialize_json):\n{json}", json.len());
+    assert_eq!(Inventory::deserialize_json(&json)?, inventory);
+    println!("read back with Inventory::deserialize_json: equal\n");
 
     let ron = inventory.serialize_ron();
-    println!("RON ({} bytes):\n{ron}\n", ron.len());
-    let from_ron = Inventory::deserialize_ron(&ron)?;
-    assert_eq!(from_ron, inventory);
-    println!("RON round trip: ok\n");
+    println!("RON, {} bytes (serialize_ron):\n{ron}", ron.len());
+    assert_eq!(Inventory::deserialize_ron(&ron)?, inventory);
+    println!("read back with Inventory::deserialize_ron: equal\n");
 
     let bin = inventory.serialize_bin();
     let preview: Vec<String> = bin.iter().take(32).map(|b| format!("{b:02x}")).collect();
-    println!("binary ({} bytes), first 32: {}", bin.len(), preview.join(" "));
-    let from_bin = Inventory::deserialize_bin(&bin)?;
-    assert_eq!(from_bin, inventory);
-    println!("binary round trip: ok\n");
+    println!(
+        "binary, {} bytes (serialize_bin), the first 32:\n{}",
+        bin.len(),
+        preview.join(" ")
+    );
+    assert_eq!(Inventory::deserialize_bin(&bin)?, inventory);
+    println!("read back with Inventory::deserialize_bin: equal\n");
 
-    // Errors say what went wrong and where.
-    let broken = json.replacen("\"sku\":1002", "\"sku\":-1002", 1);
-    match Inventory::deserialize_json(&broken) {
-        Ok(_) => println!("unexpectedly accepted a negative sku"),
-        Err(e) => println!("reading a broken document fails with: {e}"),
+    println!("Bad input is an error that says what and where:");
+    let negative = json.replacen("\"sku\":1002", "\"sku\":-1002", 1);
+    match Inventory::deserialize_json(&negative) {
+        Ok(_) => println!("  unexpectedly accepted a negative sku"),
+        Err(e) => println!("  JSON with a negative sku: {e}"),
+    }
+    let unknown = ron.replacen("New", "Mint", 1);
+    match Inventory::deserialize_ron(&unknown) {
+        Ok(_) => println!("  unexpectedly accepted an unknown condition"),
+        Err(e) => println!("  RON with an unknown condition: {e}"),
     }
     match Inventory::deserialize_bin(&bin[..bin.len() / 2]) {
-        Ok(_) => println!("unexpectedly accepted truncated bytes"),
-        Err(e) => println!("reading truncated bytes fails with: {e}"),
+        Ok(_) => println!("  unexpectedly accepted truncated bytes"),
+        Err(e) => println!("  binary cut in half: {e}"),
     }
     Ok(())
 }
