@@ -217,6 +217,12 @@ where
     pub markers: (Marker, Blank, Nothing),
     pub pair: Pair,
     pub locals: Locals,
+    /// JSON writes the colours as "#rrggbb".
+    #[twk(proxy = "HexColour")]
+    pub tint: Rgb,
+    #[deprecated(note = "kept for old readers")]
+    #[cfg_attr(all(), twk(rename = "legacy_id"))]
+    pub old_id: u32,
 }
 
 /// Settings where a missing field takes its default.
@@ -299,6 +305,7 @@ fn events() -> Vec<Event<u32>> {
     ]
 }
 
+#[allow(deprecated)]
 fn reading() -> Reading<'static, u32, 3> {
     Reading {
         label: Cow::Borrowed("north \"gate\"\n"),
@@ -316,12 +323,15 @@ fn reading() -> Reading<'static, u32, 3> {
         markers: (Marker, Blank {}, Nothing()),
         pair: Pair(2, "boots".into()),
         locals: locals(),
+        tint: Rgb { r: 1, g: 2, b: 3 },
+        old_id: 17,
     }
 }
 
 // ---- round trips ----
 
 #[test]
+#[allow(deprecated)]
 fn the_whole_model_round_trips_in_every_format() {
     round_trip(&reading());
     let mut sparse = reading();
@@ -344,6 +354,8 @@ fn the_whole_model_round_trips_in_every_format() {
         markers: (Marker, Blank {}, Nothing()),
         pair: Pair(0, String::new()),
         locals: Locals::default(),
+        tint: Rgb { r: 0, g: 0, b: 0 },
+        old_id: 0,
     };
     round_trip(&strings);
 }
@@ -429,6 +441,10 @@ fn proxies_and_transparent_shape_the_text() {
         "{json}"
     );
     assert!(json.contains(r#""markers":[{},{},{}]"#), "{json}");
+    assert!(
+        json.contains(r##""tint":"#010203","legacy_id":17"##),
+        "{json}"
+    );
     assert!(json.contains(r#""label":"north \"gate\"\n","samples":[1,20,300],"at":1700000000"#));
     let ron = r.serialize_ron();
     assert!(
