@@ -357,8 +357,10 @@ TEST(DeJson, NamedFields) {
     })");
 }
 
-TEST(DeJson, ContainerDefaultAndNoFields) {
-  expect_tokens(derive_de_json_named("S", true, {named_field("a", named_type("u8"))}), R"(
+// The expected reader of one field `a`, built as `name`, whose missing
+// value is `otherwise`.
+std::string one_field_block(const std::string& name, const std::string& otherwise) {
+  return R"(
     let mut _a = None;
     s.curly_open(i) ?;
     while let Some(_) = s.next_str() {
@@ -369,7 +371,13 @@ TEST(DeJson, ContainerDefaultAndNoFields) {
       s.eat_comma_curly(i) ?
     }
     s.curly_close(i) ?;
-    S { a: {if let Some(t) = _a { t } else { Default::default() } }, })");
+    )" + name +
+         " { a: {if let Some(t) = _a { t } else { " + otherwise + " } }, }";
+}
+
+TEST(DeJson, ContainerDefaultAndNoFields) {
+  expect_tokens(derive_de_json_named("S", true, {named_field("a", named_type("u8"))}),
+                one_field_block("S", "Default::default()"));
   // Without a field to match, every key is still skipped with its value.
   const char* skip_all = R"(
     s.curly_open(i) ?;
@@ -395,21 +403,8 @@ TEST(DeJson, NamedStruct) {
       #[allow(clippy::question_mark)]
       fn de_json(s: &mut tarnwick::DeJsonState, i: &mut core::str::Chars)
           -> core::result::Result<Self, tarnwick::DeJsonErr> {
-        core::result::Result::Ok({
-          let mut _a = None;
-          s.curly_open(i) ?;
-          while let Some(_) = s.next_str() {
-            match AsRef::<str>::as_ref(&s.strbuf) {
-              "a" => {s.next_colon(i) ?;_a = Some(DeJson::de_json(s, i) ?)},
-              _ => {s.next_colon(i)?; s.whole_field(i)?; }
-            }
-            s.eat_comma_curly(i) ?
-          }
-          s.curly_close(i) ?;
-          S { a: {if let Some(t) = _a { t } else { Default::default() } }, }
-        })
-      }
-    })");
+        core::result::Result::Ok({)" + one_field_block("S", "Default::default()") +
+                                              "})}}");
 }
 
 TEST(DeJson, TupleStructs) {
@@ -463,7 +458,7 @@ TEST(DeJson, Enum) {
                                 unit_variant("A"),
                                 unit_variant("r#B", {twk_attr("rename", "bee")}),
                                 tuple_variant("C", {named_type("u8"), named_type("u16")}),
-                                struct_variant("D", {named_field("x", named_type("u8"))}),
+                                struct_variant("D", {named_field("a", named_type("u8"))}),
                             });
   expect_tokens(derive_de_json_enum(e), std::string("impl DeJson for E {") + kDeHead + R"(
           tarnwick::DeJsonTok::CurlyOpen => {
@@ -474,19 +469,8 @@ TEST(DeJson, Enum) {
               "C" => {s.block_open(i)?;let r = Self::C(
                 {let r = DeJson::de_json(s,i)?;s.eat_comma_block(i)?;r},
                 {let r = DeJson::de_json(s,i)?;s.eat_comma_block(i)?;r},); s.block_close(i)?;r}
-              "D" => {
-                let mut _x = None;
-                s.curly_open(i) ?;
-                while let Some(_) = s.next_str() {
-                  match AsRef::<str>::as_ref(&s.strbuf) {
-                    "x" => {s.next_colon(i) ?;_x = Some(DeJson::de_json(s, i) ?)},
-                    _ => {s.next_colon(i)?; s.whole_field(i)?; }
-                  }
-                  s.eat_comma_curly(i) ?
-                }
-                s.curly_close(i) ?;
-                Self::D { x: {if let Some(t) = _x { t } else {return Err(s.err_nf("x"))} }, }
-              },
+              "D" => {)" + one_field_block("Self::D", "return Err(s.err_nf(\"a\"))") +
+                                            R"(},
               _ => return core::result::Result::Err(s.err_enum(&s.strbuf))
             });
             s.curly_close(i)?;
