@@ -71,8 +71,8 @@ pub trait DeBin: Sized {
         Ok(value)
     }
 
-    /// Reads `len` values one after the other into a vector; `len` has been
-    /// checked against the input already. Types whose slices can be copied
+    /// Reads `len` values one after the other into a vector, right after
+    /// their length prefix, which has been checked against the input. Types whose slices can be copied
     /// in one go (`u8`) override it; every other type keeps this default.
     fn de_bin_vec(len: usize, o: &mut usize, d: &[u8]) -> Result<Vec<Self>, DeBinErr> {
         let mut v = Vec::with_capacity(prealloc::<Self>(len, *o, d));

@@ -18,12 +18,41 @@ macro_rules! numbers {
             fn ser_bin(&self, s: &mut Vec<u8>) {
                 s.extend_from_slice(&self.to_le_bytes());
             }
+
+            #[inline]
+            fn ser_bin_slice(items: &[Self], s: &mut Vec<u8>) {
+                s.reserve(core::mem::size_of_val(items));
+                for item in items {
+                    s.extend_from_slice(&item.to_le_bytes());
+                }
+            }
         }
 
         impl DeBin for $t {
             #[inline]
             fn de_bin(o: &mut usize, d: &[u8]) -> Result<Self, DeBinErr> {
                 Ok(<$t>::from_le_bytes(take(o, d)?))
+            }
+
+            // One bounds check for the whole run instead of one per element.
+            #[inline]
+            fn de_bin_vec(len: usize, o: &mut usize, d: &[u8]) -> Result<Vec<Self>, DeBinErr> {
+                const N: usize = core::mem::size_of::<$t>();
+                let start = *o;
+                let end = len.checked_mul(N).and_then(|n| start.checked_add(n));
+                let Some(bytes) = end.and_then(|end| d.get(start..end)) else {
+                    let prefix = start.saturating_sub(8);
+                    return Err(DeBinErr::length_too_large(prefix, d.len(), len as u64));
+                };
+                *o = start + bytes.len();
+                Ok(bytes
+                    .chunks_exact(N)
+                    .map(|chunk| {
+                        let mut array = [0u8; N];
+                        array.copy_from_slice(chunk);
+                        <$t>::from_le_bytes(array)
+                    })
+                    .collect())
             }
         }
     )*};

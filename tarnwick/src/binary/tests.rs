@@ -248,6 +248,11 @@ fn length_prefixes_beyond_the_input_fail_before_allocating() {
         err::<String>(&len(5, b"abc")).to_string(),
         "length 5 at offset 0 is more than the remaining 3 bytes of input can hold"
     );
+    // Runs of numbers are checked as a whole.
+    assert_eq!(
+        err::<(u8, Vec<u32>)>(&[9, 2, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 1]).to_string(),
+        "length 2 at offset 1 is more than the remaining 5 bytes of input can hold"
+    );
     // Within the cap, zero-sized elements still read back.
     round_trip(vec![(); 4096]);
 }
