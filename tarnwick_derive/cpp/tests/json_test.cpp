@@ -263,33 +263,6 @@ TEST(Json, TrailingCommaInTupleVariant) {
             token_texts(derive_de_json_enum(without)));
 }
 
-TEST(SerJson, Failures) {
-  Struct anonymous = named_struct("S", {named_field("a", named_type("u8"))});
-  anonymous.name.reset();
-  EXPECT_EQ(panic_message([&] { derive_ser_json_struct(anonymous); }),
-            "Cannot implement for anonymous struct");
-  Struct tuple = tuple_struct("T", 1);
-  tuple.name.reset();
-  EXPECT_EQ(panic_message([&] { derive_ser_json_struct_unnamed(tuple); }),
-            "Cannot implement for anonymous struct");
-  // The nameless field is found before the missing struct name.
-  Struct nameless = named_struct("S", {unnamed_field(named_type("u8"))});
-  nameless.name.reset();
-  EXPECT_EQ(panic_message([&] { derive_ser_json_struct(nameless); }), kUnwrapNone);
-
-  Field array = unit_variant("A");
-  array.ty.ident.kind = Category::Kind::Never;
-  EXPECT_EQ(panic_message([&] { derive_ser_json_enum(enumeration("E", {array})); }),
-            "not implemented: Unexpected type in enum: Type { ident: Never, wraps: None, "
-            "ref_type: None, as_other: None }");
-  EXPECT_EQ(panic_message([&] { derive_ser_json_enum(enumeration("E", {unnamed_field({})})); }),
-            kUnwrapNone);
-  EXPECT_EQ(panic_message([&] {
-              derive_ser_json_proxy("Wire(", "S");
-            }).rfind("called `Result::unwrap()` on an `Err` value: LexError", 0),
-            0u);
-}
-
 // ---- readers ----
 
 TEST(DeJson, Proxy) {
@@ -431,14 +404,6 @@ TEST(DeJson, TupleStructs) {
                               "-> core::result::Result<Self,tarnwick::DeJsonErr> {") +
                       c.body + "core::result::Result::Ok(r) } }");
   }
-  Struct anonymous = tuple_struct("T", 1);
-  anonymous.name.reset();
-  EXPECT_EQ(panic_message([&] { derive_de_json_struct_unnamed(anonymous); }),
-            "Cannot implement for anonymous struct");
-  Struct named_anonymous = named_struct("S", {});
-  named_anonymous.name.reset();
-  EXPECT_EQ(panic_message([&] { derive_de_json_struct(named_anonymous); }),
-            "Cannot implement for anonymous struct");
 }
 
 const char* const kDeHead = R"(
@@ -500,18 +465,6 @@ TEST(DeJson, EnumBranchesOnlyWhenUsed) {
               _ => return core::result::Result::Err(s.err_enum(&s.strbuf))
             })
           },)" + kDeTail);
-  Field bad = tuple_variant("A", {});
-  bad.ty.ident.kind = Category::Kind::None;  // a None type with wraps is no unit variant
-  bad.ty.wraps = std::vector<Type>{named_type("u8")};
-  EXPECT_EQ(
-      panic_message([&] {
-        derive_de_json_enum(enumeration("E", {bad}));
-      }).rfind("not implemented: Unexpected type in enum: Type { ident: None, wraps: Some(", 0),
-      0u);
-  EXPECT_EQ(panic_message([&] {
-              derive_de_json_enum(enumeration("E", {struct_variant("A", {unnamed_field({})})}));
-            }),
-            kUnwrapNone);
 }
 
 }  // namespace

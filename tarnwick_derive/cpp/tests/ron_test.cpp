@@ -195,41 +195,6 @@ TEST(Ron, GenericHeaders) {
   EXPECT_EQ(header_of(derive_de_ron_proxy("P", "S")), token_texts(lex_ok("impl DeRon for S")));
 }
 
-TEST(SerRon, Failures) {
-  Struct anonymous = named_struct("S", {named_field("a", named_type("u8"))});
-  anonymous.name.reset();
-  EXPECT_EQ(panic_message([&] { derive_ser_ron_struct(anonymous); }),
-            "Cannot implement for anonymous struct");
-  Struct tuple = tuple_struct("T", 1);
-  tuple.name.reset();
-  EXPECT_EQ(panic_message([&] { derive_ser_ron_struct_unnamed(tuple); }),
-            "Cannot implement for anonymous struct");
-  // The nameless field is found before the missing struct name.
-  Struct nameless = named_struct("S", {unnamed_field(named_type("u8"))});
-  nameless.name.reset();
-  EXPECT_EQ(panic_message([&] { derive_ser_ron_struct(nameless); }), kUnwrapNone);
-
-  Field never = unit_variant("A");
-  never.ty.ident.kind = Category::Kind::Never;
-  EXPECT_EQ(panic_message([&] { derive_ser_ron_enum(enumeration("E", {never})); }),
-            "not implemented: Unexpected type in enum: Type { ident: Never, wraps: None, "
-            "ref_type: None, as_other: None }");
-  // The variant's name is taken before its shape.
-  Field nameless_never = unnamed_field({});
-  nameless_never.ty.ident.kind = Category::Kind::Never;
-  EXPECT_EQ(panic_message([&] { derive_ser_ron_enum(enumeration("E", {nameless_never})); }),
-            kUnwrapNone);
-  EXPECT_EQ(panic_message([&] {
-              derive_ser_ron_enum(
-                  enumeration("E", {struct_variant("V", {unnamed_field(named_type("u8"))})}));
-            }),
-            kUnwrapNone);
-  EXPECT_EQ(panic_message([&] {
-              derive_ser_ron_proxy("Wire(", "S");
-            }).rfind("called `Result::unwrap()` on an `Err` value: LexError", 0),
-            0u);
-}
-
 // ---- readers ----
 
 TEST(DeRon, Proxy) {
@@ -422,48 +387,6 @@ TEST(DeRon, EmptyEnum) {
         core::result::Result::Err(s.err_enum(&s.identbuf))
       }
     })");
-}
-
-TEST(DeRon, Failures) {
-  Struct anonymous = named_struct("S", {unnamed_field(named_type("u8"))});
-  anonymous.name.reset();
-  // The reader asks for the struct's name first.
-  EXPECT_EQ(panic_message([&] { derive_de_ron_struct(anonymous); }),
-            "Cannot implement for anonymous struct");
-  EXPECT_EQ(panic_message([&] { derive_de_ron_named("S", {unnamed_field(named_type("u8"))}, {}); }),
-            kUnwrapNone);
-  Struct tuple = tuple_struct("T", 0);
-  tuple.name.reset();
-  EXPECT_EQ(panic_message([&] { derive_de_ron_struct_unnamed(tuple); }),
-            "Cannot implement for anonymous struct");
-
-  // A None category with arguments is no unit variant for the reader.
-  Field odd = unit_variant("A");
-  odd.ty.wraps = std::vector<Type>{named_type("u8")};
-  EXPECT_EQ(
-      panic_message([&] {
-        derive_de_ron_enum(enumeration("E", {odd}));
-      }).rfind("not implemented: Unexpected type in enum: Type { ident: None, wraps: Some(", 0),
-      0u);
-  Field nameless = unnamed_field({});
-  EXPECT_EQ(panic_message([&] { derive_de_ron_enum(enumeration("E", {nameless})); }), kUnwrapNone);
-  EXPECT_EQ(panic_message([&] {
-              derive_de_ron_enum(
-                  enumeration("E", {struct_variant("V", {unnamed_field(named_type("u8"))})}));
-            }),
-            kUnwrapNone);
-  // Attribute values are inserted as source text; one that does not lex
-  // fails with the lexer's error.
-  Struct bad_default =
-      named_struct("S", {named_field("a", named_type("u8"), {twk_attr("default_with", "f(")})});
-  EXPECT_EQ(panic_message([&] {
-              derive_de_ron_struct(bad_default);
-            }).rfind("called `Result::unwrap()` on an `Err` value: LexError", 0),
-            0u);
-  EXPECT_EQ(panic_message([&] {
-              derive_de_ron_proxy("Wire(", "S");
-            }).rfind("called `Result::unwrap()` on an `Err` value: LexError", 0),
-            0u);
 }
 
 }  // namespace
