@@ -237,6 +237,13 @@ pub struct Settings {
     #[twk(default)]
     pub verbose: bool,
     pub proxy_url: Option<String>,
+    #[twk(default = "none")]
+    pub mirror: Option<String>,
+    /// A collection of strings takes its default as an expression.
+    #[twk(default = "vec![String::from(\"en\")]")]
+    pub languages: Vec<String>,
+    #[twk(default = "BTreeMap::from([(String::from(\"max\"), 3)])")]
+    pub limits: BTreeMap<String, u32>,
 }
 
 fn default_retries() -> Vec<u32> {
@@ -379,6 +386,9 @@ fn each_shape_round_trips_on_its_own() {
         retries: vec![],
         verbose: true,
         proxy_url: Some("http://p".into()),
+        mirror: None,
+        languages: vec![],
+        limits: BTreeMap::new(),
     });
     for event in events() {
         round_trip(&event);
@@ -463,11 +473,32 @@ fn missing_fields_take_their_defaults() {
         retries: vec![1, 2, 4],
         verbose: false,
         proxy_url: None,
+        mirror: Some("none".into()),
+        languages: vec!["en".into()],
+        limits: [("max".to_string(), 3)].into(),
     };
     assert_eq!(Settings::deserialize_json("{}").unwrap(), expected);
     assert_eq!(Settings::deserialize_ron("()").unwrap(), expected);
     assert_eq!(Settings::deserialize_json(r#"{"port":1}"#).unwrap().port, 1);
     assert_eq!(Settings::deserialize_ron("(port: 1)").unwrap().port, 1);
+    // An option whose default is a value is written even when `None`, so
+    // that it does not come back as the default.
+    let none = Settings {
+        mirror: None,
+        ..expected
+    };
+    assert!(!none.serialize_json().contains("proxy_url"));
+    assert!(
+        none.serialize_json().contains(r#""mirror":null"#),
+        "{}",
+        none.serialize_json()
+    );
+    assert!(
+        none.serialize_ron().contains("mirror: None"),
+        "{}",
+        none.serialize_ron()
+    );
+    round_trip(&none);
 }
 
 #[test]

@@ -56,7 +56,7 @@ TokenStream derive_ser_json_struct(const Struct& s) {
     std::string key = text_key(f);
     if (attrs_skip(f.attributes)) continue;
     std::string value = ser_proxy_guard("self." + field, f);
-    if (is_option_type(f.ty)) {
+    if (omits_none(f)) {
       body += "if let Some(t) = &" + value +
               " { if first_field_was_serialized { s.conl(); };first_field_was_serialized = "
               "true;s.field(d+1, \"" +
@@ -153,7 +153,7 @@ std::string ser_json_struct_arm(const std::string& v, const std::string& key,
     // field's own type.
     std::string expr = attrs_proxy(f.attributes) ? "(*" + binding + ")" : binding;
     std::string value = ser_proxy_guard(expr, f);
-    if (is_option_type(f.ty)) {
+    if (omits_none(f)) {
       inner += "if " + binding + ".is_some(){" + ser_json_member(fkey, value) + "}";
     } else {
       inner += ser_json_member(fkey, value);

@@ -21,13 +21,13 @@ namespace ser_ron {
 
 const char* const kSignature = "fn ser_ron(&self, d: usize, s: &mut tarnwick::SerRonState) {";
 
-// One `key: value` line of a structure. An option field is written only
-// when it holds a value; `option_whole` writes that option as it is
-// (`Some(x)`), else only the value inside.
-std::string entry(const std::string& key, const std::string& value, bool option,
+// One `key: value` line of a structure. With `omit_none` the option is
+// written only when it holds a value; `option_whole` writes that option as
+// it is (`Some(x)`), else only the value inside.
+std::string entry(const std::string& key, const std::string& value, bool omit_none,
                   bool option_whole) {
   std::string write = "s.field(d+1, \"" + key + "\");";
-  if (!option) return write + value + ".ser_ron(d+1, s);s.conl();";
+  if (!omit_none) return write + value + ".ser_ron(d+1, s);s.conl();";
   if (option_whole) {
     return "if " + value + ".is_some() {" + write + value + ".ser_ron(d+1, s);s.conl();}";
   }
@@ -72,7 +72,7 @@ std::string struct_arm(const std::string& v, const std::string& written, const S
     std::string binding = field_binding(field);
     if (!names.empty()) names += ",";
     names += field + ": " + binding;
-    inner += entry(text_key(f), binding, is_option_type(f.ty), true);
+    inner += entry(text_key(f), binding, omits_none(f), true);
   }
   return "Self::" + v + " { " + names + R"( } => {
                         s.out.push_str(")" +
@@ -101,7 +101,7 @@ TokenStream derive_ser_ron_struct(const Struct& s) {
   std::string body;
   for (const Field& f : s.fields) {
     const std::string& field = declared_name(f);
-    body += ser_ron::entry(text_key(f), "self." + field, is_option_type(f.ty), false);
+    body += ser_ron::entry(text_key(f), "self." + field, omits_none(f), false);
   }
   if (!s.name) panic("Cannot implement for anonymous struct");
   ImplBounds bounds = struct_bounds_strings(s, "SerRon");

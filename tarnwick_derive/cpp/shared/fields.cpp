@@ -12,12 +12,9 @@ bool is_string_type(const Type& t) { return t.base() == "String"; }
 
 bool is_string_valued(const Type& t) {
   if (is_string_type(t)) return true;
-  if (t.wraps) {
-    for (const Type& w : *t.wraps) {
-      if (is_string_type(w)) return true;
-    }
-  }
-  return false;
+  // Only an option holds its default as it is: a `Vec<String>` or a map
+  // keyed by strings cannot take a string, so its value stays an expression.
+  return is_option_type(t) && t.wraps && t.wraps->size() == 1 && is_string_type(t.wraps->front());
 }
 
 const std::string& declared_name(const Field& f) {
@@ -31,18 +28,48 @@ std::string text_key(const Field& f) {
   return unraw(name);
 }
 
+std::string expression_text(const std::string& value) {
+  std::string out;
+  out.reserve(value.size());
+  for (std::size_t i = 0; i < value.size(); ++i) {
+    char c = value[i];
+    if (c != '\\' || i + 1 == value.size()) {
+      out += c;
+      continue;
+    }
+    switch (value[i + 1]) {
+      case '"': out += '"'; break;
+      case '\'': out += '\''; break;
+      case '\\': out += '\\'; break;
+      case 'n': out += '\n'; break;
+      case 't': out += '\t'; break;
+      case 'r': out += '\r'; break;
+      case '0': out += '\0'; break;
+      default: out += c; continue;  // kept as written
+    }
+    ++i;
+  }
+  return out;
+}
+
 std::optional<std::string> field_default_text(const Field& f, bool strings_inside_options) {
   bool option = is_option_type(f.ty);
   if (auto d = attrs_default(f.attributes)) {
     if (!*d) return std::string(option ? "None" : "Default::default()");
-    std::string v = **d;
     bool string = strings_inside_options ? is_string_valued(f.ty) : is_string_type(f.ty);
-    if (string) v = "\"" + v + "\".to_string()";
+    // A string's value goes back inside quotes, escapes and all.
+    std::string v = string ? "\"" + **d + "\".to_string()" : expression_text(**d);
     if (option) v = "Some(" + v + ")";
     return v;
   }
-  if (auto fn = attrs_default_with(f.attributes)) return *fn + "()";
+  if (auto fn = attrs_default_with(f.attributes)) return expression_text(*fn) + "()";
   return std::nullopt;
+}
+
+bool omits_none(const Field& f) {
+  if (!is_option_type(f.ty)) return false;
+  std::optional<std::string> d = field_default_text(f, true);
+  return !d || *d == "None";
 }
 
 std::string missing_field_text(const Field& f, const std::optional<std::string>& default_text) {

@@ -15,7 +15,7 @@ namespace twk {
 bool is_option_type(const Type& t);
 // `Type::base` is "String".
 bool is_string_type(const Type& t);
-// A string type, or a type with a string among its arguments (Option<String>).
+// A string type, or an option of one (Option<String>).
 bool is_string_valued(const Type& t);
 
 // The declared name of a named field or variant; panics with
@@ -26,13 +26,23 @@ const std::string& declared_name(const Field& f);
 // declared name without a raw prefix (`r#type` is keyed "type").
 std::string text_key(const Field& f);
 
+// The source text of an attribute value that stands as an expression: the
+// string's content, its escapes decoded (`\"` is a quote), so that
+// `default = "vec![String::from(\"a\")]"` is the code it reads as.
+std::string expression_text(const std::string& value);
+
 // The source text a missing field takes from its own attributes, or nothing:
-//   default = v: v, written "\"v\".to_string()" when the field is a string
+//   default = v: expression_text(v), or "\"v\".to_string()" when the field is a string
 //     (`strings_inside_options`: also an option of strings), then wrapped
 //     as "Some(...)" for an option field;
 //   bare default: "None" for an option field, else "Default::default()";
 //   default_with = f (without default): "f()".
 std::optional<std::string> field_default_text(const Field& f, bool strings_inside_options);
+
+// An option field that is left out of the text when it holds `None`. One
+// whose missing value is something else (`default = "v"`, `default_with`)
+// is written even when `None`, or reading it back would give the default.
+bool omits_none(const Field& f);
 
 // What a field that has no value is built from: `default_text` when
 // present, "None" for an option field, "Default::default()" otherwise.

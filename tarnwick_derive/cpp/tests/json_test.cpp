@@ -55,6 +55,15 @@ TEST(JsonFields, DefaultTexts) {
       {named_field("a", option_of(named_type("u8")), {twk_attr("default")}), true, "None"},
       {named_field("a", named_type("Vec", {named_type("u8")}), {twk_attr("default")}), true,
        "Default::default()"},
+      // A collection of strings takes its default as an expression, with
+      // the escapes of the attribute's string decoded; a string keeps them.
+      {named_field("a", named_type("Vec", {named_type("String")}),
+                   {twk_attr("default", R"(vec![String::from(\"en\")])")}),
+       true, R"(vec![String::from("en")])"},
+      {named_field("a", named_type("String"), {twk_attr("default", R"(a\"b)")}), true,
+       R"("a\"b".to_string())"},
+      {named_field("a", option_of(named_type("char")), {twk_attr("default", R"('\\'')")}), true,
+       R"(Some('\''))"},
       {named_field("a", named_type("u8"), {twk_attr("default_with", "make")}), true, "make()"},
       // `default` decides over `default_with`.
       {named_field("a", named_type("u8"),
@@ -76,14 +85,31 @@ TEST(JsonFields, DefaultTexts) {
   EXPECT_EQ(missing_field_text(named_field("a", named_type("u8")), std::string("7")), "7");
 }
 
+TEST(JsonFields, ExpressionText) {
+  const char* const cases[][2] = {
+      {"", ""},
+      {R"(f(\"a\"))", R"(f("a"))"},
+      {R"(\\)", R"(\)"},
+      {R"(\n\t\r)", "\n\t\r"},
+      {R"(\x41 \u{1F600})", R"(\x41 \u{1F600})"},  // kept as written
+      {R"(tail\)", R"(tail\)"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(expression_text(c[0]), c[1]) << c[0];
+}
+
 TEST(JsonFields, KeysAndNames) {
   EXPECT_EQ(text_key(named_field("r#type", named_type("u8"))), "type");
   EXPECT_EQ(text_key(named_field("a", named_type("u8"), {twk_attr("rename", "b")})), "b");
   EXPECT_EQ(panic_message([] { text_key(unnamed_field(named_type("u8"))); }), kUnwrapNone);
   // Only the bare base text counts as an option.
   EXPECT_FALSE(is_option_type(named_type("std::option::Option", {named_type("u8")})));
-  EXPECT_TRUE(is_string_valued(named_type("Vec", {named_type("String")})));
-  EXPECT_FALSE(is_string_valued(named_type("Vec", {named_type("Vec", {named_type("String")})})));
+  // A default is written as a string literal only where a string goes.
+  EXPECT_TRUE(is_string_valued(named_type("String")));
+  EXPECT_TRUE(is_string_valued(option_of(named_type("String"))));
+  EXPECT_FALSE(is_string_valued(named_type("Vec", {named_type("String")})));
+  EXPECT_FALSE(
+      is_string_valued(named_type("BTreeMap", {named_type("String"), named_type("String")})));
+  EXPECT_FALSE(is_string_valued(option_of(named_type("Vec", {named_type("String")}))));
 }
 
 // ---- writers ----
@@ -133,6 +159,52 @@ TEST(SerJson, NamedStruct) {
         first_field_was_serialized = true;
         s.field(d+1,"type"); {let proxy: P = Into::into(&self.r#type);proxy}.ser_json(d+1, s);
         s.st_post(d);
+      }
+    })");
+}
+
+TEST(SerJson, OptionWithADefaultOfItsOwnIsWrittenWhenNone) {
+  // Left out, `c` would read back as Some(3) and `d` as `make()`; a bare
+  // `default` reads back as None, so `b` may still be left out.
+  std::vector<Field> fields = {
+      named_field("b", option_of(named_type("u8")), {twk_attr("default")}),
+      named_field("c", option_of(named_type("u8")), {twk_attr("default", "3")}),
+      named_field("d", option_of(named_type("u8")), {twk_attr("default_with", "make")}),
+  };
+  expect_tokens(derive_ser_json_struct(named_struct("S", fields)), R"(
+    impl SerJson for S {
+      fn ser_json(&self, d: usize, s: &mut tarnwick::SerJsonState) {
+        s.st_pre();
+        let mut first_field_was_serialized = false;
+        if let Some(t) = &self.b {
+          if first_field_was_serialized { s.conl(); };
+          first_field_was_serialized = true;
+          s.field(d+1, "b"); t.ser_json(d+1, s);
+        };
+        if first_field_was_serialized { s.conl(); };
+        first_field_was_serialized = true;
+        s.field(d+1,"c"); self.c.ser_json(d+1, s);
+        if first_field_was_serialized { s.conl(); };
+        first_field_was_serialized = true;
+        s.field(d+1,"d"); self.d.ser_json(d+1, s);
+        s.st_post(d);
+      }
+    })");
+  expect_tokens(derive_ser_json_enum(enumeration("E", {struct_variant("V", {fields[1]})})), R"(
+    impl SerJson for E {
+      fn ser_json(&self, d: usize, s: &mut tarnwick::SerJsonState) {
+        match self {
+          Self::V { c: __c } => {
+            s.out.push('{'); s.label("V"); s.out.push(':');
+            s.st_pre();
+            let mut first_field_was_serialized = false;
+            if first_field_was_serialized { s.conl(); };
+            first_field_was_serialized = true;
+            s.field(d+1,"c"); __c.ser_json(d+1, s);
+            s.st_post(d);
+            s.out.push('}');
+          }
+        }
       }
     })");
 }

@@ -74,6 +74,38 @@ TEST(SerRon, NamedStruct) {
     })");
 }
 
+TEST(SerRon, OptionWithADefaultOfItsOwnIsWrittenWhenNone) {
+  // Left out, `c` would read back as Some(3); a bare `default` reads back
+  // as None, so `b` may still be left out.
+  std::vector<Field> fields = {
+      named_field("b", option_of(named_type("u8")), {twk_attr("default")}),
+      named_field("c", option_of(named_type("u8")), {twk_attr("default", "3")}),
+  };
+  expect_tokens(derive_ser_ron_struct(named_struct("S", fields)), R"(
+    impl SerRon for S {
+      fn ser_ron(&self, d: usize, s: &mut tarnwick::SerRonState) {
+        s.st_pre();
+        if let Some(t) = &self.b { s.field(d+1, "b"); t.ser_ron(d+1, s); s.conl(); };
+        s.field(d+1, "c"); self.c.ser_ron(d+1, s); s.conl();
+        s.st_post(d);
+      }
+    })");
+  expect_tokens(derive_ser_ron_enum(enumeration("E", {struct_variant("V", fields)})), R"(
+    impl SerRon for E {
+      fn ser_ron(&self, d: usize, s: &mut tarnwick::SerRonState) {
+        match self {
+          Self::V { b: __b, c: __c } => {
+            s.out.push_str("V");
+            s.st_pre();
+            if __b.is_some() { s.field(d+1, "b"); __b.ser_ron(d+1, s); s.conl(); }
+            s.field(d+1, "c"); __c.ser_ron(d+1, s); s.conl();
+            s.st_post(d);
+          }
+        }
+      }
+    })");
+}
+
 TEST(SerRon, TupleStructs) {
   struct Case {
     std::size_t m;
