@@ -6,7 +6,6 @@
 //! grammar strictly and reports errors with their line and column.
 
 mod de;
-mod float;
 mod impls;
 mod ser;
 

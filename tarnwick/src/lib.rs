@@ -26,6 +26,7 @@
 mod bin;
 mod json;
 mod ron;
+mod text;
 
 pub use bin::{DeBin, DeBinErr, SerBin};
 pub use json::{DeJson, DeJsonErr, DeJsonState, DeJsonTok, SerJson, SerJsonState};

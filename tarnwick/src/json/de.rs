@@ -4,6 +4,9 @@
 use core::fmt;
 use core::str::Chars;
 
+use crate::text::escape::json_run;
+use crate::text::read::{to_float, ReadFloat};
+
 /// How many objects and arrays may be open at once. Deeper input is an error,
 /// so hostile nesting can never exhaust the stack.
 pub const MAX_DEPTH: usize = 128;
@@ -110,6 +113,15 @@ impl fmt::Display for DeJsonErr {
 
 impl std::error::Error for DeJsonErr {}
 
+/// A float token: `±mant * 10^exp10`, or its text in `numbuf` when `text`.
+#[derive(Debug, Clone, Copy, Default)]
+struct Num {
+    neg: bool,
+    mant: u64,
+    exp10: i32,
+    text: bool,
+}
+
 /// The state of a JSON reader: the current token and where it stands.
 ///
 /// Positions are measured as the length of the input that remains, which
@@ -121,8 +133,12 @@ pub struct DeJsonState {
     pub tok: DeJsonTok,
     /// The text of the last string token, escapes decoded.
     pub strbuf: String,
-    /// The source text of the last float or big integer token.
+    /// The source text of the last big integer token, and of a float token
+    /// whose value needs its text: more than 19 significant digits, or a
+    /// magnitude beyond what `f32` holds (which its range error quotes).
     pub numbuf: String,
+    /// The last float token, as read.
+    num: Num,
     depth: usize,
     line: usize,
     line_start: usize,
@@ -139,6 +155,7 @@ impl Default for DeJsonState {
             tok: DeJsonTok::Bof,
             strbuf: String::new(),
             numbuf: String::new(),
+            num: Num::default(),
             depth: 0,
             line: 1,
             line_start: 0,
@@ -149,55 +166,19 @@ impl Default for DeJsonState {
     }
 }
 
-/// Bytes that end a run of plain string content.
-static STR_STOP: [bool; 256] = {
-    let mut t = [false; 256];
-    let mut c = 0;
-    while c < 0x20 {
-        t[c] = true;
-        c += 1;
-    }
-    t[b'"' as usize] = true;
-    t[b'\\' as usize] = true;
-    t
-};
-
-/// The length of the run of plain string bytes at the start of `b`.
-#[inline]
-fn plain_run(b: &[u8]) -> usize {
-    const ONES: u64 = 0x0101_0101_0101_0101;
-    const HIGH: u64 = 0x8080_8080_8080_8080;
-    let mut p = 0;
-    // Eight bytes at a time while none of them is `"`, `\` or a control byte.
-    while let Some(chunk) = b.get(p..p + 8) {
-        let mut w = [0u8; 8];
-        w.copy_from_slice(chunk);
-        let x = u64::from_le_bytes(w);
-        let quote = x ^ (ONES * u64::from(b'"'));
-        let slash = x ^ (ONES * u64::from(b'\\'));
-        let stop = (quote.wrapping_sub(ONES) & !quote)
-            | (slash.wrapping_sub(ONES) & !slash)
-            | (x.wrapping_sub(ONES * 0x20) & !x);
-        if stop & HIGH != 0 {
-            break;
-        }
-        p += 8;
-    }
-    while let Some(&c) = b.get(p) {
-        if STR_STOP[c as usize] {
-            break;
-        }
-        p += 1;
-    }
-    p
-}
-
 fn hex4(b: &[u8]) -> Option<u32> {
     let mut v = 0;
     for &c in b.get(..4)? {
         v = v * 16 + char::from(c).to_digit(16)?;
     }
     Some(v)
+}
+
+/// The value of the digit at `p` of `b`, if there is one.
+#[inline(always)]
+fn digit(b: &[u8], p: usize) -> Option<u64> {
+    let d = b.get(p)?.wrapping_sub(b'0');
+    (d < 10).then_some(u64::from(d))
 }
 
 fn is_digit(b: &[u8], p: usize) -> bool {
@@ -314,27 +295,107 @@ impl DeJsonState {
         }
     }
 
-    /// The error for an integer outside the range of `ty`, at the current token.
+    /// The error for a number outside the range of `ty`, at the current token.
     pub(crate) fn err_range(&self, ty: &str) -> DeJsonErr {
         let text = match self.tok {
             DeJsonTok::U64(v) => v.to_string(),
             DeJsonTok::I64(v) => v.to_string(),
+            DeJsonTok::Float if !self.num.text => self.num_text(),
             _ => self.numbuf.clone(),
         };
         self.err_at(format!("number {text} out of range for {ty}"), self.tok_at)
     }
 
+    /// The value of a float token as written, exactly, without its text.
+    fn num_text(&self) -> String {
+        let n = self.num;
+        format!("{}{}e{}", if n.neg { "-" } else { "" }, n.mant, n.exp10)
+    }
+
+    /// The value of the current float token as an `F`, correctly rounded;
+    /// a magnitude beyond `F` is an error, not an infinity.
+    pub(crate) fn float<F: ReadFloat>(&self) -> Result<F, DeJsonErr> {
+        let n = self.num;
+        let fast = if n.text {
+            None
+        } else {
+            to_float::<F>(n.neg, n.mant, n.exp10, false)
+        };
+        let v = match fast {
+            Some(v) => v,
+            None => self.float_slow()?,
+        };
+        if v.is_inf() {
+            return Err(self.err_range(F::NAME));
+        }
+        Ok(v)
+    }
+
+    #[cold]
+    fn float_slow<F: ReadFloat>(&self) -> Result<F, DeJsonErr> {
+        let parsed = if self.num.text {
+            self.numbuf.parse::<F>()
+        } else {
+            self.num_text().parse::<F>()
+        };
+        parsed.map_err(|_| self.err_range(F::NAME))
+    }
+
     /// Reads the next token into [`tok`](Self::tok), skipping whitespace.
+    #[inline]
     pub fn next_tok(&mut self, i: &mut Chars) -> Result<(), DeJsonErr> {
         let rest = i.as_str();
         let b = rest.as_bytes();
-        if self.tok == DeJsonTok::Bof {
+        if matches!(self.tok, DeJsonTok::Bof) {
             self.line_start = b.len();
         }
+        // Compact text has no whitespace between tokens: look once first.
+        let p = match b.first() {
+            Some(&c) if c > b' ' => 0,
+            _ => self.skip_ws(b),
+        };
+        self.tok_at = b.len() - p;
+        let Some(&c) = b.get(p) else {
+            self.tok = DeJsonTok::Eof;
+            *i = rest[p..].chars();
+            return Ok(());
+        };
+        let (tok, end) = match c {
+            b'{' => (DeJsonTok::CurlyOpen, p + 1),
+            b'}' => (DeJsonTok::CurlyClose, p + 1),
+            b'[' => (DeJsonTok::BlockOpen, p + 1),
+            b']' => (DeJsonTok::BlockClose, p + 1),
+            b':' => (DeJsonTok::Colon, p + 1),
+            b',' => (DeJsonTok::Comma, p + 1),
+            b'"' => {
+                self.strbuf.clear();
+                (DeJsonTok::Str, self.scan_string(rest, p + 1, true)?)
+            }
+            b'-' | b'0'..=b'9' => self.lex_number(rest, p)?,
+            b't' => (DeJsonTok::Bool(true), self.lex_word(rest, p, "true")?),
+            b'f' => (DeJsonTok::Bool(false), self.lex_word(rest, p, "false")?),
+            b'n' => (DeJsonTok::Null, self.lex_word(rest, p, "null")?),
+            _ => return Err(self.err_char(rest, p)),
+        };
+        self.tok = tok;
+        *i = rest[end..].chars();
+        Ok(())
+    }
+
+    /// The length of the whitespace at the start of `b`, counting lines.
+    fn skip_ws(&mut self, b: &[u8]) -> usize {
+        const SPACES: u64 = u64::from_ne_bytes([b' '; 8]);
         let mut p = 0;
         while let Some(&c) = b.get(p) {
             match c {
-                b' ' | b'\t' | b'\r' => p += 1,
+                b' ' => {
+                    p += 1;
+                    // Indentation comes in runs: take eight at a time.
+                    while b.get(p..p + 8).is_some_and(|w| w == SPACES.to_ne_bytes()) {
+                        p += 8;
+                    }
+                }
+                b'\t' | b'\r' => p += 1,
                 b'\n' => {
                     p += 1;
                     self.line += 1;
@@ -343,51 +404,7 @@ impl DeJsonState {
                 _ => break,
             }
         }
-        self.tok_at = b.len() - p;
-        let Some(&c) = b.get(p) else {
-            self.tok = DeJsonTok::Eof;
-            *i = rest[p..].chars();
-            return Ok(());
-        };
-        let end = match c {
-            b'{' => {
-                self.tok = DeJsonTok::CurlyOpen;
-                p + 1
-            }
-            b'}' => {
-                self.tok = DeJsonTok::CurlyClose;
-                p + 1
-            }
-            b'[' => {
-                self.tok = DeJsonTok::BlockOpen;
-                p + 1
-            }
-            b']' => {
-                self.tok = DeJsonTok::BlockClose;
-                p + 1
-            }
-            b':' => {
-                self.tok = DeJsonTok::Colon;
-                p + 1
-            }
-            b',' => {
-                self.tok = DeJsonTok::Comma;
-                p + 1
-            }
-            b'"' => {
-                self.strbuf.clear();
-                let end = self.scan_string(rest, p + 1, true)?;
-                self.tok = DeJsonTok::Str;
-                end
-            }
-            b'-' | b'0'..=b'9' => self.lex_number(rest, p)?,
-            b't' => self.lex_word(rest, p, "true", DeJsonTok::Bool(true))?,
-            b'f' => self.lex_word(rest, p, "false", DeJsonTok::Bool(false))?,
-            b'n' => self.lex_word(rest, p, "null", DeJsonTok::Null)?,
-            _ => return Err(self.err_char(rest, p)),
-        };
-        *i = rest[end..].chars();
-        Ok(())
+        p
     }
 
     fn err_char(&self, rest: &str, p: usize) -> DeJsonErr {
@@ -404,7 +421,6 @@ impl DeJsonState {
         rest: &str,
         p: usize,
         word: &str,
-        tok: DeJsonTok,
     ) -> Result<usize, DeJsonErr> {
         let b = rest.as_bytes();
         let end = p + word.len();
@@ -419,51 +435,124 @@ impl DeJsonState {
             let found = rest.get(p..p + len).unwrap_or("");
             return Err(self.err_at(format!("unexpected `{found}`"), rest.len() - p));
         }
-        self.tok = tok;
         Ok(end)
     }
 
-    fn lex_number(&mut self, rest: &str, start: usize) -> Result<usize, DeJsonErr> {
+    /// Reads the number at `start` of `rest`: its token and its end. The
+    /// digits are taken in one pass, as the integer or the significand and
+    /// power of ten of a float, so nothing is scanned twice.
+    fn lex_number(&mut self, rest: &str, start: usize) -> Result<(DeJsonTok, usize), DeJsonErr> {
         let b = rest.as_bytes();
-        let (end, int) =
-            scan_number(b, start).map_err(|(m, p)| self.err_at(m.to_string(), rest.len() - p))?;
         let neg = b[start] == b'-';
-        if int {
-            let digits = &b[start + usize::from(neg)..end];
-            let mut v: u64 = 0;
-            let mut fits = true;
-            for &d in digits {
-                match v
-                    .checked_mul(10)
-                    .and_then(|v| v.checked_add(u64::from(d - b'0')))
-                {
-                    Some(n) => v = n,
-                    None => {
-                        fits = false;
-                        break;
-                    }
-                }
+        let int_start = start + usize::from(neg);
+        let mut mant: u64 = 0;
+        let mut p = int_start;
+        while let Some(d) = digit(b, p) {
+            mant = mant.wrapping_mul(10).wrapping_add(d);
+            p += 1;
+        }
+        let int_len = p - int_start;
+        if int_len == 0 {
+            return Err(self.err_at("expected a digit".to_string(), b.len() - p));
+        }
+        if int_len > 1 && b[int_start] == b'0' {
+            return Err(self.err_at(
+                "leading zero in number".to_string(),
+                b.len() - int_start,
+            ));
+        }
+        let float = matches!(b.get(p), Some(b'.' | b'e' | b'E'));
+        if !float && int_len <= 19 {
+            // Nineteen digits always fit.
+            if !neg {
+                return Ok((DeJsonTok::U64(mant), p));
             }
-            if fits && !neg {
-                self.tok = DeJsonTok::U64(v);
-                return Ok(end);
+            if mant != 0 && mant <= 1 << 63 {
+                return Ok((DeJsonTok::I64((mant as i64).wrapping_neg()), p));
             }
-            if fits && v != 0 && v <= 1 << 63 {
-                self.tok = DeJsonTok::I64((v as i64).wrapping_neg());
-                return Ok(end);
+        }
+        // What is left of the integers: `-0`, or beyond 64 bits.
+        if !float && !(neg && int_len == 1 && mant == 0) {
+            return Ok((self.big_int(rest, start, p), p));
+        }
+        // A float, or `-0`, which is read as one so that `f64` keeps its sign.
+        let mut frac_len = 0;
+        if b.get(p) == Some(&b'.') {
+            p += 1;
+            let frac_start = p;
+            while let Some(d) = digit(b, p) {
+                mant = mant.wrapping_mul(10).wrapping_add(d);
+                p += 1;
             }
-            // `-0` is read as a float, so that `f64` keeps its sign.
-            self.tok = if fits {
-                DeJsonTok::Float
-            } else {
-                DeJsonTok::BigInt
-            };
+            frac_len = p - frac_start;
+            if frac_len == 0 {
+                return Err(self.err_at(
+                    "expected a digit after `.`".to_string(),
+                    b.len() - p,
+                ));
+            }
+        }
+        let mut exp: i32 = 0;
+        if matches!(b.get(p), Some(b'e' | b'E')) {
+            p += 1;
+            let eneg = b.get(p) == Some(&b'-');
+            if matches!(b.get(p), Some(b'+' | b'-')) {
+                p += 1;
+            }
+            let exp_start = p;
+            while let Some(d) = digit(b, p) {
+                // Saturates far beyond any float's range.
+                exp = (exp * 10 + d as i32).min(1 << 20);
+                p += 1;
+            }
+            if p == exp_start {
+                return Err(self.err_at(
+                    "expected a digit in exponent".to_string(),
+                    b.len() - p,
+                ));
+            }
+            if eneg {
+                exp = -exp;
+            }
+        }
+        let digits = (int_len + frac_len) as i32;
+        let exp10 = exp.saturating_sub(frac_len as i32);
+        // Leading zeros are not significant and kept the sum at zero.
+        let sig = if digits > 19 {
+            b[int_start..p]
+                .iter()
+                .skip_while(|&&c| c == b'0' || c == b'.')
+                .take_while(|&&c| c != b'e' && c != b'E')
+                .filter(|&&c| c != b'.')
+                .count() as i32
         } else {
-            self.tok = DeJsonTok::Float;
+            digits
+        };
+        let text = sig > 19 || (mant != 0 && exp10.saturating_add(sig) > 38);
+        self.num = Num {
+            neg,
+            mant,
+            exp10,
+            text,
+        };
+        if text {
+            self.numbuf.clear();
+            self.numbuf.push_str(&rest[start..p]);
+        }
+        Ok((DeJsonTok::Float, p))
+    }
+
+    /// An integer of more than 19 digits, or below `i64::MIN`: a `u64` while
+    /// it fits, else its text in `numbuf`.
+    #[cold]
+    fn big_int(&mut self, rest: &str, start: usize, end: usize) -> DeJsonTok {
+        let text = &rest[start..end];
+        if let Ok(v) = text.parse::<u64>() {
+            return DeJsonTok::U64(v);
         }
         self.numbuf.clear();
-        self.numbuf.push_str(&rest[start..end]);
-        Ok(end)
+        self.numbuf.push_str(text);
+        DeJsonTok::BigInt
     }
 
     /// Scans the string whose content starts at `p` of `rest` (after the
@@ -472,7 +561,7 @@ impl DeJsonState {
     fn scan_string(&mut self, rest: &str, mut p: usize, keep: bool) -> Result<usize, DeJsonErr> {
         let b = rest.as_bytes();
         loop {
-            let run = plain_run(&b[p..]);
+            let run = json_run(&b[p..]);
             if keep && run > 0 {
                 // The run ends before an ASCII byte or at the end, so both
                 // ends are char boundaries.
@@ -782,15 +871,15 @@ impl DeJsonState {
                         want = Want::Next;
                     }
                     b't' => {
-                        p = self.lex_word(rest, p - 1, "true", DeJsonTok::Bool(true))?;
+                        p = self.lex_word(rest, p - 1, "true")?;
                         want = Want::Next;
                     }
                     b'f' => {
-                        p = self.lex_word(rest, p - 1, "false", DeJsonTok::Bool(false))?;
+                        p = self.lex_word(rest, p - 1, "false")?;
                         want = Want::Next;
                     }
                     b'n' => {
-                        p = self.lex_word(rest, p - 1, "null", DeJsonTok::Null)?;
+                        p = self.lex_word(rest, p - 1, "null")?;
                         want = Want::Next;
                     }
                     b']' if !in_object => {

@@ -8,8 +8,8 @@ use std::rc::Rc;
 use std::sync::Arc;
 
 use super::de::{DeJsonErr, DeJsonState, DeJsonTok};
-use super::float::{write_f32, write_f64};
-use super::ser::{write_str, write_u128, write_u64, SerJsonState};
+use super::ser::{write_str, SerJsonState};
+use crate::text::write::{push_i64, push_json_f32, push_json_f64, push_u128, push_u64};
 use super::{DeJson, SerJson};
 
 /// The current token as an unsigned integer, without consuming it.
@@ -36,7 +36,7 @@ macro_rules! unsigned {
     ($($t:ident)*) => {$(
         impl SerJson for $t {
             fn ser_json(&self, _d: usize, s: &mut SerJsonState) {
-                write_u64(&mut s.out, false, *self as u64);
+                push_u64(&mut s.out, *self as u64);
             }
         }
 
@@ -62,7 +62,7 @@ macro_rules! signed {
     ($($t:ident)*) => {$(
         impl SerJson for $t {
             fn ser_json(&self, _d: usize, s: &mut SerJsonState) {
-                write_u64(&mut s.out, *self < 0, (*self as i64).unsigned_abs());
+                push_i64(&mut s.out, *self as i64);
             }
         }
 
@@ -80,7 +80,7 @@ signed!(i8 i16 i32 i64 isize);
 
 impl SerJson for u128 {
     fn ser_json(&self, _d: usize, s: &mut SerJsonState) {
-        write_u128(&mut s.out, false, *self);
+        push_u128(&mut s.out, false, *self);
     }
 }
 
@@ -94,7 +94,7 @@ impl DeJson for u128 {
 
 impl SerJson for i128 {
     fn ser_json(&self, _d: usize, s: &mut SerJsonState) {
-        write_u128(&mut s.out, *self < 0, self.unsigned_abs());
+        push_u128(&mut s.out, *self < 0, self.unsigned_abs());
     }
 }
 
@@ -108,7 +108,7 @@ impl DeJson for i128 {
 
 impl SerJson for f64 {
     fn ser_json(&self, _d: usize, s: &mut SerJsonState) {
-        write_f64(&mut s.out, *self);
+        push_json_f64(&mut s.out, *self);
     }
 }
 
@@ -118,7 +118,8 @@ impl DeJson for f64 {
             // Integer-to-float conversions round to nearest, like parsing.
             DeJsonTok::U64(v) => v as f64,
             DeJsonTok::I64(v) => v as f64,
-            DeJsonTok::Float | DeJsonTok::BigInt => match s.numbuf.parse::<f64>() {
+            DeJsonTok::Float => s.float::<f64>()?,
+            DeJsonTok::BigInt => match s.numbuf.parse::<f64>() {
                 Ok(v) if v.is_finite() => v,
                 _ => return Err(s.err_range("f64")),
             },
@@ -131,7 +132,7 @@ impl DeJson for f64 {
 
 impl SerJson for f32 {
     fn ser_json(&self, _d: usize, s: &mut SerJsonState) {
-        write_f32(&mut s.out, *self);
+        push_json_f32(&mut s.out, *self);
     }
 }
 
@@ -141,7 +142,8 @@ impl DeJson for f32 {
         let v = match s.tok {
             DeJsonTok::U64(v) => v as f32,
             DeJsonTok::I64(v) => v as f32,
-            DeJsonTok::Float | DeJsonTok::BigInt => match s.numbuf.parse::<f32>() {
+            DeJsonTok::Float => s.float::<f32>()?,
+            DeJsonTok::BigInt => match s.numbuf.parse::<f32>() {
                 Ok(v) if v.is_finite() => v,
                 _ => return Err(s.err_range("f32")),
             },
@@ -511,6 +513,18 @@ impl JsonKey for bool {
     }
 }
 
+/// The value of `text` when it is a JSON integer of plain digits that fits
+/// in a `u64`.
+fn plain_u64(text: &str) -> Option<u64> {
+    let b = text.as_bytes();
+    if b.is_empty() || b.len() > 19 || (b[0] == b'0' && b.len() > 1) {
+        return None;
+    }
+    b.iter().try_fold(0u64, |v, &c| {
+        c.is_ascii_digit().then(|| v * 10 + u64::from(c - b'0'))
+    })
+}
+
 /// Reads a key holding an integer: the JSON number grammar, nothing else.
 fn int_key<T: DeJson>(s: &DeJsonState, ty: &str) -> Result<T, DeJsonErr> {
     let mut inner = DeJsonState::default();
@@ -537,11 +551,16 @@ macro_rules! int_key {
             fn ser_key(&self, out: &mut String) {
                 out.push('"');
                 let mut s = SerJsonState::new();
+                s.out = core::mem::take(out);
                 self.ser_json(0, &mut s);
-                out.push_str(&s.out);
+                *out = s.out;
                 out.push('"');
             }
             fn de_key(s: &DeJsonState) -> Result<Self, DeJsonErr> {
+                // Plain digits, the common case, without a nested reader.
+                if let Some(v) = plain_u64(&s.strbuf).and_then(|v| $t::try_from(v).ok()) {
+                    return Ok(v);
+                }
                 int_key(s, stringify!($t))
             }
         }

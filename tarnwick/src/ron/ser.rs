@@ -1,7 +1,8 @@
 //! The RON writer: layout calls for generated code and the std types.
 
 use super::SerRon;
-use core::fmt::Write;
+use crate::text::escape::{push_ron_control, push_ron_str, ron_escape};
+use crate::text::write::{push_debug_f32, push_debug_f64, push_i64, push_u128, push_u64};
 use std::borrow::Cow;
 use std::collections::{BTreeMap, BTreeSet, HashMap, HashSet, LinkedList, VecDeque};
 use std::rc::Rc;
@@ -129,38 +130,6 @@ impl SerRonState {
     }
 }
 
-fn push_u64(out: &mut String, mut v: u64) {
-    let mut buf = [0u8; 20];
-    let mut p = buf.len();
-    loop {
-        p -= 1;
-        buf[p] = b'0' + (v % 10) as u8;
-        v /= 10;
-        if v == 0 {
-            break;
-        }
-    }
-    if let Ok(t) = core::str::from_utf8(&buf[p..]) {
-        out.push_str(t);
-    }
-}
-
-fn push_u128(out: &mut String, mut v: u128) {
-    if let Ok(small) = u64::try_from(v) {
-        return push_u64(out, small);
-    }
-    let mut buf = [0u8; 40];
-    let mut p = buf.len();
-    while v > 0 {
-        p -= 1;
-        buf[p] = b'0' + (v % 10) as u8;
-        v /= 10;
-    }
-    if let Ok(t) = core::str::from_utf8(&buf[p..]) {
-        out.push_str(t);
-    }
-}
-
 macro_rules! ser_unsigned {
     ($($t:ty),*) => {$(
         impl SerRon for $t {
@@ -176,10 +145,7 @@ macro_rules! ser_signed {
     ($($t:ty),*) => {$(
         impl SerRon for $t {
             fn ser_ron(&self, _d: usize, s: &mut SerRonState) {
-                if *self < 0 {
-                    s.out.push('-');
-                }
-                push_u64(&mut s.out, (*self as i64).unsigned_abs());
+                push_i64(&mut s.out, *self as i64);
             }
         }
     )*};
@@ -188,50 +154,28 @@ ser_signed!(i8, i16, i32, i64, isize);
 
 impl SerRon for u128 {
     fn ser_ron(&self, _d: usize, s: &mut SerRonState) {
-        push_u128(&mut s.out, *self);
+        push_u128(&mut s.out, false, *self);
     }
 }
 
 impl SerRon for i128 {
     fn ser_ron(&self, _d: usize, s: &mut SerRonState) {
-        if *self < 0 {
-            s.out.push('-');
-        }
-        push_u128(&mut s.out, self.unsigned_abs());
+        push_u128(&mut s.out, *self < 0, self.unsigned_abs());
     }
 }
 
-/// Writes a float whose value is an integer of magnitude below `exact`
-/// (where every integer is exactly representable, so its digits are also
-/// its shortest form) without the formatting machinery; gives false for
-/// any other value.
-fn push_integral(out: &mut String, v: f64, exact: f64) -> bool {
-    if v.fract() != 0.0 || v.abs() >= exact || (v == 0.0 && v.is_sign_negative()) {
-        return false;
-    }
-    if v < 0.0 {
-        out.push('-');
-    }
-    push_u64(out, v.abs() as u64);
-    out.push_str(".0");
-    true
-}
-
-// `{:?}` is the shortest text that reads back to the same value and always
-// has a fraction or an exponent (`1.0`, `1e300`), or is `NaN`, `inf`, `-inf`.
+// Rust's `{:?}` form: the shortest text that reads back to the same value,
+// always with a fraction or an exponent (`1.0`, `1e300`), or `NaN`, `inf`,
+// `-inf`, all of which both readers take.
 impl SerRon for f64 {
     fn ser_ron(&self, _d: usize, s: &mut SerRonState) {
-        if !push_integral(&mut s.out, *self, 9007199254740992.0) {
-            let _ = write!(s.out, "{self:?}");
-        }
+        push_debug_f64(&mut s.out, *self);
     }
 }
 
 impl SerRon for f32 {
     fn ser_ron(&self, _d: usize, s: &mut SerRonState) {
-        if !push_integral(&mut s.out, f64::from(*self), 16777216.0) {
-            let _ = write!(s.out, "{self:?}");
-        }
+        push_debug_f32(&mut s.out, *self);
     }
 }
 
@@ -241,57 +185,15 @@ impl SerRon for bool {
     }
 }
 
-/// The escape of an ASCII byte inside a quoted string or char, if it needs one.
-fn escape(c: u8, quote: u8) -> Option<&'static str> {
-    match c {
-        b'\\' => Some("\\\\"),
-        b'\n' => Some("\\n"),
-        b'\r' => Some("\\r"),
-        b'\t' => Some("\\t"),
-        b'\0' => Some("\\0"),
-        _ if c == quote => Some(if quote == b'"' { "\\\"" } else { "\\'" }),
-        0..=0x1f | 0x7f => Some(""),
-        _ => None,
-    }
-}
-
-fn push_control(out: &mut String, c: u8) {
-    const HEX: &[u8; 16] = b"0123456789abcdef";
-    out.push_str("\\u{");
-    if c >= 16 {
-        out.push(HEX[usize::from(c >> 4)] as char);
-    }
-    out.push(HEX[usize::from(c & 15)] as char);
-    out.push('}');
-}
-
-fn push_str_lit(out: &mut String, v: &str) {
-    out.push('"');
-    let mut start = 0;
-    for (p, &c) in v.as_bytes().iter().enumerate() {
-        if let Some(e) = escape(c, b'"') {
-            out.push_str(&v[start..p]);
-            if e.is_empty() {
-                push_control(out, c);
-            } else {
-                out.push_str(e);
-            }
-            start = p + 1;
-        }
-    }
-    out.push_str(&v[start..]);
-    out.push('"');
-}
-
 impl SerRon for str {
     fn ser_ron(&self, _d: usize, s: &mut SerRonState) {
-        push_str_lit(&mut s.out, self);
+        push_ron_str(&mut s.out, self);
     }
 }
 
 impl SerRon for String {
     fn ser_ron(&self, _d: usize, s: &mut SerRonState) {
-        push_str_lit(&mut s.out, self);
+        push_ron_str(&mut s.out, self);
     }
 }
 
@@ -300,9 +202,9 @@ impl SerRon for char {
         s.out.push('\'');
         match u8::try_from(*self)
             .ok()
-            .and_then(|c| escape(c, b'\'').map(|e| (c, e)))
+            .and_then(|c| ron_escape(c, b'\'').map(|e| (c, e)))
         {
-            Some((c, "")) => push_control(&mut s.out, c),
+            Some((c, "")) => push_ron_control(&mut s.out, c),
             Some((_, e)) => s.out.push_str(e),
             None => s.out.push(*self),
         }

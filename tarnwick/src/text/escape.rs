@@ -1,0 +1,198 @@
+//! Strings in both text formats: quoting with escapes, and finding the runs
+//! of bytes that need no escape, eight at a time.
+
+const ONES: u64 = 0x0101_0101_0101_0101;
+const HIGH: u64 = 0x8080_8080_8080_8080;
+
+/// The high bit of every byte of `x` equal to `c`, and maybe of bytes above
+/// such a byte (the borrow runs upwards), so only "none" is exact.
+#[inline(always)]
+fn bytes_eq(x: u64, c: u8) -> u64 {
+    let y = x ^ (ONES * u64::from(c));
+    y.wrapping_sub(ONES) & !y & HIGH
+}
+
+/// As [`bytes_eq`], for bytes below `n` (at most 0x80).
+#[inline(always)]
+fn bytes_below(x: u64, n: u8) -> u64 {
+    x.wrapping_sub(ONES * u64::from(n)) & !x & HIGH
+}
+
+#[inline(always)]
+fn word(b: &[u8], p: usize) -> Option<u64> {
+    let chunk = b.get(p..p + 8)?;
+    let mut w = [0u8; 8];
+    w.copy_from_slice(chunk);
+    Some(u64::from_le_bytes(w))
+}
+
+/// The length of the run at the start of `b` free of the bytes `stop`
+/// marks, checking eight bytes at a time with `any` before looking closer.
+#[inline(always)]
+fn run(b: &[u8], any: impl Fn(u64) -> bool, stop: impl Fn(u8) -> bool) -> usize {
+    let mut p = 0;
+    while let Some(x) = word(b, p) {
+        if any(x) {
+            break;
+        }
+        p += 8;
+    }
+    while let Some(&c) = b.get(p) {
+        if stop(c) {
+            break;
+        }
+        p += 1;
+    }
+    p
+}
+
+/// The run at the start of `b` that a JSON string holds as it is: no `"`,
+/// no `\` and no control byte. Both the reader and the writer stop there.
+#[inline]
+pub(crate) fn json_run(b: &[u8]) -> usize {
+    run(
+        b,
+        |x| bytes_eq(x, b'"') | bytes_eq(x, b'\\') | bytes_below(x, 0x20) != 0,
+        |c| c == b'"' || c == b'\\' || c < 0x20,
+    )
+}
+
+/// The run at the start of `b` up to the next `"` or `\` (RON strings may
+/// hold control characters as they are).
+#[inline]
+pub(crate) fn ron_read_run(b: &[u8]) -> usize {
+    run(
+        b,
+        |x| bytes_eq(x, b'"') | bytes_eq(x, b'\\') != 0,
+        |c| c == b'"' || c == b'\\',
+    )
+}
+
+/// The run at the start of `b` that the RON writer copies as it is: no `"`,
+/// no `\`, no control byte and no DEL.
+#[inline]
+fn ron_write_run(b: &[u8]) -> usize {
+    run(
+        b,
+        |x| {
+            bytes_eq(x, b'"') | bytes_eq(x, b'\\') | bytes_below(x, 0x20) | bytes_eq(x, 0x7f) != 0
+        },
+        |c| c == b'"' || c == b'\\' || c < 0x20 || c == 0x7f,
+    )
+}
+
+const HEX: &[u8; 16] = b"0123456789abcdef";
+
+/// Appends `v` quoted as a JSON string, escaped as serde_json escapes.
+pub(crate) fn push_json_str(out: &mut String, v: &str) {
+    out.reserve(v.len() + 2);
+    out.push('"');
+    let b = v.as_bytes();
+    let mut p = 0;
+    loop {
+        let n = json_run(&b[p..]);
+        // A run ends before an ASCII byte or at the end: a char boundary.
+        out.push_str(&v[p..p + n]);
+        p += n;
+        let Some(&c) = b.get(p) else { break };
+        let short = match c {
+            b'"' => "\\\"",
+            b'\\' => "\\\\",
+            b'\n' => "\\n",
+            b'\r' => "\\r",
+            b'\t' => "\\t",
+            0x08 => "\\b",
+            0x0c => "\\f",
+            _ => "",
+        };
+        if short.is_empty() {
+            out.push_str("\\u00");
+            out.push(char::from(HEX[usize::from(c >> 4)]));
+            out.push(char::from(HEX[usize::from(c & 15)]));
+        } else {
+            out.push_str(short);
+        }
+        p += 1;
+    }
+    out.push('"');
+}
+
+/// The RON escape of the ASCII byte `c` inside quotes `quote`, if it needs
+/// one; controls without a short form get `""` and the `\u{..}` form.
+pub(crate) fn ron_escape(c: u8, quote: u8) -> Option<&'static str> {
+    match c {
+        b'\\' => Some("\\\\"),
+        b'\n' => Some("\\n"),
+        b'\r' => Some("\\r"),
+        b'\t' => Some("\\t"),
+        b'\0' => Some("\\0"),
+        _ if c == quote => Some(if quote == b'"' { "\\\"" } else { "\\'" }),
+        0..=0x1f | 0x7f => Some(""),
+        _ => None,
+    }
+}
+
+/// Appends the `\u{..}` escape of the control byte `c`.
+pub(crate) fn push_ron_control(out: &mut String, c: u8) {
+    out.push_str("\\u{");
+    if c >= 16 {
+        out.push(char::from(HEX[usize::from(c >> 4)]));
+    }
+    out.push(char::from(HEX[usize::from(c & 15)]));
+    out.push('}');
+}
+
+/// Appends `v` as a quoted RON string with escapes.
+pub(crate) fn push_ron_str(out: &mut String, v: &str) {
+    out.reserve(v.len() + 2);
+    out.push('"');
+    let b = v.as_bytes();
+    let mut p = 0;
+    loop {
+        let n = ron_write_run(&b[p..]);
+        out.push_str(&v[p..p + n]);
+        p += n;
+        let Some(&c) = b.get(p) else { break };
+        match ron_escape(c, b'"') {
+            Some("") | None => push_ron_control(out, c),
+            Some(e) => out.push_str(e),
+        }
+        p += 1;
+    }
+    out.push('"');
+}
+
+#[cfg(test)]
+mod tests {
+    use super::*;
+
+    #[test]
+    fn runs_stop_at_the_first_byte_of_their_set_wherever_it_stands() {
+        // Each stop byte at every offset of a long plain text, so both the
+        // word-wise and the byte-wise loops meet it.
+        for stop in [b'"', b'\\', 0x00, 0x1f, 0x7f, b'\n'] {
+            for at in 0..40 {
+                let mut t = vec![b'a'; 40];
+                if at > 0 {
+                    t[at - 1] = 0xc3; // a high byte just before
+                }
+                t[at] = stop;
+                let json = if stop == 0x7f { 40 } else { at };
+                let ron_read = if matches!(stop, b'"' | b'\\') { at } else { 40 };
+                assert_eq!(json_run(&t), json, "json {stop:#x} at {at}");
+                assert_eq!(ron_read_run(&t), ron_read, "ron read {stop:#x} at {at}");
+                assert_eq!(ron_write_run(&t), at, "ron write {stop:#x} at {at}");
+            }
+        }
+    }
+
+    #[test]
+    fn strings_escape_as_each_format_expects() {
+        let mut j = String::new();
+        push_json_str(&mut j, "a\"b\\c\n\u{1}\u{7f}é\u{8}\u{c}\t\r");
+        assert_eq!(j, r#""a\"b\\c\n\u0001é\b\f\t\r""#.replace('é', "\u{7f}é"));
+        let mut r = String::new();
+        push_ron_str(&mut r, "a\"b\\c\n\u{1}\u{7f}\u{1b}é\0");
+        assert_eq!(r, r#""a\"b\\c\n\u{1}\u{7f}\u{1b}é\0""#);
+    }
+}

@@ -1,0 +1,302 @@
+//! Checks of the number text against exact arithmetic and the standard
+//! library's own shortest digits.
+
+use super::pow10::{POW10, POW10_MAX, POW10_MIN};
+use super::shortest::{shortest_f32, shortest_f64, Decimal};
+use super::write::{push_debug_f32, push_debug_f64, push_i64, push_u128, push_u64};
+
+/// A little-endian big integer, just enough to recompute the table.
+#[derive(Clone, PartialEq, PartialOrd)]
+struct Big(Vec<u32>);
+
+impl Big {
+    fn bits(&self) -> u32 {
+        let top = self.0.iter().rposition(|&l| l != 0).unwrap_or(0);
+        top as u32 * 32 + (32 - self.0[top].leading_zeros())
+    }
+    fn mul10(&mut self) {
+        let mut carry = 0u64;
+        for l in &mut self.0 {
+            let v = u64::from(*l) * 10 + carry;
+            *l = v as u32;
+            carry = v >> 32;
+        }
+        if carry > 0 {
+            self.0.push(carry as u32);
+        }
+    }
+    /// The top 128 bits, truncated.
+    fn top128(&self) -> u128 {
+        let n = self.bits();
+        let mut v = 0u128;
+        for i in (n.saturating_sub(128)..n).rev() {
+            v = v << 1 | u128::from(self.0[(i / 32) as usize] >> (i % 32) & 1);
+        }
+        v << 128u32.saturating_sub(n)
+    }
+    fn ge(&self, o: &Big) -> bool {
+        for i in (0..self.0.len().max(o.0.len())).rev() {
+            let (a, b) = (self.0.get(i).copied(), o.0.get(i).copied());
+            let (a, b) = (a.unwrap_or(0), b.unwrap_or(0));
+            if a != b {
+                return a > b;
+            }
+        }
+        true
+    }
+    fn sub(&mut self, o: &Big) {
+        let mut borrow = 0i64;
+        for i in 0..self.0.len() {
+            let v = i64::from(self.0[i]) - i64::from(o.0.get(i).copied().unwrap_or(0)) - borrow;
+            self.0[i] = v.rem_euclid(1 << 32) as u32;
+            borrow = i64::from(v < 0);
+        }
+    }
+    fn shl1_or(&mut self, bit: u32) {
+        let mut carry = bit;
+        for l in &mut self.0 {
+            let next = *l >> 31;
+            *l = *l << 1 | carry;
+            carry = next;
+        }
+        if carry > 0 {
+            self.0.push(carry);
+        }
+    }
+}
+
+#[test]
+fn the_power_table_holds_truncated_powers_of_ten() {
+    let mut p = Big(vec![1]);
+    let mut negative = vec![];
+    for e in 0..=-POW10_MIN {
+        if e <= POW10_MAX {
+            assert_eq!(POW10[(e - POW10_MIN) as usize], p.top128(), "10^{e}");
+        }
+        if e > 0 {
+            negative.push((e, p.clone()));
+        }
+        p.mul10();
+    }
+    // 10^-e: the 128 leading bits of 2^b / 10^e, by long division.
+    for (e, d) in negative {
+        let b = d.bits() + 127;
+        let mut r = Big(vec![0]);
+        let mut q = 0u128;
+        for i in (0..=b).rev() {
+            r.shl1_or(u32::from(i == b));
+            let bit = r.ge(&d);
+            if bit {
+                r.sub(&d);
+            }
+            q = q << 1 | u128::from(bit);
+        }
+        // d is not a power of two, so the quotient lies strictly between
+        // 2^127 and 2^128.
+        assert_eq!(q >> 127, 1);
+        assert_eq!(POW10[(-e - POW10_MIN) as usize], q, "10^-{e}");
+    }
+}
+
+/// A small xorshift generator, so runs are repeatable.
+struct Rng(u64);
+
+impl Rng {
+    fn next(&mut self) -> u64 {
+        self.0 ^= self.0 << 13;
+        self.0 ^= self.0 >> 7;
+        self.0 ^= self.0 << 17;
+        self.0
+    }
+}
+
+/// The digits and exponent of the standard library's shortest `{:e}` text.
+fn std_digits(text: &str) -> Decimal {
+    let text = text.trim_start_matches('-');
+    let (m, e) = text.split_once('e').unwrap();
+    let frac = m.split_once('.').map_or("", |(_, f)| f);
+    let digits: u64 = m.replace('.', "").parse().unwrap();
+    Decimal {
+        digits,
+        exp: e.parse::<i32>().unwrap() - frac.len() as i32,
+    }
+}
+
+/// Ours must be the standard library's digits, except where the value lies
+/// exactly halfway between two equally short candidates: the standard
+/// library then takes the upper one, and ours the even one.
+fn agrees(ours: Decimal, std_text: &str, exact: impl Fn(usize) -> String) -> Result<(), String> {
+    let theirs = std_digits(std_text);
+    if ours == theirs {
+        return Ok(());
+    }
+    let (lo, hi) = (ours.digits.min(theirs.digits), ours.digits.max(theirs.digits));
+    let halfway = format!("{lo}5");
+    let text = exact(halfway.len() + 20);
+    let expansion = text.trim_start_matches('-').split('e').next().unwrap_or("");
+    let expansion = expansion.replace('.', "");
+    let tie = ours.exp == theirs.exp
+        && hi == lo + 1
+        && ours.digits % 2 == 0
+        && expansion.trim_end_matches('0') == halfway.trim_end_matches('0');
+    if tie {
+        Ok(())
+    } else {
+        Err(format!("ours {ours:?}, std {std_text}, exact {text}"))
+    }
+}
+
+fn check_f64(v: f64) {
+    if !v.is_finite() || v == 0.0 {
+        return;
+    }
+    let d = shortest_f64(v);
+    let back: f64 = format!("{}e{}", d.digits, d.exp).parse().unwrap();
+    assert_eq!(back, v.abs(), "{v:e} reads back");
+    agrees(d, &format!("{v:e}"), |p| format!("{:.*e}", p, v)).unwrap();
+}
+
+fn check_f32(v: f32) {
+    if !v.is_finite() || v == 0.0 {
+        return;
+    }
+    let d = shortest_f32(v);
+    let back: f32 = format!("{}e{}", d.digits, d.exp).parse().unwrap();
+    assert_eq!(back, v.abs(), "{v:e} reads back");
+    agrees(d, &format!("{v:e}"), |p| format!("{:.*e}", p, v)).unwrap();
+}
+
+#[test]
+fn shortest_digits_match_the_standard_library_on_random_and_edge_values() {
+    let mut r = Rng(0x2545_f491_4f6c_dd1d);
+    for _ in 0..200_000 {
+        let x = r.next();
+        check_f64(f64::from_bits(x));
+        check_f32(f32::from_bits(x as u32));
+        // Short decimals, where ties and trailing zeros live.
+        let short = (x >> 44) as f64 * 10f64.powi((x % 50) as i32 - 25);
+        check_f64(short);
+        check_f32(short as f32);
+    }
+    // Every binade's first values (the closer lower neighbour), the
+    // smallest subnormals, integers near 2^53, and the extremes.
+    for e in 0..2047u64 {
+        for m in [0u64, 1, 2, (1 << 52) - 1] {
+            check_f64(f64::from_bits(e << 52 | m));
+        }
+    }
+    for e in 0..255u32 {
+        for m in [0u32, 1, 2, (1 << 23) - 1] {
+            check_f32(f32::from_bits(e << 23 | m));
+        }
+    }
+    for bits in 1..5000u64 {
+        check_f64(f64::from_bits(bits));
+        check_f32(f32::from_bits(bits as u32));
+    }
+    for n in 0..5000u64 {
+        check_f64(((1u64 << 53) - n) as f64);
+        check_f64(n as f64);
+        check_f64(n as f64 / 1000.0);
+        check_f32(n as f32 / 100.0);
+    }
+    for v in [f64::MAX, f64::MIN_POSITIVE, f64::EPSILON, 1e22, 1e23, 5e-324, 0.1, 0.3] {
+        check_f64(v);
+    }
+}
+
+/// Every positive finite `f32`: minutes on one core, so run it on demand
+/// with `cargo test --release -p tarnwick -- --ignored every_f32`.
+#[test]
+#[ignore]
+fn every_f32_matches_the_standard_library() {
+    let threads: Vec<_> = (0..16u32)
+        .map(|t| {
+            std::thread::spawn(move || {
+                let lo = (t << 27).max(1);
+                let hi = ((t + 1) << 27).min(0x7f80_0000);
+                for bits in lo..hi {
+                    check_f32(f32::from_bits(bits));
+                }
+            })
+        })
+        .collect();
+    for t in threads {
+        t.join().unwrap();
+    }
+}
+
+#[test]
+fn debug_layout_matches_the_standard_library() {
+    let mut r = Rng(0x1234_5678_9abc_def1);
+    let mut values: Vec<f64> = vec![
+        0.0,
+        -0.0,
+        1.0,
+        -1.5,
+        1e-4,
+        9.999999999999999e-5,
+        1e16,
+        9999999999999998.0,
+        1e15,
+        123456.0,
+        0.001,
+        f64::MAX,
+        f64::MIN_POSITIVE,
+        5e-324,
+        f64::NAN,
+        f64::INFINITY,
+        f64::NEG_INFINITY,
+    ];
+    for _ in 0..20_000 {
+        let x = r.next();
+        values.push(f64::from_bits(x));
+        values.push((x >> 40) as f64 * 10f64.powi((x % 44) as i32 - 22));
+    }
+    for v in values {
+        let std_text = format!("{v:?}");
+        let mut ours = String::new();
+        push_debug_f64(&mut ours, v);
+        // Ties aside (see `agrees`), the texts are the same.
+        if ours != std_text {
+            assert_eq!(ours.parse::<f64>().unwrap().to_bits(), v.to_bits(), "{std_text}");
+            assert_eq!(ours.len(), std_text.len(), "{std_text}");
+        }
+        let f = v as f32;
+        let std_text = format!("{f:?}");
+        let mut ours = String::new();
+        push_debug_f32(&mut ours, f);
+        if ours != std_text {
+            assert_eq!(ours.parse::<f32>().unwrap().to_bits(), f.to_bits(), "{std_text}");
+            assert_eq!(ours.len(), std_text.len(), "{std_text}");
+        }
+    }
+}
+
+#[test]
+fn integers_print_in_full() {
+    let mut cases: Vec<u128> = vec![0, 9, 10, 99, 100, u128::from(u64::MAX), u128::MAX];
+    let mut p = 1u128;
+    while let Some(n) = p.checked_mul(10) {
+        cases.extend([p - 1, p, p + 1]);
+        p = n;
+    }
+    for v in cases {
+        let mut s = String::new();
+        push_u128(&mut s, false, v);
+        assert_eq!(s, v.to_string());
+        let mut s = String::new();
+        push_u128(&mut s, true, v);
+        assert_eq!(s, format!("-{v}"));
+        if let Ok(v) = u64::try_from(v) {
+            let mut s = String::new();
+            push_u64(&mut s, v);
+            assert_eq!(s, v.to_string());
+        }
+    }
+    for v in [i64::MIN, i64::MAX, -1, 0, -10, 123] {
+        let mut s = String::new();
+        push_i64(&mut s, v);
+        assert_eq!(s, v.to_string());
+    }
+}
