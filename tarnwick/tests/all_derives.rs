@@ -621,3 +621,20 @@ fn more_generic_forms_round_trip() {
     };
     round_trip(&d);
 }
+
+/// Documented tuple-variant elements keep their fields.
+#[derive(SerBin, DeBin, SerJson, DeJson, SerRon, DeRon, Debug, PartialEq)]
+enum Documented {
+    Pair(
+        /// The left half.
+        u8,
+        #[allow(unused)] String,
+    ),
+}
+
+#[test]
+fn attributes_on_tuple_variant_elements_are_passed_over() {
+    let v = Documented::Pair(7, "x".into());
+    assert_eq!(v.serialize_json(), r#"{"Pair":[7,"x"]}"#);
+    round_trip(&v);
+}

@@ -364,7 +364,13 @@ Type next_array(Cursor& inner) {
 
 Type next_tuple(Cursor& inner) {
   std::vector<Type> contents;
-  while (std::optional<Type> t = next_type(inner)) {
+  // The elements of a tuple variant may carry attributes (doc comments,
+  // cfg_attr); they mean nothing to the generators, but left in place they
+  // would end the element list early and lose the variant's fields.
+  for (;;) {
+    next_attributes_list(inner);
+    std::optional<Type> t = next_type(inner);
+    if (!t) break;
     contents.push_back(std::move(*t));
     if (!next_exact_punct(inner, ",")) break;
   }

@@ -168,6 +168,9 @@ TEST(TypeParse, ModelOfEachForm) {
       {"()", "Tuple(None)<None>", ""},
       {"(A,)", "Tuple(Named(A), None)<Named(A), None>", ""},
       {"(A,,B)", "Tuple(Named(A))<Named(A)>", ""},
+      // Attributes on the elements of a tuple variant are passed over.
+      {"(/// doc\n A, #[cfg(x)] #[twk(skip)] B)", "Tuple(Named(A), Named(B))<Named(A), Named(B)>",
+       ""},
       // Function types and closure traits, with their wraps.
       {"fn(Vec<u8>) -> Option<u16>",
        "fn(Named(Vec)<Named(u8)> -> Named(Option)<Named(u16)>)<Named(u16), Named(u8)>", ""},
