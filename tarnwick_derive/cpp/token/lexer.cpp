@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "token/panic.h"
+#include "token/punct_chars.h"
 #include "token/utf8.h"
 
 namespace twk {
@@ -25,33 +26,6 @@ struct Fail {
 };
 
 [[noreturn]] void fail(std::string message) { throw Fail{std::move(message)}; }
-
-bool is_punct_char(char c) {
-  switch (c) {
-    case '=':
-    case '<':
-    case '>':
-    case '!':
-    case '~':
-    case '+':
-    case '-':
-    case '*':
-    case '/':
-    case '%':
-    case '^':
-    case '&':
-    case '|':
-    case '@':
-    case '.':
-    case ',':
-    case ';':
-    case ':':
-    case '#':
-    case '$':
-    case '?': return true;
-    default: return false;
-  }
-}
 
 bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
 int hex_value(char c) { return c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10; }
@@ -197,7 +171,7 @@ class Lexer {
       default: break;
     }
     if (is_ascii_digit(c)) return number();
-    if (is_punct_char(c)) return punct();
+    if (is_operator_char(c)) return punct();
     if (ident_start_at(i_)) return ident();
     std::size_t len;
     std::int32_t cp = utf8_decode(s_, i_, len);
@@ -235,7 +209,7 @@ class Lexer {
     // Joint when the next token is punctuation with nothing between; a `/`
     // that opens a comment is not punctuation, nor a `'` (lifetime or char).
     char n = first();
-    bool joint = is_punct_char(n) && !(n == '/' && (second() == '/' || second() == '*'));
+    bool joint = is_operator_char(n) && !(n == '/' && (second() == '/' || second() == '*'));
     out().push_back(TokenTree::punct(c, joint ? Spacing::Joint : Spacing::Alone));
   }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "token/panic.h"
+#include "token/punct_chars.h"
 
 namespace twk {
 
@@ -15,33 +16,8 @@ namespace wire_decode {
 // driving the recursive parsers (and the trees' destructors) off the stack.
 constexpr std::size_t kMaxWireDepth = 256;
 
-bool is_punct_char(std::uint8_t c) {
-  switch (c) {
-    case '=':
-    case '<':
-    case '>':
-    case '!':
-    case '~':
-    case '+':
-    case '-':
-    case '*':
-    case '/':
-    case '%':
-    case '^':
-    case '&':
-    case '|':
-    case '@':
-    case '.':
-    case ',':
-    case ';':
-    case ':':
-    case '#':
-    case '$':
-    case '?':
-    case '\'': return true;
-    default: return false;
-  }
-}
+// A punctuation tree holds an operator character or the quote of a lifetime.
+bool is_punct_char(std::uint8_t c) { return c == '\'' || is_operator_char(static_cast<char>(c)); }
 
 [[noreturn]] void corrupt(const std::string& what, std::size_t at) {
   panic("corrupt token stream: " + what + " at byte " + std::to_string(at));
