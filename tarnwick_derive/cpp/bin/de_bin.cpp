@@ -6,6 +6,7 @@
 #include "shared/attrs.h"
 #include "shared/bounds.h"
 #include "shared/fields.h"
+#include "shared/impl_header.h"
 #include "shared/shape.h"
 #include "token/lexer.h"
 #include "token/panic.h"
@@ -16,10 +17,6 @@ namespace de_bin_gen {
 
 const char* const kSignature =
     "fn de_bin(o:&mut usize, d:&[u8]) -> core::result::Result<Self, tarnwick::DeBinErr> {";
-
-std::string impl_header(const ImplBounds& b, const std::string& name) {
-  return "impl" + b.bounded + " DeBin for " + name + b.args + " " + b.where_clause + " {";
-}
 
 // `member` is a field name or a tuple position.
 std::string field_fragment(const std::string& member, const Field& f) {
@@ -33,7 +30,8 @@ std::string field_fragment(const std::string& member, const Field& f) {
 TokenStream struct_impl(const Struct& s, const std::string& body, const std::string& allow) {
   if (!s.name) panic("Shouldnt have an anonymous struct here");
   ImplBounds bounds = struct_bounds_strings(s, "DeBin");
-  std::string text = impl_header(bounds, *s.name) + "\n            " + allow + kSignature + R"(
+  std::string text = impl_header("DeBin", *s.name, bounds) + "\n            " + allow + kSignature +
+                     R"(
                 core::result::Result::Ok(Self {
                     )" +
                      body + R"(
@@ -112,7 +110,7 @@ TokenStream derive_de_bin_enum(const Enum& e) {
                          : "core::result::Result::Ok(match id {\n                    " + arms +
                                "\n                    _ => return " + unknown +
                                "\n                })";
-  std::string text = de_bin_gen::impl_header(bounds, e.name) + "\n            " +
+  std::string text = impl_header("DeBin", e.name, bounds) + "\n            " +
                      de_bin_gen::kSignature + R"(
                 let id: u16 = DeBin::de_bin(o,d)?;
                 )" + body +

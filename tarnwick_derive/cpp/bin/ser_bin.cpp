@@ -6,6 +6,7 @@
 #include "shared/attrs.h"
 #include "shared/bounds.h"
 #include "shared/fields.h"
+#include "shared/impl_header.h"
 #include "shared/shape.h"
 #include "token/lexer.h"
 #include "token/panic.h"
@@ -13,10 +14,6 @@
 namespace twk {
 // File-local helpers, named so the unity build keeps them apart from others'.
 namespace ser_bin_gen {
-
-std::string impl_header(const ImplBounds& b, const std::string& name) {
-  return "impl" + b.bounded + " SerBin for " + name + b.args + " " + b.where_clause + " {";
-}
 
 // `member` is a field name or a tuple position.
 std::string field_fragment(const std::string& member, const Field& f) {
@@ -29,7 +26,7 @@ std::string field_fragment(const std::string& member, const Field& f) {
 TokenStream struct_impl(const Struct& s, const std::string& body) {
   if (!s.name) panic("Shouldnt have an anonymous struct here");
   ImplBounds bounds = struct_bounds_strings(s, "SerBin");
-  std::string text = impl_header(bounds, *s.name) + R"(
+  std::string text = impl_header("SerBin", *s.name, bounds) + R"(
             fn ser_bin(&self, s: &mut Vec<u8>) {
                 )" + body +
                      R"(
@@ -106,7 +103,7 @@ TokenStream derive_ser_bin_enum(const Enum& e) {
   ImplBounds bounds = enum_bounds_strings(e, "SerBin");
   // A reference to an empty enum is not itself empty: match on the value.
   const char* scrutinee = e.variants.empty() ? "*self" : "self";
-  std::string text = ser_bin_gen::impl_header(bounds, e.name) + R"(
+  std::string text = impl_header("SerBin", e.name, bounds) + R"(
             fn ser_bin(&self, s: &mut Vec<u8>) {
                 match )" +
                      scrutinee + R"( {
