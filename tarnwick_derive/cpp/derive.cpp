@@ -37,44 +37,38 @@ TokenStream dispatch(const TokenStream& input, const Generators& g) {
   return g.enumeration(data.enum_);
 }
 
+// Each format's generators, in the order of `Derive` from SerBin on.
+const Generators kGenerators[] = {
+    {derive_ser_bin_proxy, derive_ser_bin_struct, derive_ser_bin_struct_unnamed,
+     derive_ser_bin_enum},
+    {derive_de_bin_proxy, derive_de_bin_struct, derive_de_bin_struct_unnamed, derive_de_bin_enum},
+    {derive_ser_ron_proxy, derive_ser_ron_struct, derive_ser_ron_struct_unnamed,
+     derive_ser_ron_enum},
+    {derive_de_ron_proxy, derive_de_ron_struct, derive_de_ron_struct_unnamed, derive_de_ron_enum},
+    {derive_ser_json_proxy, derive_ser_json_struct, derive_ser_json_struct_unnamed,
+     derive_ser_json_enum},
+    {derive_de_json_proxy, derive_de_json_struct, derive_de_json_struct_unnamed,
+     derive_de_json_enum},
+};
+
 }  // namespace
 
-TokenStream derive_ser_bin(const TokenStream& input) {
-  return dispatch(input, {derive_ser_bin_proxy, derive_ser_bin_struct,
-                          derive_ser_bin_struct_unnamed, derive_ser_bin_enum});
-}
-TokenStream derive_de_bin(const TokenStream& input) {
-  return dispatch(input, {derive_de_bin_proxy, derive_de_bin_struct, derive_de_bin_struct_unnamed,
-                          derive_de_bin_enum});
-}
-TokenStream derive_ser_ron(const TokenStream& input) {
-  return dispatch(input, {derive_ser_ron_proxy, derive_ser_ron_struct,
-                          derive_ser_ron_struct_unnamed, derive_ser_ron_enum});
-}
-TokenStream derive_de_ron(const TokenStream& input) {
-  return dispatch(input, {derive_de_ron_proxy, derive_de_ron_struct, derive_de_ron_struct_unnamed,
-                          derive_de_ron_enum});
-}
-TokenStream derive_ser_json(const TokenStream& input) {
-  return dispatch(input, {derive_ser_json_proxy, derive_ser_json_struct,
-                          derive_ser_json_struct_unnamed, derive_ser_json_enum});
-}
-TokenStream derive_de_json(const TokenStream& input) {
-  return dispatch(input, {derive_de_json_proxy, derive_de_json_struct,
-                          derive_de_json_struct_unnamed, derive_de_json_enum});
+TokenStream expand(Derive derive, const TokenStream& input) {
+  auto n = static_cast<std::uint32_t>(derive);
+  // Unsigned: a number below SerBin wraps past the table's end as well.
+  std::uint32_t index = n - static_cast<std::uint32_t>(Derive::SerBin);
+  if (index >= sizeof kGenerators / sizeof kGenerators[0]) {
+    panic("unknown derive " + std::to_string(n));
+  }
+  return dispatch(input, kGenerators[index]);
 }
 
-TokenStream expand(Derive derive, const TokenStream& input) {
-  switch (derive) {
-    case Derive::SerBin: return derive_ser_bin(input);
-    case Derive::DeBin: return derive_de_bin(input);
-    case Derive::SerRon: return derive_ser_ron(input);
-    case Derive::DeRon: return derive_de_ron(input);
-    case Derive::SerJson: return derive_ser_json(input);
-    case Derive::DeJson: return derive_de_json(input);
-  }
-  panic("unknown derive " + std::to_string(static_cast<std::uint32_t>(derive)));
-}
+TokenStream derive_ser_bin(const TokenStream& input) { return expand(Derive::SerBin, input); }
+TokenStream derive_de_bin(const TokenStream& input) { return expand(Derive::DeBin, input); }
+TokenStream derive_ser_ron(const TokenStream& input) { return expand(Derive::SerRon, input); }
+TokenStream derive_de_ron(const TokenStream& input) { return expand(Derive::DeRon, input); }
+TokenStream derive_ser_json(const TokenStream& input) { return expand(Derive::SerJson, input); }
+TokenStream derive_de_json(const TokenStream& input) { return expand(Derive::DeJson, input); }
 
 }  // namespace twk
 
