@@ -14,93 +14,23 @@
 namespace twk {
 namespace {
 
-using test::lex_ok;
+using test::enumeration;
+using test::expect_tokens;
+using test::lifetime_param;
+using test::named_field;
+using test::named_struct;
+using test::named_type;
 using test::panic_message;
+using test::struct_variant;
 using test::token_texts;
+using test::tuple_variant;
+using test::twk_attr;
+using test::type_param;
+using test::unit_variant;
+using test::unnamed_field;
+using test::unnamed_struct;
 
-Type named(const std::string& path) {
-  Type t;
-  t.ident.kind = Category::Kind::Named;
-  t.ident.path = path;
-  return t;
-}
-
-Field field(const std::string& name, Type ty, std::vector<Attribute> attrs = {}) {
-  Field f;
-  f.field_name = name;
-  f.ty = std::move(ty);
-  f.attributes = std::move(attrs);
-  return f;
-}
-
-Field unnamed(Type ty, std::vector<Attribute> attrs = {}) {
-  Field f;
-  f.ty = std::move(ty);
-  f.attributes = std::move(attrs);
-  return f;
-}
-
-Attribute proxy(const std::string& type) { return Attribute{"twk", {"proxy", type}}; }
-
-Struct make_struct(const std::string& name, bool is_named, std::vector<Field> fields) {
-  Struct s;
-  s.name = name;
-  s.named = is_named;
-  s.fields = std::move(fields);
-  return s;
-}
-
-Generic type_param(const std::string& name, std::vector<Type> bounds = {}) {
-  Generic g;
-  g.kind = Generic::Kind::Generic;
-  g.name = name;
-  g.bounds = std::move(bounds);
-  return g;
-}
-
-Generic lifetime_param(const std::string& name) {
-  Generic g;
-  g.kind = Generic::Kind::Lifetime;
-  g.name = name;
-  return g;
-}
-
-Field unit_variant(const std::string& name) {
-  Field v;
-  v.field_name = name;
-  return v;
-}
-
-Field tuple_variant(const std::string& name, std::vector<Type> elements) {
-  Field v;
-  v.field_name = name;
-  v.ty.ident.kind = Category::Kind::Tuple;
-  v.ty.ident.contents = elements;
-  v.ty.wraps = std::move(elements);
-  return v;
-}
-
-Field struct_variant(const std::string& name, std::vector<Field> fields) {
-  Struct body;
-  body.named = true;
-  body.fields = std::move(fields);
-  Field v;
-  v.field_name = name;
-  v.ty.ident.kind = Category::Kind::AnonymousStruct;
-  v.ty.ident.struct_contents = body;
-  return v;
-}
-
-Enum make_enum(const std::string& name, std::vector<Field> variants) {
-  Enum e;
-  e.name = name;
-  e.variants = std::move(variants);
-  return e;
-}
-
-void expect_tokens(const TokenStream& got, const std::string& expected) {
-  EXPECT_EQ(token_texts(got), token_texts(lex_ok(expected)));
-}
+Attribute proxy(const std::string& type) { return twk_attr("proxy", type); }
 
 const char* const kDeSig =
     "fn de_bin(o:&mut usize, d:&[u8]) -> core::result::Result<Self, tarnwick::DeBinErr>";
@@ -119,9 +49,9 @@ TEST(DeBin, Proxy) {
 }
 
 TEST(SerBin, NamedStructWritesFieldsInOrderAndProxies) {
-  Struct s = make_struct("P", true,
-                         {field("x", named("u8")), field("r#type", named("Kind"), {proxy("u16")}),
-                          field("y", named("u8"), {proxy("Y")})});
+  Struct s = named_struct("P", {named_field("x", named_type("u8")),
+                                named_field("r#type", named_type("Kind"), {proxy("u16")}),
+                                named_field("y", named_type("u8"), {proxy("Y")})});
   expect_tokens(derive_ser_bin_struct(s),
                 "impl SerBin for P { fn ser_bin(&self, s: &mut Vec<u8>) {"
                 "self.x.ser_bin(s);"
@@ -131,8 +61,8 @@ TEST(SerBin, NamedStructWritesFieldsInOrderAndProxies) {
 }
 
 TEST(DeBin, NamedStructReadsFieldsInOrderAndProxies) {
-  Struct s = make_struct("P", true,
-                         {field("x", named("u8")), field("r#type", named("Kind"), {proxy("u16")})});
+  Struct s = named_struct("P", {named_field("x", named_type("u8")),
+                                named_field("r#type", named_type("Kind"), {proxy("u16")})});
   expect_tokens(derive_de_bin_struct(s),
                 std::string("impl DeBin for P {") + kDeSig +
                     "{ core::result::Result::Ok(Self {"
@@ -142,7 +72,8 @@ TEST(DeBin, NamedStructReadsFieldsInOrderAndProxies) {
 }
 
 TEST(Bin, TupleAndUnitStructs) {
-  Struct t = make_struct("T", false, {unnamed(named("u8")), unnamed(named("K"), {proxy("u16")})});
+  Struct t = unnamed_struct(
+      "T", {unnamed_field(named_type("u8")), unnamed_field(named_type("K"), {proxy("u16")})});
   expect_tokens(derive_ser_bin_struct_unnamed(t),
                 "impl SerBin for T { fn ser_bin(&self, s: &mut Vec<u8>) {"
                 "self.0.ser_bin(s);let proxy: u16 = Into::into(&self.1);proxy.ser_bin(s);} }");
@@ -151,13 +82,13 @@ TEST(Bin, TupleAndUnitStructs) {
                     "{ core::result::Result::Ok(Self { 0: DeBin::de_bin(o, d)?,"
                     "1: {let proxy: u16 = DeBin::de_bin(o, d)?;Into::into(&proxy)}, }) } }");
 
-  Struct unit = make_struct("U", false, {});
+  Struct unit = unnamed_struct("U", {});
   expect_tokens(derive_ser_bin_struct_unnamed(unit),
                 "impl SerBin for U { fn ser_bin(&self, s: &mut Vec<u8>) {} }");
   expect_tokens(derive_de_bin_struct_unnamed(unit),
                 std::string("impl DeBin for U { #[allow(clippy::init_numbered_fields)]") + kDeSig +
                     "{ core::result::Result::Ok(Self {}) } }");
-  Struct empty = make_struct("E", true, {});
+  Struct empty = named_struct("E", {});
   expect_tokens(derive_ser_bin_struct(empty),
                 "impl SerBin for E { fn ser_bin(&self, s: &mut Vec<u8>) {} }");
   expect_tokens(derive_de_bin_struct(empty), std::string("impl DeBin for E {") + kDeSig +
@@ -165,14 +96,14 @@ TEST(Bin, TupleAndUnitStructs) {
 }
 
 TEST(Bin, GenericHeadersCarryBoundsArgsAndWhereClause) {
-  Struct s = make_struct("G", true, {field("a", named("T"))});
-  s.generics = {lifetime_param("a"), type_param("T", {named("Clone")})};
+  Struct s = named_struct("G", {named_field("a", named_type("T"))});
+  s.generics = {lifetime_param("a"), type_param("T", {named_type("Clone")})};
   Generic where;
   where.kind = Generic::Kind::WhereBounded;
-  Type vec_t = named("Vec");
-  vec_t.wraps = std::vector<Type>{named("T")};
+  Type vec_t = named_type("Vec");
+  vec_t.wraps = std::vector<Type>{named_type("T")};
   where.name = vec_t.full();
-  where.bounds = {named("Default")};
+  where.bounds = {named_type("Default")};
   s.generics.push_back(where);
   std::string tail = "{ fn ser_bin(&self, s: &mut Vec<u8>) { self.a.ser_bin(s); } }";
   expect_tokens(derive_ser_bin_struct(s),
@@ -184,7 +115,7 @@ TEST(Bin, GenericHeadersCarryBoundsArgsAndWhereClause) {
                             "where Vec<T>: Default, {") +
                     kDeSig + "{ core::result::Result::Ok(Self { a: DeBin::de_bin(o, d)?, }) } }");
 
-  Enum e = make_enum("E", {unit_variant("A")});
+  Enum e = enumeration("E", {unit_variant("A")});
   e.generics = {type_param("T")};
   expect_tokens(derive_ser_bin_enum(e),
                 "impl<T: tarnwick::SerBin, > SerBin for E<T, > { fn ser_bin(&self, s: &mut "
@@ -204,12 +135,13 @@ TEST(Bin, GenericHeadersCarryBoundsArgsAndWhereClause) {
 Type none_type() { return Type{}; }
 
 Enum three_shapes() {
-  return make_enum("Shape",
-                   {unit_variant("Dot"), tuple_variant("Pair", {named("u8"), named("u16")}),
-                    tuple_variant("One", {named("u8")}),
-                    struct_variant("Rect", {field("s", named("u8")), field("r#o", named("u8"))}),
-                    tuple_variant("None", {none_type()}),
-                    tuple_variant("Trailing", {named("u8"), none_type()}), unit_variant("Last")});
+  return enumeration(
+      "Shape", {unit_variant("Dot"), tuple_variant("Pair", {named_type("u8"), named_type("u16")}),
+                tuple_variant("One", {named_type("u8")}),
+                struct_variant("Rect", {named_field("s", named_type("u8")),
+                                        named_field("r#o", named_type("u8"))}),
+                tuple_variant("None", {none_type()}),
+                tuple_variant("Trailing", {named_type("u8"), none_type()}), unit_variant("Last")});
 }
 
 TEST(SerBin, EnumArmsCountEveryVariantAndBindPrivately) {
@@ -244,7 +176,7 @@ TEST(DeBin, EnumArmsCountEveryVariant) {
 }
 
 TEST(Bin, EmptyEnum) {
-  Enum e = make_enum("r#Never", {});
+  Enum e = enumeration("r#Never", {});
   expect_tokens(derive_ser_bin_enum(e),
                 "impl SerBin for r#Never { fn ser_bin(&self, s: &mut Vec<u8>) {"
                 "match *self {} } }");
@@ -259,22 +191,23 @@ TEST(Bin, FailureMessages) {
   Struct anonymous;
   anonymous.named = true;
   Struct anonymous_tuple;
-  const std::string unwrap = "called `Option::unwrap()` on a `None` value";
-  Struct nameless_field = make_struct("S", true, {unnamed(named("u8"))});
+  const std::string unwrap = test::kUnwrapNone;
+  Struct nameless_field = named_struct("S", {unnamed_field(named_type("u8"))});
   Field nameless_variant = unit_variant("A");
   nameless_variant.field_name.reset();
-  Enum nameless = make_enum("E", {nameless_variant});
-  Enum nameless_in_struct = make_enum("E", {struct_variant("V", {unnamed(named("u8"))})});
+  Enum nameless = enumeration("E", {nameless_variant});
+  Enum nameless_in_struct =
+      enumeration("E", {struct_variant("V", {unnamed_field(named_type("u8"))})});
   Field odd = unit_variant("A");
-  odd.ty = named("u8");
-  Enum odd_enum = make_enum("E", {odd});
+  odd.ty = named_type("u8");
+  Enum odd_enum = enumeration("E", {odd});
   Field odd_nameless = odd;
   odd_nameless.field_name.reset();
-  Enum odd_nameless_enum = make_enum("E", {odd_nameless});
+  Enum odd_nameless_enum = enumeration("E", {odd_nameless});
   // A unit category that still carries wraps is no unit variant.
   Field wrapped_unit = unit_variant("A");
   wrapped_unit.ty.wraps = std::vector<Type>{};
-  Enum wrapped_enum = make_enum("E", {wrapped_unit});
+  Enum wrapped_enum = enumeration("E", {wrapped_unit});
   const std::string odd_message =
       "not implemented: Unexpected type in enum: Type { ident: Named { path: \"u8\" }, wraps: "
       "None, ref_type: None, as_other: None }";
@@ -326,8 +259,8 @@ TEST(Bin, FailureMessages) {
 TEST(Bin, ManyVariantsGetTheirPositionAsTag) {
   std::vector<Field> variants;
   for (int i = 0; i < 300; ++i) variants.push_back(unit_variant("V" + std::to_string(i)));
-  std::vector<std::string> ser = token_texts(derive_ser_bin_enum(make_enum("E", variants)));
-  std::vector<std::string> de = token_texts(derive_de_bin_enum(make_enum("E", variants)));
+  std::vector<std::string> ser = token_texts(derive_ser_bin_enum(enumeration("E", variants)));
+  std::vector<std::string> de = token_texts(derive_de_bin_enum(enumeration("E", variants)));
   auto count = [](const std::vector<std::string>& t, const std::string& s) {
     int n = 0;
     for (const std::string& x : t) n += x == s;

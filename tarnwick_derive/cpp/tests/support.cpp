@@ -88,20 +88,23 @@ Field unnamed_field(Type ty, std::vector<Attribute> attrs) {
 
 Struct named_struct(const std::string& name, std::vector<Field> fields,
                     std::vector<Attribute> attrs) {
+  Struct s = unnamed_struct(name, std::move(fields), std::move(attrs));
+  s.named = true;
+  return s;
+}
+
+Struct unnamed_struct(const std::string& name, std::vector<Field> fields,
+                      std::vector<Attribute> attrs) {
   Struct s;
   s.name = name;
-  s.named = true;
   s.fields = std::move(fields);
   s.attributes = std::move(attrs);
   return s;
 }
 
 Struct tuple_struct(const std::string& name, std::size_t m, std::vector<Attribute> attrs) {
-  Struct s;
-  s.name = name;
-  for (std::size_t n = 0; n < m; ++n) s.fields.push_back(unnamed_field(named_type("u8")));
-  s.attributes = std::move(attrs);
-  return s;
+  return unnamed_struct(name, std::vector<Field>(m, unnamed_field(named_type("u8"))),
+                        std::move(attrs));
 }
 
 Field unit_variant(const std::string& name, std::vector<Attribute> attrs) {
@@ -148,6 +151,13 @@ Generic type_param(const std::string& name, std::vector<Type> bounds) {
   g.kind = Generic::Kind::Generic;
   g.name = name;
   g.bounds = std::move(bounds);
+  return g;
+}
+
+Generic lifetime_param(const std::string& name) {
+  Generic g;
+  g.kind = Generic::Kind::Lifetime;
+  g.name = name;
   return g;
 }
 

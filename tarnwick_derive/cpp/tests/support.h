@@ -36,6 +36,9 @@ Field named_field(const std::string& name, Type ty, std::vector<Attribute> attrs
 Field unnamed_field(Type ty, std::vector<Attribute> attrs = {});
 Struct named_struct(const std::string& name, std::vector<Field> fields,
                     std::vector<Attribute> attrs = {});
+// A tuple (or, without fields, unit) struct.
+Struct unnamed_struct(const std::string& name, std::vector<Field> fields,
+                      std::vector<Attribute> attrs = {});
 // A tuple struct of `m` u8 fields.
 Struct tuple_struct(const std::string& name, std::size_t m, std::vector<Attribute> attrs = {});
 Field unit_variant(const std::string& name, std::vector<Attribute> attrs = {});
@@ -45,6 +48,7 @@ Field struct_variant(const std::string& name, std::vector<Field> fields,
                      std::vector<Attribute> attrs = {});
 Enum enumeration(const std::string& name, std::vector<Field> variants);
 Generic type_param(const std::string& name, std::vector<Type> bounds = {});
+Generic lifetime_param(const std::string& name);
 
 // Runs `f` and returns the Panic message it raised, or "<no panic>".
 template <class F>
