@@ -16,18 +16,11 @@ using test::generics_shape;
 using test::lex_ok;
 using test::rest;
 
-struct Parsed {
-  std::vector<Generic> generics;
-  std::string rest;
-};
+using Parsed = test::Parsed<std::vector<Generic>>;
 
 // Reads the generics of the text that follows a declaration's name.
 Parsed parse(const std::string& text) {
-  Cursor c(lex_ok(text));
-  Parsed p;
-  p.generics = get_all_bounds(c);
-  p.rest = rest(c);
-  return p;
+  return test::parse_with(text, [](Cursor& c) { return get_all_bounds(c); });
 }
 
 struct BoundsCase {
@@ -73,7 +66,7 @@ TEST(Generics, EntriesMergedByName) {
   };
   for (const BoundsCase& c : cases) {
     Parsed p = parse(c.written);
-    EXPECT_EQ(generics_shape(p.generics), c.generics) << c.written;
+    EXPECT_EQ(generics_shape(p.value), c.generics) << c.written;
     EXPECT_EQ(p.rest, c.rest) << c.written;
   }
 }
@@ -116,8 +109,8 @@ TEST(Generics, RenderedForImplHeaders) {
   };
   for (const RenderCase& c : cases) {
     Parsed p = parse(c.written);
-    ASSERT_LT(c.index, p.generics.size()) << c.written;
-    const Generic& g = p.generics[c.index];
+    ASSERT_LT(c.index, p.value.size()) << c.written;
+    const Generic& g = p.value[c.index];
     EXPECT_EQ(g.full_with_const(c.extra), c.full_with_const) << c.written;
     EXPECT_EQ(g.ident_only(), c.ident_only) << c.written;
     EXPECT_EQ(g.full(), c.full) << c.written;
@@ -126,10 +119,10 @@ TEST(Generics, RenderedForImplHeaders) {
 
 TEST(Generics, PrefixesAndBoundLists) {
   Parsed p = parse("<'a, T, const N: [u8; 2]>");
-  ASSERT_EQ(p.generics.size(), 3u);
-  const Generic& l = p.generics[0];
-  const Generic& t = p.generics[1];
-  const Generic& n = p.generics[2];
+  ASSERT_EQ(p.value.size(), 3u);
+  const Generic& l = p.value[0];
+  const Generic& t = p.value[1];
+  const Generic& n = p.value[2];
   EXPECT_STREQ(l.lifetime_prefix(), "'");
   EXPECT_STREQ(l.const_prefix(), "");
   EXPECT_STREQ(t.lifetime_prefix(), "");

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "parse/cursor.h"
@@ -126,6 +127,21 @@ inline std::string rest(Cursor c) {
     c.advance();
   }
   return out;
+}
+
+// What a parser gave for a text, and what it left of it (as `rest` shows it).
+template <class T>
+struct Parsed {
+  T value;
+  std::string rest;
+};
+
+// Runs `parser` on a cursor over the trees of `text`.
+template <class Parser>
+auto parse_with(const std::string& text, Parser parser) {
+  Cursor c(lex_ok(text));
+  auto value = parser(c);
+  return Parsed<decltype(value)>{std::move(value), rest(c)};
 }
 
 }  // namespace twk::test

@@ -17,23 +17,16 @@ using test::panic_message;
 using test::rest;
 using test::shape;
 
-struct Parsed {
-  std::optional<Type> type;
-  std::string rest;
-};
+using Parsed = test::Parsed<std::optional<Type>>;
 
 Parsed parse(const std::string& text) {
-  Cursor c(lex_ok(text));
-  Parsed p;
-  p.type = next_type(c);
-  p.rest = rest(c);
-  return p;
+  return test::parse_with(text, [](Cursor& c) { return next_type(c); });
 }
 
 Type parse_one(const std::string& text) {
   Parsed p = parse(text);
-  if (!p.type) throw std::runtime_error("no type in: " + text);
-  return *p.type;
+  if (!p.value) throw std::runtime_error("no type in: " + text);
+  return *p.value;
 }
 
 struct RenderCase {
@@ -194,14 +187,14 @@ TEST(TypeParse, ModelOfEachForm) {
   };
   for (const ShapeCase& c : cases) {
     Parsed p = parse(c.written);
-    EXPECT_EQ(p.type ? shape(*p.type) : "<absent>", c.shape) << c.written;
+    EXPECT_EQ(p.value ? shape(*p.value) : "<absent>", c.shape) << c.written;
     EXPECT_EQ(p.rest, c.rest) << c.written;
   }
 }
 
 TEST(TypeParse, VariantPayloadPositions) {
   // Right after a variant name: a comma, the end of the body, a group.
-  EXPECT_FALSE(parse(", B").type);
+  EXPECT_FALSE(parse(", B").value);
   EXPECT_EQ(parse(", B").rest, "B");
   EXPECT_EQ(shape(parse_one("")), "None");
   EXPECT_EQ(shape(parse_one("(A, B)")), "Tuple(Named(A), Named(B))<Named(A), Named(B)>");
