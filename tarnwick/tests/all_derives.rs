@@ -11,31 +11,21 @@ use std::fmt::Debug;
 
 use tarnwick::{DeBin, DeJson, DeRon, SerBin, SerJson, SerRon};
 
+mod common;
+
 /// Writes `value` in every format and reads it back unchanged.
 fn round_trip<T>(value: &T)
 where
     T: SerBin + DeBin + SerJson + DeJson + SerRon + DeRon + PartialEq + Debug,
 {
     let json = value.serialize_json();
-    match T::deserialize_json(&json) {
-        Ok(back) => assert_eq!(&back, value, "JSON {json}"),
-        Err(e) => panic!("reading JSON {json}: {e}"),
-    }
+    common::reads_back(value, "JSON", json.as_str(), T::deserialize_json);
     let pretty = value.serialize_json_pretty();
-    match T::deserialize_json(&pretty) {
-        Ok(back) => assert_eq!(&back, value, "pretty JSON {pretty}"),
-        Err(e) => panic!("reading pretty JSON {pretty}: {e}"),
-    }
+    common::reads_back(value, "pretty JSON", pretty.as_str(), T::deserialize_json);
     let ron = value.serialize_ron();
-    match T::deserialize_ron(&ron) {
-        Ok(back) => assert_eq!(&back, value, "RON {ron}"),
-        Err(e) => panic!("reading RON {ron}: {e}"),
-    }
+    common::reads_back(value, "RON", ron.as_str(), T::deserialize_ron);
     let bin = value.serialize_bin();
-    match T::deserialize_bin(&bin) {
-        Ok(back) => assert_eq!(&back, value, "binary {bin:?}"),
-        Err(e) => panic!("reading binary {bin:?}: {e}"),
-    }
+    common::reads_back(value, "binary", bin.as_slice(), T::deserialize_bin);
 }
 
 // ---- the model ----

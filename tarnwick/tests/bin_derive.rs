@@ -10,21 +10,16 @@ use std::marker::PhantomData;
 
 use tarnwick::{DeBin, DeBinErr, SerBin};
 
+mod common;
+
 fn round_trip<T: SerBin + DeBin + PartialEq + Debug>(value: &T) -> Vec<u8> {
     let bytes = value.serialize_bin();
-    assert_eq!(
-        &T::deserialize_bin(&bytes).unwrap(),
-        value,
-        "bytes {bytes:?}"
-    );
+    common::reads_back(value, "binary", bytes.as_slice(), T::deserialize_bin);
     bytes
 }
 
-fn err<T: DeBin>(bytes: &[u8]) -> DeBinErr {
-    match T::deserialize_bin(bytes) {
-        Ok(_) => panic!("{bytes:?} should be rejected"),
-        Err(e) => e,
-    }
+fn err<T: DeBin + Debug>(bytes: &[u8]) -> DeBinErr {
+    common::read_error(bytes, T::deserialize_bin)
 }
 
 #[derive(SerBin, DeBin, Debug, PartialEq)]

@@ -7,27 +7,19 @@ use std::fmt::Debug;
 
 use tarnwick::{DeJson, SerJson};
 
+mod common;
+
 /// Writes `value`, checks the text, and reads it back to the same value.
 fn round_trip<T: SerJson + DeJson + PartialEq + Debug>(value: &T, json: &str) {
-    assert_eq!(value.serialize_json(), json, "writing {value:?}");
-    match T::deserialize_json(json) {
-        Ok(back) => assert_eq!(&back, value, "reading {json}"),
-        Err(e) => panic!("reading {json}: {e}"),
-    }
+    common::round_trip_text(value, "JSON", json, T::serialize_json, T::deserialize_json);
 }
 
 fn read<T: DeJson>(json: &str) -> T {
-    match T::deserialize_json(json) {
-        Ok(v) => v,
-        Err(e) => panic!("reading {json}: {e}"),
-    }
+    common::read_ok(json, T::deserialize_json)
 }
 
 fn read_err<T: DeJson + Debug>(json: &str) -> String {
-    match T::deserialize_json(json) {
-        Ok(v) => panic!("reading {json} gave {v:?}"),
-        Err(e) => e.to_string(),
-    }
+    common::read_error(json, T::deserialize_json).to_string()
 }
 
 // ---- the shapes the writers produce ----

@@ -6,28 +6,20 @@ use std::fmt::Debug;
 
 use tarnwick::{DeRon, SerRon};
 
+mod common;
+
 /// Writes `value`, checks the text, and reads it back to the same value.
 fn round_trip<T: SerRon + DeRon + PartialEq + Debug>(value: &T, ron: &str) {
-    assert_eq!(value.serialize_ron(), ron, "writing {value:?}");
-    match T::deserialize_ron(ron) {
-        Ok(back) => assert_eq!(&back, value, "reading {ron}"),
-        Err(e) => panic!("reading {ron}: {e}"),
-    }
+    common::round_trip_text(value, "RON", ron, T::serialize_ron, T::deserialize_ron);
 }
 
 fn read<T: DeRon>(ron: &str) -> T {
-    match T::deserialize_ron(ron) {
-        Ok(v) => v,
-        Err(e) => panic!("reading {ron}: {e}"),
-    }
+    common::read_ok(ron, T::deserialize_ron)
 }
 
 /// The message of the error that reading `ron` gives, without its place.
 fn read_err<T: DeRon + Debug>(ron: &str) -> String {
-    match T::deserialize_ron(ron) {
-        Ok(v) => panic!("reading {ron} gave {v:?}"),
-        Err(e) => e.msg,
-    }
+    common::read_error(ron, T::deserialize_ron).msg
 }
 
 // ---- the shapes the writers produce ----
