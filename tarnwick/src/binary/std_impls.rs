@@ -92,37 +92,28 @@ impl DeBin for u8 {
 }
 
 // usize and isize travel as 64 bits whatever the platform's width.
-impl SerBin for usize {
-    #[inline]
-    fn ser_bin(&self, s: &mut Vec<u8>) {
-        (*self as u64).ser_bin(s);
-    }
+macro_rules! platform_width {
+    ($($t:ident as $wire:ident),*) => {$(
+        impl SerBin for $t {
+            #[inline]
+            fn ser_bin(&self, s: &mut Vec<u8>) {
+                (*self as $wire).ser_bin(s);
+            }
+        }
+
+        impl DeBin for $t {
+            #[inline]
+            fn de_bin(o: &mut usize, d: &[u8]) -> Result<Self, DeBinErr> {
+                let start = *o;
+                let v = $wire::de_bin(o, d)?;
+                $t::try_from(v)
+                    .map_err(|_| DeBinErr::does_not_fit(start, d.len(), v.into(), stringify!($t)))
+            }
+        }
+    )*};
 }
 
-impl DeBin for usize {
-    #[inline]
-    fn de_bin(o: &mut usize, d: &[u8]) -> Result<Self, DeBinErr> {
-        let start = *o;
-        let v = u64::de_bin(o, d)?;
-        usize::try_from(v).map_err(|_| DeBinErr::does_not_fit(start, d.len(), v.into(), "usize"))
-    }
-}
-
-impl SerBin for isize {
-    #[inline]
-    fn ser_bin(&self, s: &mut Vec<u8>) {
-        (*self as i64).ser_bin(s);
-    }
-}
-
-impl DeBin for isize {
-    #[inline]
-    fn de_bin(o: &mut usize, d: &[u8]) -> Result<Self, DeBinErr> {
-        let start = *o;
-        let v = i64::de_bin(o, d)?;
-        isize::try_from(v).map_err(|_| DeBinErr::does_not_fit(start, d.len(), v.into(), "isize"))
-    }
-}
+platform_width!(usize as u64, isize as i64);
 
 impl SerBin for bool {
     #[inline]
@@ -259,19 +250,19 @@ impl<T: DeBin> DeBin for Option<T> {
     }
 }
 
-impl<T: SerBin + ?Sized> SerBin for &T {
-    #[inline]
-    fn ser_bin(&self, s: &mut Vec<u8>) {
-        (**self).ser_bin(s);
-    }
+// A reference is written as what it points to.
+macro_rules! references {
+    ($($r:ty),*) => {$(
+        impl<T: SerBin + ?Sized> SerBin for $r {
+            #[inline]
+            fn ser_bin(&self, s: &mut Vec<u8>) {
+                (**self).ser_bin(s);
+            }
+        }
+    )*};
 }
 
-impl<T: SerBin + ?Sized> SerBin for &mut T {
-    #[inline]
-    fn ser_bin(&self, s: &mut Vec<u8>) {
-        (**self).ser_bin(s);
-    }
-}
+references!(&T, &mut T);
 
 /// Writes `len` and then the elements.
 #[inline]
@@ -284,6 +275,40 @@ fn ser_seq<'a, T: SerBin + 'a>(
     for item in items {
         item.ser_bin(s);
     }
+}
+
+/// Writes `len` and then each key followed by its value.
+#[inline]
+fn ser_map<'a, K: SerBin + 'a, V: SerBin + 'a>(
+    len: usize,
+    entries: impl IntoIterator<Item = (&'a K, &'a V)>,
+    s: &mut Vec<u8>,
+) {
+    (len as u64).ser_bin(s);
+    for (k, v) in entries {
+        k.ser_bin(s);
+        v.ser_bin(s);
+    }
+}
+
+/// Reads a length and that many elements, one nesting level down, into the
+/// collection `start` makes; `start` gets the number of elements worth
+/// reserving room for, and what `add` answers (say, whether a set already
+/// held the element) is of no use here.
+#[inline]
+fn de_collect<T: DeBin, C, R>(
+    o: &mut usize,
+    d: &[u8],
+    start: impl FnOnce(usize) -> C,
+    mut add: impl FnMut(&mut C, T) -> R,
+) -> Result<C, DeBinErr> {
+    let _depth = DepthGuard::enter(*o, d)?;
+    let len = read_seq_len::<T>(o, d)?;
+    let mut collection = start(prealloc::<T>(len, *o, d));
+    for _ in 0..len {
+        add(&mut collection, T::de_bin(o, d)?);
+    }
+    Ok(collection)
 }
 
 impl<T: SerBin> SerBin for [T] {
@@ -334,13 +359,7 @@ impl<T: SerBin> SerBin for LinkedList<T> {
 impl<T: DeBin> DeBin for LinkedList<T> {
     #[inline]
     fn de_bin(o: &mut usize, d: &[u8]) -> Result<Self, DeBinErr> {
-        let _depth = DepthGuard::enter(*o, d)?;
-        let len = read_seq_len::<T>(o, d)?;
-        let mut list = LinkedList::new();
-        for _ in 0..len {
-            list.push_back(T::de_bin(o, d)?);
-        }
-        Ok(list)
+        de_collect(o, d, |_| LinkedList::new(), LinkedList::push_back)
     }
 }
 
@@ -354,13 +373,12 @@ impl<T: SerBin, S> SerBin for HashSet<T, S> {
 impl<T: DeBin + Eq + Hash, S: BuildHasher + Default> DeBin for HashSet<T, S> {
     #[inline]
     fn de_bin(o: &mut usize, d: &[u8]) -> Result<Self, DeBinErr> {
-        let _depth = DepthGuard::enter(*o, d)?;
-        let len = read_seq_len::<T>(o, d)?;
-        let mut set = HashSet::with_capacity_and_hasher(prealloc::<T>(len, *o, d), S::default());
-        for _ in 0..len {
-            set.insert(T::de_bin(o, d)?);
-        }
-        Ok(set)
+        de_collect(
+            o,
+            d,
+            |room| HashSet::with_capacity_and_hasher(room, S::default()),
+            HashSet::insert,
+        )
     }
 }
 
@@ -374,24 +392,14 @@ impl<T: SerBin> SerBin for BTreeSet<T> {
 impl<T: DeBin + Ord> DeBin for BTreeSet<T> {
     #[inline]
     fn de_bin(o: &mut usize, d: &[u8]) -> Result<Self, DeBinErr> {
-        let _depth = DepthGuard::enter(*o, d)?;
-        let len = read_seq_len::<T>(o, d)?;
-        let mut set = BTreeSet::new();
-        for _ in 0..len {
-            set.insert(T::de_bin(o, d)?);
-        }
-        Ok(set)
+        de_collect(o, d, |_| BTreeSet::new(), BTreeSet::insert)
     }
 }
 
 impl<K: SerBin, V: SerBin, S> SerBin for HashMap<K, V, S> {
     #[inline]
     fn ser_bin(&self, s: &mut Vec<u8>) {
-        (self.len() as u64).ser_bin(s);
-        for (k, v) in self {
-            k.ser_bin(s);
-            v.ser_bin(s);
-        }
+        ser_map(self.len(), self, s);
     }
 }
 
@@ -403,42 +411,26 @@ where
 {
     #[inline]
     fn de_bin(o: &mut usize, d: &[u8]) -> Result<Self, DeBinErr> {
-        let _depth = DepthGuard::enter(*o, d)?;
-        let len = read_seq_len::<(K, V)>(o, d)?;
-        let mut map =
-            HashMap::with_capacity_and_hasher(prealloc::<(K, V)>(len, *o, d), S::default());
-        for _ in 0..len {
-            let k = K::de_bin(o, d)?;
-            let v = V::de_bin(o, d)?;
-            map.insert(k, v);
-        }
-        Ok(map)
+        de_collect(
+            o,
+            d,
+            |room| HashMap::with_capacity_and_hasher(room, S::default()),
+            |map, (k, v)| map.insert(k, v),
+        )
     }
 }
 
 impl<K: SerBin, V: SerBin> SerBin for BTreeMap<K, V> {
     #[inline]
     fn ser_bin(&self, s: &mut Vec<u8>) {
-        (self.len() as u64).ser_bin(s);
-        for (k, v) in self {
-            k.ser_bin(s);
-            v.ser_bin(s);
-        }
+        ser_map(self.len(), self, s);
     }
 }
 
 impl<K: DeBin + Ord, V: DeBin> DeBin for BTreeMap<K, V> {
     #[inline]
     fn de_bin(o: &mut usize, d: &[u8]) -> Result<Self, DeBinErr> {
-        let _depth = DepthGuard::enter(*o, d)?;
-        let len = read_seq_len::<(K, V)>(o, d)?;
-        let mut map = BTreeMap::new();
-        for _ in 0..len {
-            let k = K::de_bin(o, d)?;
-            let v = V::de_bin(o, d)?;
-            map.insert(k, v);
-        }
-        Ok(map)
+        de_collect(o, d, |_| BTreeMap::new(), |map, (k, v)| map.insert(k, v))
     }
 }
 
