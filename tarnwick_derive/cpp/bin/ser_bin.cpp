@@ -101,15 +101,10 @@ TokenStream derive_ser_bin_enum(const Enum& e) {
     }
   }
   ImplBounds bounds = enum_bounds_strings(e, "SerBin");
-  // A reference to an empty enum is not itself empty: match on the value.
-  const char* scrutinee = e.variants.empty() ? "*self" : "self";
   std::string text = impl_header("SerBin", e.name, bounds) + R"(
             fn ser_bin(&self, s: &mut Vec<u8>) {
-                match )" +
-                     scrutinee + R"( {
-                  )" +
-                     arms + R"(
-                }
+                )" + match_self(e, arms) +
+                     R"(
             }
         })";
   return lex_generated(text);

@@ -191,15 +191,10 @@ TokenStream derive_ser_json_enum(const Enum& e) {
         break;
     }
   }
-  // A reference to an empty enum is not itself uninhabited; the value is.
-  std::string scrutinee = e.variants.empty() ? "*self" : "self";
   std::string text = "\n        " + impl_header("SerJson", e.name, bounds) + R"(
             fn ser_json(&self, d: usize, s: &mut tarnwick::SerJsonState) {
-                match )" +
-                     scrutinee + R"( {
-                    )" +
-                     arms + R"(
-                }
+                )" + match_self(e, arms) +
+                     R"(
             }
         })";
   return lex_generated(text);

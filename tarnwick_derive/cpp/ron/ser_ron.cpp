@@ -153,19 +153,12 @@ TokenStream derive_ser_ron_enum(const Enum& e) {
         break;
     }
   }
-  // A reference to an empty enum is not itself uninhabited; the value is.
-  std::string scrutinee = e.variants.empty() ? "*self" : "self";
   ImplBounds bounds = enum_bounds_strings(e, "SerRon");
   std::string text = "\n        " + impl_header("SerRon", e.name, bounds) + R"(
             )" + ser_ron::kSignature +
                      R"(
-                match )" +
-                     scrutinee +
-                     R"( {
-                    )" +
-                     arms +
+                )" + match_self(e, arms) +
                      R"(
-                }
             }
         })";
   return lex_generated(text);

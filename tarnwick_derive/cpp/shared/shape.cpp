@@ -10,17 +10,18 @@ VariantShape variant_shape(const Field& variant, bool unit_needs_no_wraps) {
     case Category::Kind::None:
       if (!unit_needs_no_wraps || !ty.wraps) return VariantShape::Unit;
       break;
-    case Category::Kind::Tuple:
-      return VariantShape::Tuple;
-    case Category::Kind::AnonymousStruct:
-      return VariantShape::Struct;
-    default:
-      break;
+    case Category::Kind::Tuple: return VariantShape::Tuple;
+    case Category::Kind::AnonymousStruct: return VariantShape::Struct;
+    default: break;
   }
   not_implemented("Unexpected type in enum: " + debug(ty));
 }
 
 const Struct& variant_struct(const Field& variant) { return *variant.ty.ident.struct_contents; }
+
+std::string match_self(const Enum& e, const std::string& arms) {
+  return std::string(e.variants.empty() ? "match *self {" : "match self {") + "\n" + arms + "\n}";
+}
 
 std::string unraw(const std::string& ident) {
   if (ident.size() > 2 && ident[0] == 'r' && ident[1] == '#') return ident.substr(2);

@@ -19,6 +19,11 @@ VariantShape variant_shape(const Field& variant, bool unit_needs_no_wraps);
 // The fields of a struct-like variant.
 const Struct& variant_struct(const Field& variant);
 
+// A writer's `match self { arms }` over the enum `e`. Without variants it
+// matches `*self`: a reference to an empty enum is not itself uninhabited,
+// the value is, so the empty match compiles.
+std::string match_self(const Enum& e, const std::string& arms);
+
 // An identifier without its raw prefix: "r#type" -> "type". This is the
 // name a field or variant has in JSON and RON text.
 std::string unraw(const std::string& ident);

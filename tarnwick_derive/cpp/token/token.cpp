@@ -13,6 +13,14 @@ const std::vector<TokenTree>& empty_trees() {
   static const std::vector<TokenTree> empty;
   return empty;
 }
+
+// An identifier or a literal: a tree that is its text.
+TokenTree text_tree(TokenTree::Kind kind, std::string text) {
+  TokenTree t;
+  t.kind = kind;
+  t.text = std::move(text);
+  return t;
+}
 }  // namespace token_debug
 
 TokenStream::TokenStream() = default;
@@ -30,10 +38,7 @@ const std::vector<TokenTree>& TokenStream::trees() const {
 }
 
 TokenTree TokenTree::ident(std::string text) {
-  TokenTree t;
-  t.kind = Kind::Ident;
-  t.text = std::move(text);
-  return t;
+  return token_debug::text_tree(Kind::Ident, std::move(text));
 }
 
 TokenTree TokenTree::punct(char ch, Spacing spacing) {
@@ -45,10 +50,7 @@ TokenTree TokenTree::punct(char ch, Spacing spacing) {
 }
 
 TokenTree TokenTree::literal(std::string text) {
-  TokenTree t;
-  t.kind = Kind::Literal;
-  t.text = std::move(text);
-  return t;
+  return token_debug::text_tree(Kind::Literal, std::move(text));
 }
 
 TokenTree TokenTree::group(Delimiter delimiter, TokenStream stream) {
