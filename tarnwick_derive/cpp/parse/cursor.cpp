@@ -4,38 +4,39 @@
 
 namespace twk {
 
-std::optional<std::string> next_ident(Cursor& c) {
+// File-local helpers, named so the unity build keeps them apart from others'.
+namespace cursor_take {
+
+// The text of the next tree when it is of `kind`, consuming it; else nothing.
+std::optional<std::string> take_text(Cursor& c, TokenTree::Kind kind) {
   const TokenTree* t = c.peek();
-  if (t == nullptr || !t->is_ident()) return std::nullopt;
+  if (t == nullptr || t->kind != kind) return std::nullopt;
   std::string text = t->text;
   c.advance();
   return text;
 }
 
+}  // namespace cursor_take
+
+std::optional<std::string> next_ident(Cursor& c) {
+  return cursor_take::take_text(c, TokenTree::Kind::Ident);
+}
+
 std::optional<std::string> next_punct(Cursor& c) {
-  const TokenTree* t = c.peek();
-  if (t == nullptr || !t->is_punct()) return std::nullopt;
-  std::string text = t->text;
-  c.advance();
-  return text;
+  return cursor_take::take_text(c, TokenTree::Kind::Punct);
 }
 
 std::optional<std::string> next_exact_punct(Cursor& c, std::string_view expected) {
   const TokenTree* t = c.peek();
-  if (t == nullptr || !t->is_punct() || t->text != expected) return std::nullopt;
-  std::string text = t->text;
-  c.advance();
-  return text;
+  if (t == nullptr || t->text != expected) return std::nullopt;
+  return next_punct(c);
 }
 
 std::optional<std::string> next_literal(Cursor& c) {
-  const TokenTree* t = c.peek();
-  if (t == nullptr || !t->is_literal()) return std::nullopt;
-  std::string text = t->text;
-  c.advance();
+  std::optional<std::string> text = cursor_take::take_text(c, TokenTree::Kind::Literal);
   // Only a plain string loses its quotes; the lexer guarantees it ends in one.
-  if (!text.empty() && text[0] == '"') {
-    text = text.size() >= 2 ? text.substr(1, text.size() - 2) : std::string();
+  if (text && !text->empty() && (*text)[0] == '"') {
+    *text = text->size() >= 2 ? text->substr(1, text->size() - 2) : std::string();
   }
   return text;
 }
