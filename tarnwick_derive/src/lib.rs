@@ -6,7 +6,7 @@
 //! dependencies, so it builds in a fraction of the time a `syn`-based derive
 //! takes. Use it through `tarnwick`, which re-exports every derive:
 //!
-//! ```ignore
+//! ```text
 //! use tarnwick::{DeJson, SerJson};
 //!
 //! #[derive(SerJson, DeJson)]
