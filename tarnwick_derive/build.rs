@@ -91,7 +91,11 @@ fn main() {
             .unwrap_or_else(|e| fail(&e))
     });
 
-    let lib = out.join(if msvc { "tarnwick_core.lib" } else { "libtarnwick_core.a" });
+    let lib = out.join(if msvc {
+        "tarnwick_core.lib"
+    } else {
+        "libtarnwick_core.a"
+    });
     let _ = fs::remove_file(&lib);
     let mut ar = if msvc {
         let mut c = Command::new("lib");
@@ -119,7 +123,9 @@ fn main() {
 
 /// The core's .cpp and .h files, without its tests and tools.
 fn collect(root: &Path, dir: &Path, out: &mut Vec<PathBuf>) {
-    let Ok(entries) = fs::read_dir(dir) else { return };
+    let Ok(entries) = fs::read_dir(dir) else {
+        return;
+    };
     for e in entries.flatten() {
         let p = e.path();
         if p.is_dir() {
