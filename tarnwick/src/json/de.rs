@@ -416,12 +416,7 @@ impl DeJsonState {
         }
     }
 
-    fn lex_word(
-        &mut self,
-        rest: &str,
-        p: usize,
-        word: &str,
-    ) -> Result<usize, DeJsonErr> {
+    fn lex_word(&mut self, rest: &str, p: usize, word: &str) -> Result<usize, DeJsonErr> {
         let b = rest.as_bytes();
         let end = p + word.len();
         if b.get(p..end) != Some(word.as_bytes())
@@ -456,10 +451,7 @@ impl DeJsonState {
             return Err(self.err_at("expected a digit".to_string(), b.len() - p));
         }
         if int_len > 1 && b[int_start] == b'0' {
-            return Err(self.err_at(
-                "leading zero in number".to_string(),
-                b.len() - int_start,
-            ));
+            return Err(self.err_at("leading zero in number".to_string(), b.len() - int_start));
         }
         let float = matches!(b.get(p), Some(b'.' | b'e' | b'E'));
         if !float && int_len <= 19 {
@@ -486,10 +478,7 @@ impl DeJsonState {
             }
             frac_len = p - frac_start;
             if frac_len == 0 {
-                return Err(self.err_at(
-                    "expected a digit after `.`".to_string(),
-                    b.len() - p,
-                ));
+                return Err(self.err_at("expected a digit after `.`".to_string(), b.len() - p));
             }
         }
         let mut exp: i32 = 0;
@@ -506,10 +495,7 @@ impl DeJsonState {
                 p += 1;
             }
             if p == exp_start {
-                return Err(self.err_at(
-                    "expected a digit in exponent".to_string(),
-                    b.len() - p,
-                ));
+                return Err(self.err_at("expected a digit in exponent".to_string(), b.len() - p));
             }
             if eneg {
                 exp = -exp;

@@ -9,8 +9,8 @@ use std::sync::Arc;
 
 use super::de::{DeJsonErr, DeJsonState, DeJsonTok};
 use super::ser::{write_str, SerJsonState};
-use crate::text::write::{push_i64, push_json_f32, push_json_f64, push_u128, push_u64};
 use super::{DeJson, SerJson};
+use crate::text::write::{push_i64, push_json_f32, push_json_f64, push_u128, push_u64};
 
 /// The current token as an unsigned integer, without consuming it.
 fn tok_u128(s: &DeJsonState, ty: &str) -> Result<u128, DeJsonErr> {

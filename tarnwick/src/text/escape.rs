@@ -74,9 +74,7 @@ pub(crate) fn ron_read_run(b: &[u8]) -> usize {
 fn ron_write_run(b: &[u8]) -> usize {
     run(
         b,
-        |x| {
-            bytes_eq(x, b'"') | bytes_eq(x, b'\\') | bytes_below(x, 0x20) | bytes_eq(x, 0x7f) != 0
-        },
+        |x| bytes_eq(x, b'"') | bytes_eq(x, b'\\') | bytes_below(x, 0x20) | bytes_eq(x, 0x7f) != 0,
         |c| c == b'"' || c == b'\\' || c < 0x20 || c == 0x7f,
     )
 }

@@ -149,9 +149,8 @@ fn lemire<F: ReadFloat>(q: i32, mut w: u64) -> Option<(u64, i32)> {
     let shift = upper + 64 - bits as i32 - 3;
     let mut m = hi >> shift;
     // floor(log2(10^q)) + 63, then the normalization and the bias.
-    let mut p2 = ((q.wrapping_mul(152_170 + 65_536)) >> 16) + 63 + upper
-        - lz as i32
-        - F::MINIMUM_EXPONENT;
+    let mut p2 =
+        ((q.wrapping_mul(152_170 + 65_536)) >> 16) + 63 + upper - lz as i32 - F::MINIMUM_EXPONENT;
     if p2 <= 0 {
         // Subnormal, or zero when everything is shifted out.
         if -p2 + 1 >= 64 {
@@ -251,12 +250,23 @@ mod tests {
         }
         // Halfway cases between floats, and the ends of the range.
         for e in -30..30 {
-            for m in [1u64, 5, 9007199254740993, 9007199254740995, 16777217, 33554431] {
+            for m in [
+                1u64,
+                5,
+                9007199254740993,
+                9007199254740995,
+                16777217,
+                33554431,
+            ] {
                 check::<f64>(m, e);
                 check::<f32>(m, e);
             }
         }
-        for (m, e) in [(2470328229206232720, -342), (17976931348623157, 292), (1, -324)] {
+        for (m, e) in [
+            (2470328229206232720, -342),
+            (17976931348623157, 292),
+            (1, -324),
+        ] {
             check::<f64>(m, e);
             check::<f64>(m + 1, e);
         }

@@ -51,6 +51,7 @@ fn pow10_up(e: i32) -> u128 {
 /// `cp * g / 2^128`, rounded to odd: its floor, with the lowest bit set when
 /// anything was cut off. The overestimate in `g` is too small to reach the
 /// bits kept, so the result is that of the exact product.
+#[inline(always)]
 fn round_to_odd(g: u128, cp: u64) -> u64 {
     let cp = u128::from(cp);
     let lo = cp * (g & u128::from(u64::MAX));
@@ -61,6 +62,7 @@ fn round_to_odd(g: u128, cp: u64) -> u64 {
 /// The shortest decimal of the positive value `c * 2^q`, whose neighbours are
 /// `(c ± 1) * 2^q` except that the one below is `(2c - 1) * 2^(q-1)` when
 /// `lower_closer` (the value starts a binade). `c` stays below 2^60.
+#[inline(always)]
 fn schubfach(c: u64, q: i32, lower_closer: bool) -> Decimal {
     let even = c & 1 == 0;
     let cb = c << 2;
@@ -104,9 +106,11 @@ fn schubfach(c: u64, q: i32, lower_closer: bool) -> Decimal {
 }
 
 /// `d * 10^e` without trailing zeros in `d`.
+#[inline(always)]
 fn trim(mut d: u64, mut e: i32) -> Decimal {
-    if d == 0 {
-        return Decimal { digits: 0, exp: 0 };
+    // Most values end in a non-zero digit: one test settles them.
+    if d % 10 != 0 || d == 0 {
+        return Decimal { digits: d, exp: e };
     }
     if d % 100_000_000 == 0 {
         d /= 100_000_000;
@@ -129,6 +133,7 @@ fn trim(mut d: u64, mut e: i32) -> Decimal {
 
 /// The shortest decimal of a float given as its significand field `frac`
 /// (`bits` wide) and biased exponent `be`; `bias` counts the fraction bits.
+#[inline(always)]
 fn shortest(frac: u64, be: i32, bits: u32, bias: i32) -> Decimal {
     if be == 0 {
         return schubfach(frac, 1 - bias, false);
@@ -139,10 +144,68 @@ fn shortest(frac: u64, be: i32, bits: u32, bias: i32) -> Decimal {
     if (-(bits as i32)..0).contains(&q) && c.trailing_zeros() >= q.unsigned_abs() {
         return trim(c >> -q, 0);
     }
+    if frac != 0 {
+        if let Some(d) = nearly_always(c, q) {
+            return d;
+        }
+    }
     schubfach(c, q, frac == 0 && be > 1)
 }
 
+/// [`schubfach`]'s answer from a single product, for a value whose
+/// neighbours are equally far: `None` when the value lies so close to a
+/// boundary or to halfway between two candidates that the approximation
+/// cannot tell, which leaves those few values to the exact computation.
+///
+/// With 10^k <= 2^q < 10^(k+1), the value scaled by 10^-k is V in [c, 10c)
+/// and its interval is V ± D with D = 2^(q-1) * 10^-k in [1/2, 5). Both are
+/// computed with 64 fraction bits and errors below one unit of the last.
+#[inline(always)]
+#[inline(always)]
+fn nearly_always(c: u64, q: i32) -> Option<Decimal> {
+    const MARGIN: u128 = 4;
+    let k = floor_log10_pow2(q);
+    let h = q + floor_log2_pow10(-k) + 1;
+    let g = pow10_up(-k);
+    let (g_hi, g_lo) = (g >> 64, g & u128::from(u64::MAX));
+    let c = u128::from(c);
+    // V * 2^64 = c * g * 2^(h - 64)
+    let v = (c * g_hi << h) + ((c * g_lo) >> (64 - h));
+    let d = g >> (65 - h);
+    let one = 1u128 << 64;
+    let s = (v >> 64) as u64;
+    if s < 100 {
+        return None;
+    }
+    // A multiple of ten inside the interval is the shortest (at most one is).
+    let sp = s / 10;
+    let below = v - u128::from(sp * 10) * one;
+    let above = u128::from(sp * 10 + 10) * one - v;
+    let up_in = below + MARGIN < d;
+    let wp_in = above + MARGIN < d;
+    let up_out = below > d + MARGIN;
+    let wp_out = above > d + MARGIN;
+    // Otherwise the nearer of the two integers around V; as D >= 1/2 it is
+    // inside, and it does not end in zero.
+    let f = v as u64 as u128;
+    let half = one / 2;
+    let near_half = f + MARGIN >= half && f <= half + MARGIN;
+    let tens = up_in | wp_in;
+    // One rarely taken branch; the choices below compile to selects, as
+    // which of them applies is as good as random.
+    if !(up_in | up_out) | !(wp_in | wp_out) | (up_in & wp_in) | (!tens & near_half) {
+        return None;
+    }
+    let digits = if tens {
+        sp + u64::from(wp_in)
+    } else {
+        s + u64::from(f > half)
+    };
+    Some(trim(digits, k + i32::from(tens)))
+}
+
 /// The shortest decimal of `|v|`; `v` must be finite and not zero.
+#[inline]
 pub(crate) fn shortest_f64(v: f64) -> Decimal {
     let bits = v.to_bits();
     shortest(
@@ -155,6 +218,7 @@ pub(crate) fn shortest_f64(v: f64) -> Decimal {
 
 /// The shortest decimal of `|v|` that reads back as this `f32`; `v` must be
 /// finite and not zero.
+#[inline]
 pub(crate) fn shortest_f32(v: f32) -> Decimal {
     let bits = v.to_bits();
     shortest(

@@ -130,7 +130,10 @@ fn agrees(ours: Decimal, std_text: &str, exact: impl Fn(usize) -> String) -> Res
     if ours == theirs {
         return Ok(());
     }
-    let (lo, hi) = (ours.digits.min(theirs.digits), ours.digits.max(theirs.digits));
+    let (lo, hi) = (
+        ours.digits.min(theirs.digits),
+        ours.digits.max(theirs.digits),
+    );
     let halfway = format!("{lo}5");
     let text = exact(halfway.len() + 20);
     let expansion = text.trim_start_matches('-').split('e').next().unwrap_or("");
@@ -200,7 +203,16 @@ fn shortest_digits_match_the_standard_library_on_random_and_edge_values() {
         check_f64(n as f64 / 1000.0);
         check_f32(n as f32 / 100.0);
     }
-    for v in [f64::MAX, f64::MIN_POSITIVE, f64::EPSILON, 1e22, 1e23, 5e-324, 0.1, 0.3] {
+    for v in [
+        f64::MAX,
+        f64::MIN_POSITIVE,
+        f64::EPSILON,
+        1e22,
+        1e23,
+        5e-324,
+        0.1,
+        0.3,
+    ] {
         check_f64(v);
     }
 }
@@ -259,7 +271,11 @@ fn debug_layout_matches_the_standard_library() {
         push_debug_f64(&mut ours, v);
         // Ties aside (see `agrees`), the texts are the same.
         if ours != std_text {
-            assert_eq!(ours.parse::<f64>().unwrap().to_bits(), v.to_bits(), "{std_text}");
+            assert_eq!(
+                ours.parse::<f64>().unwrap().to_bits(),
+                v.to_bits(),
+                "{std_text}"
+            );
             assert_eq!(ours.len(), std_text.len(), "{std_text}");
         }
         let f = v as f32;
@@ -267,7 +283,11 @@ fn debug_layout_matches_the_standard_library() {
         let mut ours = String::new();
         push_debug_f32(&mut ours, f);
         if ours != std_text {
-            assert_eq!(ours.parse::<f32>().unwrap().to_bits(), f.to_bits(), "{std_text}");
+            assert_eq!(
+                ours.parse::<f32>().unwrap().to_bits(),
+                f.to_bits(),
+                "{std_text}"
+            );
             assert_eq!(ours.len(), std_text.len(), "{std_text}");
         }
     }

@@ -14,12 +14,12 @@ const DIGITS2: &[u8; 200] = b"0001020304050607080910111213141516171819\
 /// check when it is appended runs a word at a time.
 #[repr(align(16))]
 struct Buf {
-    b: [u8; 48],
+    b: [u8; 64],
 }
 
 impl Buf {
     fn new() -> Self {
-        Buf { b: [0; 48] }
+        Buf { b: [0; 64] }
     }
 }
 
@@ -29,32 +29,79 @@ fn push_ascii(out: &mut String, b: &[u8]) {
     out.push_str(core::str::from_utf8(b).unwrap_or_default());
 }
 
-/// Writes the `n` digits of `v` (which has exactly `n`, or fewer when it is
-/// to be zero-padded on the left) to `b[..n]`.
-#[inline]
-fn digits_into(b: &mut [u8], mut v: u64, n: usize) {
+/// Writes the `n` digits of `v` (at most 8; fewer when `v` is to be
+/// zero-padded on the left) to `b[..n]`.
+#[inline(always)]
+fn digits8_into(b: &mut [u8], mut v: u32, n: usize) {
     let mut p = n;
-    while v >= 100 {
+    while p >= 2 {
         let r = (v % 100) as usize * 2;
         v /= 100;
         p -= 2;
         b[p..p + 2].copy_from_slice(&DIGITS2[r..r + 2]);
     }
-    if v >= 10 {
-        let r = v as usize * 2;
-        p -= 2;
-        b[p..p + 2].copy_from_slice(&DIGITS2[r..r + 2]);
-    } else if p > 0 {
-        p -= 1;
-        b[p] = b'0' + v as u8;
+    if p == 1 {
+        b[0] = b'0' + v as u8;
     }
-    b[..p].fill(b'0');
+}
+
+/// Writes the `n` digits of `v` (fewer when `v` is to be zero-padded on the
+/// left) to `b[..n]`, eight at a time in 32-bit arithmetic.
+#[inline]
+fn digits_into(b: &mut [u8], mut v: u64, n: usize) {
+    let mut end = n;
+    while end > 8 {
+        let lo = (v % 100_000_000) as u32;
+        v /= 100_000_000;
+        digits8_into(&mut b[end - 8..end], lo, 8);
+        end -= 8;
+    }
+    digits8_into(b, v as u32, end);
+}
+
+/// The eight ASCII digits of `x` (below 10^8, zero-padded), computed in
+/// parallel lanes of one word.
+#[inline(always)]
+fn eight_digits(x: u32) -> [u8; 8] {
+    let x = u64::from(x);
+    // Two 4-digit halves in 32-bit lanes, the leading one in the low lane.
+    let v = x / 10_000 | (x % 10_000) << 32;
+    // Each into two 2-digit values in 16-bit lanes (floor(y * 10486 / 2^20)
+    // is y / 100 for y below 10^4) ...
+    let hundreds = (v * 10_486 >> 20) & 0x0000_007f_0000_007f;
+    let v = hundreds | (v - hundreds * 100) << 16;
+    // ... and each of those into two digits in bytes (y * 103 / 2^10 is
+    // y / 10 for y below 100).
+    let tens = (v * 103 >> 10) & 0x000f_000f_000f_000f;
+    let v = tens | (v - tens * 10) << 8;
+    (v + 0x3030_3030_3030_3030).to_le_bytes()
+}
+
+/// The digits of `v` (below 10^24) right-aligned in 24 bytes, zero-padded.
+#[inline(always)]
+fn digits24(v: u64) -> [u8; 24] {
+    let mut t = [0u8; 24];
+    t[..8].copy_from_slice(&eight_digits((v / 10_000_000_000_000_000) as u32));
+    t[8..16].copy_from_slice(&eight_digits((v / 100_000_000 % 100_000_000) as u32));
+    t[16..].copy_from_slice(&eight_digits((v % 100_000_000) as u32));
+    t
 }
 
 /// How many decimal digits `v` has (1 for 0).
-#[inline]
+#[inline(always)]
 fn len_u64(v: u64) -> usize {
-    v.checked_ilog10().unwrap_or(0) as usize + 1
+    const POW: [u64; 20] = {
+        let mut t = [1u64; 20];
+        let mut i = 1;
+        while i < 20 {
+            t[i] = t[i - 1] * 10;
+            i += 1;
+        }
+        t
+    };
+    // bits * log10(2) is the length or one less.
+    let guess = ((64 - (v | 1).leading_zeros()) * 1233 >> 12) as usize;
+    guess + usize::from((v | 1) >= POW[guess])
 }
 
 /// Appends the decimal digits of `v`.
@@ -113,63 +160,64 @@ fn json_plain(kk: i32, low: i32, high: i32) -> bool {
     kk > low && kk <= high
 }
 
-/// Writes `-` when `neg`, then `d` (not zero) as plain digits with a
-/// fraction, or as `D.DDD` with an exponent after `e`, or after `e_plus`
-/// when the exponent is not negative.
-fn push_decimal(out: &mut String, neg: bool, d: Decimal, plain: bool, e_plus: &str) {
+/// Writes `-` when `neg`, then `d` (not zero, `n` digits) as plain digits
+/// with a fraction, or as `D.DDD` with an exponent after `e`, or after
+/// `e_plus` when the exponent is not negative.
+#[inline(always)]
+fn push_decimal(out: &mut String, neg: bool, d: Decimal, n: usize, plain: bool, e_plus: &str) {
+    // The digits once, then copied into place with fixed-size copies.
+    let mut all = [b'0'; 48];
+    all[..24].copy_from_slice(&digits24(d.digits));
+    let t = &all[24 - n..];
     let mut buf = Buf::new();
     let b = &mut buf.b;
-    let mut p = 0;
-    if neg {
-        b[0] = b'-';
-        p = 1;
-    }
-    let n = d.len() as usize;
+    let mut p = usize::from(neg);
+    b[0] = b'-';
     let kk = d.exp + n as i32;
     if plain {
         if kk <= 0 {
-            // 0.000DDD
+            // 0.000DDD, with at most 6 zeros after the point.
             let z = (-kk) as usize;
-            b[p..p + 2 + z].fill(b'0');
-            b[p + 1] = b'.';
-            p += 2 + z;
-            digits_into(&mut b[p..], d.digits, n);
-            p += n;
+            b[p..p + 8].copy_from_slice(b"0.000000");
+            b[p + 2 + z..p + 2 + z + 17].copy_from_slice(&t[..17]);
+            p += 2 + z + n;
         } else if kk as usize >= n {
-            // DDD000.0
+            // DDD000.0: the digits and the zeros after them, up to 17.
             let k = kk as usize;
-            digits_into(&mut b[p..], d.digits, n);
-            b[p + n..p + k].fill(b'0');
+            b[p..p + 17].copy_from_slice(&t[..17]);
+            b[p + n..p + n + 17].fill(b'0');
             b[p + k..p + k + 2].copy_from_slice(b".0");
             p += k + 2;
         } else {
-            // DD.DDD: write the digits one place apart, then the point.
+            // DD.DDD
             let k = kk as usize;
-            digits_into(&mut b[p + 1..], d.digits, n);
-            b.copy_within(p + 1..p + 1 + k, p);
+            b[p..p + 16].copy_from_slice(&t[..16]);
             b[p + k] = b'.';
+            b[p + k + 1..p + k + 17].copy_from_slice(&t[k..k + 16]);
             p += n + 1;
         }
         push_ascii(out, &b[..p]);
         return;
     }
     // D.DDDe±X
-    digits_into(&mut b[p + 1..], d.digits, n);
-    b[p] = b[p + 1];
-    if n > 1 {
-        b[p + 1] = b'.';
-        p += n + 1;
-    } else {
-        p += 1;
-    }
-    push_ascii(out, &b[..p]);
+    b[p] = t[0];
+    b[p + 1] = b'.';
+    b[p + 2..p + 18].copy_from_slice(&t[1..17]);
+    p += if n > 1 { n + 1 } else { 1 };
     let x = kk - 1;
-    if x < 0 {
-        out.push('e');
+    let sign: &[u8] = if x < 0 { b"e-" } else { e_plus.as_bytes() };
+    b[p..p + sign.len()].copy_from_slice(sign);
+    p += sign.len();
+    let x = x.unsigned_abs();
+    let xn = if x >= 100 {
+        3
+    } else if x >= 10 {
+        2
     } else {
-        out.push_str(e_plus);
-    }
-    push_i64(out, i64::from(x));
+        1
+    };
+    digits8_into(&mut b[p..], x, xn);
+    push_ascii(out, &b[..p + xn]);
 }
 
 /// Appends `v` as serde_json writes it: the shortest text that reads back
@@ -181,8 +229,9 @@ pub(crate) fn push_json_f64(out: &mut String, v: f64) {
         out.push_str(if v.is_sign_negative() { "-0.0" } else { "0.0" });
     } else {
         let d = shortest_f64(v);
-        let plain = json_plain(d.exp + d.len() as i32, -5, 16);
-        push_decimal(out, v < 0.0, d, plain, "e+");
+        let n = len_u64(d.digits);
+        let plain = json_plain(d.exp + n as i32, -5, 16);
+        push_decimal(out, v < 0.0, d, n, plain, "e+");
     }
 }
 
@@ -194,8 +243,9 @@ pub(crate) fn push_json_f32(out: &mut String, v: f32) {
         out.push_str(if v.is_sign_negative() { "-0.0" } else { "0.0" });
     } else {
         let d = shortest_f32(v);
-        let plain = json_plain(d.exp + d.len() as i32, -6, 13);
-        push_decimal(out, v < 0.0, d, plain, "e+");
+        let n = len_u64(d.digits);
+        let plain = json_plain(d.exp + n as i32, -6, 13);
+        push_decimal(out, v < 0.0, d, n, plain, "e+");
     }
 }
 
@@ -211,7 +261,9 @@ pub(crate) fn push_debug_f64(out: &mut String, v: f64) {
     } else {
         let a = v.abs();
         // Plain digits from 1e-4 up to below 1e16, else an exponent.
-        push_decimal(out, v < 0.0, shortest_f64(v), (1e-4..1e16).contains(&a), "e");
+        let d = shortest_f64(v);
+        let plain = (1e-4..1e16).contains(&a);
+        push_decimal(out, v < 0.0, d, len_u64(d.digits), plain, "e");
     }
 }
 
@@ -225,6 +277,8 @@ pub(crate) fn push_debug_f32(out: &mut String, v: f32) {
         out.push_str(if v.is_sign_negative() { "-0.0" } else { "0.0" });
     } else {
         let a = v.abs();
-        push_decimal(out, v < 0.0, shortest_f32(v), (1e-4..1e16).contains(&a), "e");
+        let d = shortest_f32(v);
+        let plain = (1e-4..1e16).contains(&a);
+        push_decimal(out, v < 0.0, d, len_u64(d.digits), plain, "e");
     }
 }
