@@ -384,27 +384,31 @@ impl DeJsonState {
 
     /// The length of the whitespace at the start of `b`, counting lines.
     fn skip_ws(&mut self, b: &[u8]) -> usize {
-        const SPACES: u64 = u64::from_ne_bytes([b' '; 8]);
+        const SPACES: u64 = u64::from_le_bytes([b' '; 8]);
         let mut p = 0;
-        while let Some(&c) = b.get(p) {
-            match c {
-                b' ' => {
-                    p += 1;
-                    // Indentation comes in runs: take eight at a time.
-                    while b.get(p..p + 8).is_some_and(|w| w == SPACES.to_ne_bytes()) {
-                        p += 8;
-                    }
+        loop {
+            // Indentation comes in runs of spaces: jump over them eight at a
+            // time, then to the first byte that is not one.
+            while let Some(chunk) = b.get(p..p + 8) {
+                let mut w = [0u8; 8];
+                w.copy_from_slice(chunk);
+                let x = u64::from_le_bytes(w) ^ SPACES;
+                if x != 0 {
+                    p += (x.trailing_zeros() / 8) as usize;
+                    break;
                 }
-                b'\t' | b'\r' => p += 1,
-                b'\n' => {
+                p += 8;
+            }
+            match b.get(p) {
+                Some(b' ' | b'\t' | b'\r') => p += 1,
+                Some(b'\n') => {
                     p += 1;
                     self.line += 1;
                     self.line_start = b.len() - p;
                 }
-                _ => break,
+                _ => return p,
             }
         }
-        p
     }
 
     fn err_char(&self, rest: &str, p: usize) -> DeJsonErr {

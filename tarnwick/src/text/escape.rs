@@ -5,7 +5,7 @@ const ONES: u64 = 0x0101_0101_0101_0101;
 const HIGH: u64 = 0x8080_8080_8080_8080;
 
 /// The high bit of every byte of `x` equal to `c`, and maybe of bytes above
-/// such a byte (the borrow runs upwards), so only "none" is exact.
+/// such a byte (the borrow runs upwards): the lowest flag is exact.
 #[inline(always)]
 fn bytes_eq(x: u64, c: u8) -> u64 {
     let y = x ^ (ONES * u64::from(c));
@@ -27,13 +27,15 @@ fn word(b: &[u8], p: usize) -> Option<u64> {
 }
 
 /// The length of the run at the start of `b` free of the bytes `stop`
-/// marks, checking eight bytes at a time with `any` before looking closer.
+/// marks. Eight bytes at a time, `mask` flags the stop bytes of a word; its
+/// lowest flag is always exact, so it gives the position.
 #[inline(always)]
-fn run(b: &[u8], any: impl Fn(u64) -> bool, stop: impl Fn(u8) -> bool) -> usize {
+fn run(b: &[u8], mask: impl Fn(u64) -> u64, stop: impl Fn(u8) -> bool) -> usize {
     let mut p = 0;
     while let Some(x) = word(b, p) {
-        if any(x) {
-            break;
+        let m = mask(x);
+        if m != 0 {
+            return p + (m.trailing_zeros() / 8) as usize;
         }
         p += 8;
     }
@@ -52,7 +54,7 @@ fn run(b: &[u8], any: impl Fn(u64) -> bool, stop: impl Fn(u8) -> bool) -> usize 
 pub(crate) fn json_run(b: &[u8]) -> usize {
     run(
         b,
-        |x| bytes_eq(x, b'"') | bytes_eq(x, b'\\') | bytes_below(x, 0x20) != 0,
+        |x| bytes_eq(x, b'"') | bytes_eq(x, b'\\') | bytes_below(x, 0x20),
         |c| c == b'"' || c == b'\\' || c < 0x20,
     )
 }
@@ -63,7 +65,7 @@ pub(crate) fn json_run(b: &[u8]) -> usize {
 pub(crate) fn ron_read_run(b: &[u8]) -> usize {
     run(
         b,
-        |x| bytes_eq(x, b'"') | bytes_eq(x, b'\\') != 0,
+        |x| bytes_eq(x, b'"') | bytes_eq(x, b'\\'),
         |c| c == b'"' || c == b'\\',
     )
 }
@@ -74,7 +76,7 @@ pub(crate) fn ron_read_run(b: &[u8]) -> usize {
 fn ron_write_run(b: &[u8]) -> usize {
     run(
         b,
-        |x| bytes_eq(x, b'"') | bytes_eq(x, b'\\') | bytes_below(x, 0x20) | bytes_eq(x, 0x7f) != 0,
+        |x| bytes_eq(x, b'"') | bytes_eq(x, b'\\') | bytes_below(x, 0x20) | bytes_eq(x, 0x7f),
         |c| c == b'"' || c == b'\\' || c < 0x20 || c == 0x7f,
     )
 }
