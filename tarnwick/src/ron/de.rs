@@ -8,6 +8,8 @@
 //! a name (`(None, A)`) is still read by its own type.
 
 use super::DeRonErr;
+use crate::text::escape::ron_read_run;
+use crate::text::read::{to_float, ReadFloat};
 use core::str::Chars;
 
 /// Nesting beyond this depth is an error rather than a stack overflow.
@@ -93,58 +95,6 @@ pub(crate) fn scan_ident(s: &str) -> Option<(usize, usize)> {
     (p > 0).then_some((0, p))
 }
 
-/// What the float reader needs of `f32` and `f64`.
-pub(crate) trait Float: core::str::FromStr + Copy {
-    const NAME: &'static str;
-    fn is_inf(self) -> bool;
-    /// `mant` × 10^`scale` when one correctly rounded operation on exact
-    /// operands gives it (`sig` significant digits), else `None`.
-    fn exact(mant: u64, sig: u32, scale: i32, neg: bool) -> Option<Self>;
-}
-
-impl Float for f64 {
-    const NAME: &'static str = "f64";
-    fn is_inf(self) -> bool {
-        self.is_infinite()
-    }
-    fn exact(mant: u64, sig: u32, scale: i32, neg: bool) -> Option<Self> {
-        const POW: [f64; 23] = [
-            1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-            1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22,
-        ];
-        if sig > 15 || mant >= 1 << 53 || !(-22..=22).contains(&scale) {
-            return None;
-        }
-        let m = mant as f64;
-        let v = if scale < 0 {
-            m / POW[(-scale) as usize]
-        } else {
-            m * POW[scale as usize]
-        };
-        Some(if neg { -v } else { v })
-    }
-}
-
-impl Float for f32 {
-    const NAME: &'static str = "f32";
-    fn is_inf(self) -> bool {
-        self.is_infinite()
-    }
-    fn exact(mant: u64, sig: u32, scale: i32, neg: bool) -> Option<Self> {
-        const POW: [f32; 11] = [1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10];
-        if sig > 7 || mant >= 1 << 24 || !(-10..=10).contains(&scale) {
-            return None;
-        }
-        let m = mant as f32;
-        let v = if scale < 0 {
-            m / POW[(-scale) as usize]
-        } else {
-            m * POW[scale as usize]
-        };
-        Some(if neg { -v } else { v })
-    }
-}
-
 /// Moves `i` to `p` bytes into `s`, its current text.
 #[inline]
 pub(crate) fn adv<'a>(i: &mut Chars<'a>, s: &'a str, p: usize) {
@@ -200,25 +150,25 @@ pub(crate) fn skip_ws(i: &mut Chars) -> Result<(), DeRonErr> {
 
 #[inline(never)]
 fn skip_ws_slow(i: &mut Chars) -> Result<(), DeRonErr> {
-    const SPACES8: u64 = u64::from_ne_bytes([b' '; 8]);
+    const SPACES: u64 = u64::from_le_bytes([b' '; 8]);
     let s = i.as_str();
     let b = s.as_bytes();
     let mut p = 0;
     loop {
-        match b.get(p) {
-            Some(b' ') => {
-                // Indentation comes in runs of spaces: take eight at a time.
-                p += 1;
-                while let Some(chunk) = b.get(p..p + 8) {
-                    let mut word = [0u8; 8];
-                    word.copy_from_slice(chunk);
-                    if u64::from_ne_bytes(word) != SPACES8 {
-                        break;
-                    }
-                    p += 8;
-                }
+        // Indentation comes in runs of spaces: jump over them eight at a
+        // time, then straight to the first byte that is not one.
+        while let Some(chunk) = b.get(p..p + 8) {
+            let mut w = [0u8; 8];
+            w.copy_from_slice(chunk);
+            let x = u64::from_le_bytes(w) ^ SPACES;
+            if x != 0 {
+                p += (x.trailing_zeros() / 8) as usize;
+                break;
             }
-            Some(b'\t' | b'\n' | b'\r' | 0x0b | 0x0c) => p += 1,
+            p += 8;
+        }
+        match b.get(p) {
+            Some(b' ' | b'\t' | b'\n' | b'\r' | 0x0b | 0x0c) => p += 1,
             Some(b'/') => match b.get(p + 1) {
                 Some(b'/') => {
                     p = b[p..]
@@ -603,7 +553,7 @@ impl DeRonState {
     /// Reads a float: decimal digits with an optional fraction and exponent,
     /// `_` between digits, or `inf`, `-inf`, `NaN`. A finite literal that
     /// does not fit the type is an error, not an infinity.
-    pub(crate) fn read_float<F: Float>(&mut self, i: &mut Chars) -> Result<F, DeRonErr> {
+    pub(crate) fn read_float<F: ReadFloat>(&mut self, i: &mut Chars) -> Result<F, DeRonErr> {
         skip_ws(i)?;
         let s = i.as_str();
         let b = s.as_bytes();
@@ -678,7 +628,7 @@ impl DeRonState {
         if b.get(p).is_some_and(|&c| is_ident_char(c) || c == b'.') {
             return Err(expected(i, "a number"));
         }
-        let parsed = if let Some(v) = F::exact(mant, sig, scale, neg) {
+        let parsed = if let Some(v) = to_float::<F>(neg, mant, scale, sig > 19) {
             Ok(v)
         } else if under {
             self.scratch.clear();
@@ -714,10 +664,10 @@ impl DeRonState {
         let mut p = 1;
         let mut start = 1;
         loop {
-            let Some(q) = b[p..].iter().position(|&c| c == b'"' || c == b'\\') else {
+            p += ron_read_run(&b[p..]);
+            if p == b.len() {
                 return Err(err_at("unterminated string".to_string(), s.len()));
-            };
-            p += q;
+            }
             out.push_str(&s[start..p]);
             if b[p] == b'"' {
                 adv(i, s, p + 1);

@@ -68,6 +68,7 @@ def main():
     print("/// The smallest power of ten in [`POW10`].")
     print(f"pub(crate) const POW10_MIN: i32 = {LOW};")
     print("/// The largest power of ten in [`POW10`].")
+    print("#[cfg(test)]")
     print(f"pub(crate) const POW10_MAX: i32 = {HIGH};")
     print()
     print("/// Truncated 128-bit significands of 10^e, from `POW10_MIN` up.")

@@ -5,6 +5,7 @@
 /// The smallest power of ten in [`POW10`].
 pub(crate) const POW10_MIN: i32 = -342;
 /// The largest power of ten in [`POW10`].
+#[cfg(test)]
 pub(crate) const POW10_MAX: i32 = 324;
 
 /// Truncated 128-bit significands of 10^e, from `POW10_MIN` up.

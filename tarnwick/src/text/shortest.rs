@@ -15,13 +15,6 @@ pub(crate) struct Decimal {
     pub exp: i32,
 }
 
-impl Decimal {
-    /// How many digits `digits` has.
-    pub fn len(&self) -> u32 {
-        self.digits.checked_ilog10().unwrap_or(0) + 1
-    }
-}
-
 /// floor(log10(2^e)), exact for |e| <= 5_456_721.
 fn floor_log10_pow2(e: i32) -> i32 {
     ((i64::from(e) * 661_971_961_083) >> 41) as i32
@@ -160,7 +153,6 @@ fn shortest(frac: u64, be: i32, bits: u32, bias: i32) -> Decimal {
 /// With 10^k <= 2^q < 10^(k+1), the value scaled by 10^-k is V in [c, 10c)
 /// and its interval is V ± D with D = 2^(q-1) * 10^-k in [1/2, 5). Both are
 /// computed with 64 fraction bits and errors below one unit of the last.
-#[inline(always)]
 #[inline(always)]
 fn nearly_always(c: u64, q: i32) -> Option<Decimal> {
     const MARGIN: u128 = 4;
