@@ -468,7 +468,8 @@ impl DeJsonState {
             }
         }
         // What is left of the integers: `-0`, or beyond 64 bits.
-        if !float && !(neg && int_len == 1 && mant == 0) {
+        let minus_zero = neg && int_len == 1 && mant == 0;
+        if !float && !minus_zero {
             return Ok((self.big_int(rest, start, p), p));
         }
         // A float, or `-0`, which is read as one so that `f64` keeps its sign.

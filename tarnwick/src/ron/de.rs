@@ -95,6 +95,13 @@ pub(crate) fn scan_ident(s: &str) -> Option<(usize, usize)> {
     (p > 0).then_some((0, p))
 }
 
+/// The value of the digit at `p` of `b`, if there is one.
+#[inline(always)]
+fn digit(b: &[u8], p: usize) -> Option<u64> {
+    let d = b.get(p)?.wrapping_sub(b'0');
+    (d < 10).then_some(u64::from(d))
+}
+
 /// Moves `i` to `p` bytes into `s`, its current text.
 #[inline]
 pub(crate) fn adv<'a>(i: &mut Chars<'a>, s: &'a str, p: usize) {
@@ -575,27 +582,54 @@ impl DeRonState {
         let mut scale: i32 = 0;
         let mut digits = false;
         let mut under = false;
-        let mut frac = false;
-        loop {
-            match b.get(p) {
-                Some(&c) if c.is_ascii_digit() => {
-                    digits = true;
-                    if sig < 19 {
-                        mant = mant * 10 + u64::from(c - b'0');
-                        if mant != 0 {
-                            sig += 1;
-                        }
-                        scale = scale.saturating_sub(i32::from(frac));
-                    } else {
-                        sig = sig.saturating_add(1);
-                        scale = scale.saturating_add(i32::from(!frac));
-                    }
-                }
-                Some(b'_') if digits => under = true,
-                Some(b'.') if !frac => frac = true,
-                _ => break,
+        let mut frac;
+        // Plain digits, a point and digits, in tight loops; anything else
+        // (a `_`, more than 19 digits) restarts in the general loop below.
+        let mut q = p;
+        while let Some(d) = digit(b, q) {
+            mant = mant.wrapping_mul(10).wrapping_add(d);
+            q += 1;
+        }
+        let int_len = q - p;
+        let mut frac_len = 0;
+        if b.get(q) == Some(&b'.') {
+            q += 1;
+            let frac_start = q;
+            while let Some(d) = digit(b, q) {
+                mant = mant.wrapping_mul(10).wrapping_add(d);
+                q += 1;
             }
-            p += 1;
+            frac_len = q - frac_start;
+        }
+        if b.get(q) != Some(&b'_') && int_len + frac_len <= 19 {
+            digits = int_len + frac_len > 0;
+            scale = -(frac_len as i32);
+            sig = (int_len + frac_len) as u32;
+            p = q;
+        } else {
+            mant = 0;
+            frac = false;
+            loop {
+                match b.get(p) {
+                    Some(&c) if c.is_ascii_digit() => {
+                        digits = true;
+                        if sig < 19 {
+                            mant = mant * 10 + u64::from(c - b'0');
+                            if mant != 0 {
+                                sig += 1;
+                            }
+                            scale = scale.saturating_sub(i32::from(frac));
+                        } else {
+                            sig = sig.saturating_add(1);
+                            scale = scale.saturating_add(i32::from(!frac));
+                        }
+                    }
+                    Some(b'_') if digits => under = true,
+                    Some(b'.') if !frac => frac = true,
+                    _ => break,
+                }
+                p += 1;
+            }
         }
         if !digits {
             return Err(expected(i, "a number"));

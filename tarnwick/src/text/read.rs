@@ -279,6 +279,6 @@ mod tests {
         let m = 1_000_000_000_000_000_111u64;
         assert_eq!(to_float::<f64>(false, m, -18, true), None);
         let v = to_float::<f64>(false, 1_234_567_890_123_456_789, -18, true);
-        assert_eq!(v, Some(1.234567890123456789));
+        assert_eq!(v, Some("1.234567890123456789".parse().unwrap()));
     }
 }

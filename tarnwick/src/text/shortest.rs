@@ -162,7 +162,7 @@ fn nearly_always(c: u64, q: i32) -> Option<Decimal> {
     let (g_hi, g_lo) = (g >> 64, g & u128::from(u64::MAX));
     let c = u128::from(c);
     // V * 2^64 = c * g * 2^(h - 64)
-    let v = (c * g_hi << h) + ((c * g_lo) >> (64 - h));
+    let v = ((c * g_hi) << h) + ((c * g_lo) >> (64 - h));
     let d = g >> (65 - h);
     let one = 1u128 << 64;
     let s = (v >> 64) as u64;

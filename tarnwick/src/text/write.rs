@@ -65,15 +65,15 @@ fn digits_into(b: &mut [u8], mut v: u64, n: usize) {
 fn eight_digits(x: u32) -> [u8; 8] {
     let x = u64::from(x);
     // Two 4-digit halves in 32-bit lanes, the leading one in the low lane.
-    let v = x / 10_000 | (x % 10_000) << 32;
+    let v = (x / 10_000) | ((x % 10_000) << 32);
     // Each into two 2-digit values in 16-bit lanes (floor(y * 10486 / 2^20)
     // is y / 100 for y below 10^4) ...
-    let hundreds = (v * 10_486 >> 20) & 0x0000_007f_0000_007f;
-    let v = hundreds | (v - hundreds * 100) << 16;
+    let hundreds = ((v * 10_486) >> 20) & 0x0000_007f_0000_007f;
+    let v = hundreds | ((v - hundreds * 100) << 16);
     // ... and each of those into two digits in bytes (y * 103 / 2^10 is
     // y / 10 for y below 100).
-    let tens = (v * 103 >> 10) & 0x000f_000f_000f_000f;
-    let v = tens | (v - tens * 10) << 8;
+    let tens = ((v * 103) >> 10) & 0x000f_000f_000f_000f;
+    let v = tens | ((v - tens * 10) << 8);
     (v + 0x3030_3030_3030_3030).to_le_bytes()
 }
 
@@ -100,7 +100,7 @@ fn len_u64(v: u64) -> usize {
         t
     };
     // bits * log10(2) is the length or one less.
-    let guess = ((64 - (v | 1).leading_zeros()) * 1233 >> 12) as usize;
+    let guess = (((64 - (v | 1).leading_zeros()) * 1233) >> 12) as usize;
     guess + usize::from((v | 1) >= POW[guess])
 }
 
