@@ -10,8 +10,7 @@ use std::env;
 use std::ffi::OsString;
 use std::fs;
 use std::path::{Path, PathBuf};
-use std::process::Command;
-use std::thread;
+use std::process::{Child, Command, Stdio};
 
 fn main() {
     let root = PathBuf::from(env::var_os("CARGO_MANIFEST_DIR").unwrap()).join("cpp");
@@ -60,36 +59,33 @@ fn main() {
         .map(|f| f.split_whitespace().map(String::from).collect())
         .unwrap_or_default();
 
-    let objects: Vec<PathBuf> = thread::scope(|scope| {
-        let jobs: Vec<_> = inputs
-            .iter()
-            .enumerate()
-            .map(|(n, src)| {
-                let obj = out.join(format!("core{n}.{}", if msvc { "obj" } else { "o" }));
-                let mut cmd = Command::new(&cxx);
-                if msvc {
-                    cmd.args(["/nologo", "/c", "/EHsc", "/std:c++17", "/utf-8"])
-                        .arg(format!("/O{}", if opt == "0" { "d" } else { "1" }))
-                        .arg(format!("/I{}", root.display()))
-                        .arg(format!("/Fo{}", obj.display()));
-                } else {
-                    cmd.args(["-c", "-std=c++17", "-fPIC", "-w"])
-                        .arg(format!("-O{opt}"))
-                        .arg("-I")
-                        .arg(&root)
-                        .arg("-o")
-                        .arg(&obj);
-                }
-                cmd.args(&extra).arg(src);
-                let cxx = cxx.clone();
-                scope.spawn(move || run(cmd, &cxx).map(|()| obj))
-            })
-            .collect();
-        jobs.into_iter()
-            .map(|j| j.join().unwrap())
-            .collect::<Result<_, String>>()
-            .unwrap_or_else(|e| fail(&e))
-    });
+    // One compiler process per unity file, all running at once; their
+    // output is collected in turn.
+    let mut objects = Vec::new();
+    let mut children = Vec::new();
+    for (n, src) in inputs.iter().enumerate() {
+        let obj = out.join(format!("core{n}.{}", if msvc { "obj" } else { "o" }));
+        let mut cmd = Command::new(&cxx);
+        if msvc {
+            cmd.args(["/nologo", "/c", "/EHsc", "/std:c++17", "/utf-8"])
+                .arg(if opt == "0" { "/Od" } else { "/O1" })
+                .arg(format!("/I{}", root.display()))
+                .arg(format!("/Fo{}", obj.display()));
+        } else {
+            cmd.args(["-c", "-std=c++17", "-fPIC", "-w"])
+                .arg(format!("-O{opt}"))
+                .arg("-I")
+                .arg(&root)
+                .arg("-o")
+                .arg(&obj);
+        }
+        cmd.args(&extra).arg(src);
+        children.push(spawn(cmd, &cxx).unwrap_or_else(|e| fail(&e)));
+        objects.push(obj);
+    }
+    for child in children {
+        finish(child, &cxx).unwrap_or_else(|e| fail(&e));
+    }
 
     let lib = out.join(if msvc {
         "tarnwick_core.lib"
@@ -181,24 +177,41 @@ fn write_if_changed(path: &Path, text: &str) {
     }
 }
 
-fn run(mut cmd: Command, tool: &OsString) -> Result<(), String> {
-    match cmd.output() {
-        Ok(o) if o.status.success() => Ok(()),
-        Ok(o) => Err(format!(
-            "{} failed ({}):\n{}{}",
-            tool.to_string_lossy(),
-            o.status,
-            String::from_utf8_lossy(&o.stdout),
-            String::from_utf8_lossy(&o.stderr)
-        )),
-        Err(e) if e.kind() == std::io::ErrorKind::NotFound => Err(format!(
-            "tarnwick_derive needs a C++17 compiler to build its core, and `{}` was not found. \
-             Install one (for example `apt-get install g++`, Xcode's command line tools, or \
-             Visual Studio's C++ workload), or point the CXX environment variable at it.",
-            tool.to_string_lossy()
-        )),
-        Err(e) => Err(format!("could not run {}: {e}", tool.to_string_lossy())),
+fn spawn(mut cmd: Command, tool: &OsString) -> Result<Child, String> {
+    cmd.stdout(Stdio::piped()).stderr(Stdio::piped());
+    cmd.spawn().map_err(|e| {
+        if e.kind() == std::io::ErrorKind::NotFound {
+            format!(
+                "tarnwick_derive needs a C++17 compiler to build its core, and `{}` was not \
+                 found. Install one (for example `apt-get install g++`, Xcode's command line \
+                 tools, or Visual Studio's C++ workload), or point the CXX environment \
+                 variable at it.",
+                tool.to_string_lossy()
+            )
+        } else {
+            format!("could not run {}: {e}", tool.to_string_lossy())
+        }
+    })
+}
+
+fn finish(child: Child, tool: &OsString) -> Result<(), String> {
+    let o = child
+        .wait_with_output()
+        .map_err(|e| format!("could not run {}: {e}", tool.to_string_lossy()))?;
+    if o.status.success() {
+        return Ok(());
     }
+    Err(format!(
+        "{} failed ({}):\n{}{}",
+        tool.to_string_lossy(),
+        o.status,
+        String::from_utf8_lossy(&o.stdout),
+        String::from_utf8_lossy(&o.stderr)
+    ))
+}
+
+fn run(cmd: Command, tool: &OsString) -> Result<(), String> {
+    finish(spawn(cmd, tool)?, tool)
 }
 
 fn fail(message: &str) -> ! {
