@@ -735,3 +735,51 @@ fn floats_print_shortest_round_trip_text() {
         }
     }
 }
+
+#[test]
+fn floats_read_exactly_as_std_parses_them() {
+    let mut x = 0x2545_f491_4f6c_dd1du64;
+    let mut next = move || {
+        x ^= x << 13;
+        x ^= x >> 7;
+        x ^= x << 17;
+        x
+    };
+    let mut texts: Vec<String> = vec![
+        // Halfway between two floats, settled only by digits after the 19th.
+        "1.00000000000000011102230246251565404236316680908203125".into(),
+        "1.000000000000000111022302462515654042363166809082031250001".into(),
+        "9007199254740993.0000000000000000000001".into(),
+        "0.000000000000000000000000000000000000000000001401298464324817".into(),
+        "2.4703282292062327e-324".into(),
+        "2.4703282292062328e-324".into(),
+        "1.7976931348623157e308".into(),
+        "3.4028235e38".into(),
+        "1e-400".into(),
+        "-0.0e5".into(),
+        "0.0000000000000000000000000000001e31".into(),
+        "123456789012345678901234567890e-30".into(),
+    ];
+    for _ in 0..20_000 {
+        let r = next();
+        texts.push(format!("{:e}", f64::from_bits(r)));
+        texts.push(format!("{}", f64::from_bits(r >> 2)));
+        texts.push(format!("{}e{}", r >> (r % 40), (r >> 50) as i32 % 60 - 30));
+        texts.push(format!("-{}.{:0>7}", r % 100_000, (r >> 20) % 10_000_000));
+        texts.push(format!("{:e}", f32::from_bits(r as u32)));
+    }
+    for t in texts {
+        if let Ok(want) = t.parse::<f64>() {
+            if want.is_finite() && !t.contains("NaN") && !t.contains("inf") {
+                let got = f64::deserialize_json(&t).unwrap();
+                assert_eq!(got.to_bits(), want.to_bits(), "f64 {t}");
+            }
+        }
+        if let Ok(want) = t.parse::<f32>() {
+            if want.is_finite() && !t.contains("NaN") && !t.contains("inf") {
+                let got = f32::deserialize_json(&t).unwrap();
+                assert_eq!(got.to_bits(), want.to_bits(), "f32 {t}");
+            }
+        }
+    }
+}
