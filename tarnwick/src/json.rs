@@ -36,6 +36,17 @@ pub trait SerJson {
     /// which only the pretty layout uses.
     fn ser_json(&self, d: usize, s: &mut SerJsonState);
 
+    /// Appends the compact JSON text of `self` to `buf` and returns `true`,
+    /// or returns `false` and leaves `buf` as it was (the default). Numbers,
+    /// booleans, and sequences and tuples of them write themselves this way,
+    /// so a compact sequence of them is built as bytes and checked as text
+    /// once, not once per number. What is written must be valid UTF-8.
+    #[doc(hidden)]
+    fn ser_json_bytes(&self, buf: &mut Vec<u8>) -> bool {
+        let _ = buf;
+        false
+    }
+
     /// Returns the compact JSON text of `self`.
     ///
     /// ```

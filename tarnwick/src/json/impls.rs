@@ -10,7 +10,9 @@ use std::sync::Arc;
 use super::de::{DeJsonErr, DeJsonState, DeJsonTok};
 use super::ser::{write_str, SerJsonState};
 use super::{DeJson, SerJson};
-use crate::text::write::{push_i64, push_json_f32, push_json_f64, push_u128, push_u64};
+use crate::text::write::{
+    i64_text, json_f32_text, json_f64_text, push_i64, push_u128, push_u64, u128_text, u64_text, Buf,
+};
 
 /// The current token as an unsigned integer, without consuming it.
 fn tok_u128(s: &DeJsonState, ty: &str) -> Result<u128, DeJsonErr> {
@@ -38,6 +40,12 @@ macro_rules! unsigned {
             fn ser_json(&self, _d: usize, s: &mut SerJsonState) {
                 push_u64(&mut s.out, *self as u64);
             }
+            fn ser_json_bytes(&self, buf: &mut Vec<u8>) -> bool {
+                let mut b = Buf::new();
+        u64_text(&mut b, *self as u64);
+        b.extend(buf);
+                true
+            }
         }
 
         impl DeJson for $t {
@@ -64,6 +72,12 @@ macro_rules! signed {
             fn ser_json(&self, _d: usize, s: &mut SerJsonState) {
                 push_i64(&mut s.out, *self as i64);
             }
+            fn ser_json_bytes(&self, buf: &mut Vec<u8>) -> bool {
+                let mut b = Buf::new();
+        i64_text(&mut b, *self as i64);
+        b.extend(buf);
+                true
+            }
         }
 
         impl DeJson for $t {
@@ -82,6 +96,12 @@ impl SerJson for u128 {
     fn ser_json(&self, _d: usize, s: &mut SerJsonState) {
         push_u128(&mut s.out, false, *self);
     }
+    fn ser_json_bytes(&self, buf: &mut Vec<u8>) -> bool {
+        let mut b = Buf::new();
+        u128_text(&mut b, false, *self);
+        b.extend(buf);
+        true
+    }
 }
 
 impl DeJson for u128 {
@@ -96,6 +116,12 @@ impl SerJson for i128 {
     fn ser_json(&self, _d: usize, s: &mut SerJsonState) {
         push_u128(&mut s.out, *self < 0, self.unsigned_abs());
     }
+    fn ser_json_bytes(&self, buf: &mut Vec<u8>) -> bool {
+        let mut b = Buf::new();
+        u128_text(&mut b, *self < 0, self.unsigned_abs());
+        b.extend(buf);
+        true
+    }
 }
 
 impl DeJson for i128 {
@@ -108,7 +134,15 @@ impl DeJson for i128 {
 
 impl SerJson for f64 {
     fn ser_json(&self, _d: usize, s: &mut SerJsonState) {
-        push_json_f64(&mut s.out, *self);
+        let mut b = Buf::new();
+        json_f64_text(&mut b, *self);
+        b.push_to(&mut s.out);
+    }
+    fn ser_json_bytes(&self, buf: &mut Vec<u8>) -> bool {
+        let mut b = Buf::new();
+        json_f64_text(&mut b, *self);
+        b.extend(buf);
+        true
     }
 }
 
@@ -132,7 +166,15 @@ impl DeJson for f64 {
 
 impl SerJson for f32 {
     fn ser_json(&self, _d: usize, s: &mut SerJsonState) {
-        push_json_f32(&mut s.out, *self);
+        let mut b = Buf::new();
+        json_f32_text(&mut b, *self);
+        b.push_to(&mut s.out);
+    }
+    fn ser_json_bytes(&self, buf: &mut Vec<u8>) -> bool {
+        let mut b = Buf::new();
+        json_f32_text(&mut b, *self);
+        b.extend(buf);
+        true
     }
 }
 
@@ -157,6 +199,10 @@ impl DeJson for f32 {
 impl SerJson for bool {
     fn ser_json(&self, _d: usize, s: &mut SerJsonState) {
         s.out.push_str(if *self { "true" } else { "false" });
+    }
+    fn ser_json_bytes(&self, buf: &mut Vec<u8>) -> bool {
+        buf.extend_from_slice(if *self { b"true" } else { b"false" });
+        true
     }
 }
 
@@ -226,6 +272,9 @@ impl<T: SerJson + ?Sized> SerJson for &T {
     fn ser_json(&self, d: usize, s: &mut SerJsonState) {
         (**self).ser_json(d, s);
     }
+    fn ser_json_bytes(&self, buf: &mut Vec<u8>) -> bool {
+        (**self).ser_json_bytes(buf)
+    }
 }
 
 impl<T: SerJson + ?Sized> SerJson for &mut T {
@@ -239,6 +288,15 @@ impl<T: SerJson> SerJson for Option<T> {
         match self {
             Some(v) => v.ser_json(d, s),
             None => s.out.push_str("null"),
+        }
+    }
+    fn ser_json_bytes(&self, buf: &mut Vec<u8>) -> bool {
+        match self {
+            Some(v) => v.ser_json_bytes(buf),
+            None => {
+                buf.extend_from_slice(b"null");
+                true
+            }
         }
     }
 }
@@ -286,6 +344,9 @@ macro_rules! pointer {
             fn ser_json(&self, d: usize, s: &mut SerJsonState) {
                 (**self).ser_json(d, s);
             }
+            fn ser_json_bytes(&self, buf: &mut Vec<u8>) -> bool {
+                (**self).ser_json_bytes(buf)
+            }
         }
 
         impl<T: DeJson> DeJson for $p<T> {
@@ -327,15 +388,42 @@ fn read_seq<T: DeJson>(
     s.block_close(i)
 }
 
+/// [`SerJson::ser_json_bytes`] for a sequence: all its elements, or nothing.
+fn seq_bytes<'a, T, I>(buf: &mut Vec<u8>, items: I) -> bool
+where
+    T: SerJson + 'a,
+    I: IntoIterator<Item = &'a T>,
+{
+    let start = buf.len();
+    buf.push(b'[');
+    for (k, item) in items.into_iter().enumerate() {
+        if k > 0 {
+            buf.push(b',');
+        }
+        if !item.ser_json_bytes(buf) {
+            buf.truncate(start);
+            return false;
+        }
+    }
+    buf.push(b']');
+    true
+}
+
 impl<T: SerJson> SerJson for [T] {
     fn ser_json(&self, d: usize, s: &mut SerJsonState) {
         s.seq(d, self);
+    }
+    fn ser_json_bytes(&self, buf: &mut Vec<u8>) -> bool {
+        seq_bytes(buf, self)
     }
 }
 
 impl<T: SerJson, const N: usize> SerJson for [T; N] {
     fn ser_json(&self, d: usize, s: &mut SerJsonState) {
         s.seq(d, self);
+    }
+    fn ser_json_bytes(&self, buf: &mut Vec<u8>) -> bool {
+        seq_bytes(buf, self)
     }
 }
 
@@ -369,6 +457,9 @@ macro_rules! sequence {
         impl<T: SerJson> SerJson for $c<T> {
             fn ser_json(&self, d: usize, s: &mut SerJsonState) {
                 s.seq(d, self);
+            }
+            fn ser_json_bytes(&self, buf: &mut Vec<u8>) -> bool {
+                seq_bytes(buf, self)
             }
         }
 
@@ -442,6 +533,21 @@ macro_rules! tuple {
                     s.newline(d);
                 }
                 s.out.push(']');
+            }
+            fn ser_json_bytes(&self, buf: &mut Vec<u8>) -> bool {
+                let start = buf.len();
+                buf.push(b'[');
+                $(
+                    if $n > 0 {
+                        buf.push(b',');
+                    }
+                    if !self.$n.ser_json_bytes(buf) {
+                        buf.truncate(start);
+                        return false;
+                    }
+                )+
+                buf.push(b']');
+                true
             }
         }
 

@@ -24,6 +24,9 @@ pub struct SerJsonState {
     /// The JSON text written so far.
     pub out: String,
     pretty: bool,
+    /// Compact text of numbers in sequences, built as bytes before it is
+    /// checked and appended to `out` in one piece; kept for its capacity.
+    bytes: Vec<u8>,
 }
 
 impl SerJsonState {
@@ -32,6 +35,7 @@ impl SerJsonState {
         Self {
             out: String::new(),
             pretty: false,
+            bytes: Vec::new(),
         }
     }
 
@@ -41,6 +45,7 @@ impl SerJsonState {
         Self {
             out: String::new(),
             pretty: true,
+            bytes: Vec::new(),
         }
     }
 
@@ -96,6 +101,37 @@ impl SerJsonState {
         T: super::SerJson + 'a + ?Sized,
         I: IntoIterator<Item = &'a T>,
     {
+        let mut items = items.into_iter();
+        if !self.pretty {
+            self.out.push('[');
+            let Some(head) = items.next() else {
+                self.out.push(']');
+                return;
+            };
+            // Elements that write themselves as bytes go into one run of
+            // text, checked once. `bytes` is empty between uses.
+            if head.ser_json_bytes(&mut self.bytes) {
+                let mut buf = core::mem::take(&mut self.bytes);
+                for item in items {
+                    buf.push(b',');
+                    if !item.ser_json_bytes(&mut buf) {
+                        self.append(&mut buf);
+                        item.ser_json(d + 1, self);
+                    }
+                }
+                buf.push(b']');
+                self.append(&mut buf);
+                self.bytes = buf;
+            } else {
+                head.ser_json(d + 1, self);
+                for item in items {
+                    self.out.push(',');
+                    item.ser_json(d + 1, self);
+                }
+                self.out.push(']');
+            }
+            return;
+        }
         self.out.push('[');
         let mut first = true;
         for item in items {
@@ -115,8 +151,66 @@ impl SerJsonState {
     }
 }
 
+impl SerJsonState {
+    /// Moves the text in `buf` to the end of `out`.
+    fn append(&mut self, buf: &mut Vec<u8>) {
+        match core::str::from_utf8(buf) {
+            Ok(text) => self.out.push_str(text),
+            // Only a faulty `ser_json_bytes` gets here; keep what it wrote.
+            Err(_) => self.out.push_str(&String::from_utf8_lossy(buf)),
+        }
+        buf.clear();
+    }
+}
+
 /// Appends `v` as a quoted JSON string, escaping as serde_json does.
 #[inline]
 pub(crate) fn write_str(out: &mut String, v: &str) {
     crate::text::escape::push_json_str(out, v);
+}
+
+#[cfg(test)]
+mod tests {
+    use super::super::SerJson;
+    use super::SerJsonState;
+
+    /// Writes itself as bytes only when even, so a sequence of them mixes
+    /// both ways of writing.
+    struct Picky(u32);
+
+    impl SerJson for Picky {
+        fn ser_json(&self, d: usize, s: &mut SerJsonState) {
+            s.st_pre();
+            s.field(d + 1, "n");
+            self.0.ser_json(d + 1, s);
+            s.st_post(d);
+        }
+        fn ser_json_bytes(&self, buf: &mut Vec<u8>) -> bool {
+            self.0 % 2 == 0 && self.0.ser_json_bytes(buf)
+        }
+    }
+
+    #[test]
+    fn sequences_written_as_bytes_match_the_plain_writer() {
+        let picky: Vec<Picky> = (0..5).map(Picky).collect();
+        assert_eq!(picky.serialize_json(), r#"[0,{"n":1},2,{"n":3},4]"#);
+        let odd_first = vec![vec![Picky(1), Picky(2)], vec![], vec![Picky(4)]];
+        // Once the first element writes the plain way, the rest do too.
+        assert_eq!(odd_first.serialize_json(), r#"[[{"n":1},{"n":2}],[],[4]]"#);
+        let nested = vec![vec![(1u8, -2i64, 0.5f64)], vec![], vec![(0, 0, -0.0)]];
+        assert_eq!(nested.serialize_json(), "[[[1,-2,0.5]],[],[[0,0,-0.0]]]");
+        let mixed = (vec![Some(1.5f32), None], [true, false], vec![u128::MAX]);
+        assert_eq!(
+            mixed.serialize_json(),
+            "[[1.5,null],[true,false],[340282366920938463463374607431768211455]]"
+        );
+        let boxed = vec![Box::new(f64::NAN), Box::new(1e300), Box::new(-1e-7)];
+        assert_eq!(boxed.serialize_json(), "[null,1e+300,-1e-7]");
+        assert_eq!(Vec::<f64>::new().serialize_json(), "[]");
+        assert_eq!(vec![i128::MIN].serialize_json(), format!("[{}]", i128::MIN));
+        assert_eq!(
+            vec![vec![1u8, 2], vec![3]].serialize_json_pretty(),
+            "[\n  [\n    1,\n    2\n  ],\n  [\n    3\n  ]\n]"
+        );
+    }
 }

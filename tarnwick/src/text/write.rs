@@ -10,23 +10,45 @@ const DIGITS2: &[u8; 200] = b"0001020304050607080910111213141516171819\
 6061626364656667686970717273747576777879\
 8081828384858687888990919293949596979899";
 
-/// A small stack buffer for the text of one number. Aligned, so the UTF-8
-/// check when it is appended runs a word at a time.
+/// A small stack buffer for the text of one number (ASCII only) and its
+/// length. Aligned, so the UTF-8 check when it is appended to a `String`
+/// runs a word at a time.
 #[repr(align(16))]
-struct Buf {
+pub(crate) struct Buf {
     b: [u8; 64],
+    n: usize,
 }
 
 impl Buf {
-    fn new() -> Self {
-        Buf { b: [0; 64] }
+    #[inline(always)]
+    pub(crate) fn new() -> Self {
+        Buf { b: [0; 64], n: 0 }
     }
-}
 
-/// Appends `b`, which holds ASCII only.
-#[inline]
-fn push_ascii(out: &mut String, b: &[u8]) {
-    out.push_str(core::str::from_utf8(b).unwrap_or_default());
+    #[inline(always)]
+    fn set(&mut self, text: &str) {
+        self.b[..text.len()].copy_from_slice(text.as_bytes());
+        self.n = text.len();
+    }
+
+    /// Appends the text to `out`.
+    #[inline(always)]
+    pub(crate) fn push_to(&self, out: &mut String) {
+        out.push_str(core::str::from_utf8(&self.b[..self.n]).unwrap_or_default());
+    }
+
+    /// Appends the text to `out`, where nothing has to check it.
+    #[inline(always)]
+    pub(crate) fn extend(&self, out: &mut Vec<u8>) {
+        if self.n <= 32 {
+            // A fixed-size copy and a cut beat a copy of variable length.
+            let len = out.len();
+            out.extend_from_slice(&self.b[..32]);
+            out.truncate(len + self.n);
+        } else {
+            out.extend_from_slice(&self.b[..self.n]);
+        }
+    }
 }
 
 /// Writes the `n` digits of `v` (at most 8; fewer when `v` is to be
@@ -104,54 +126,77 @@ fn len_u64(v: u64) -> usize {
     guess + usize::from((v | 1) >= POW[guess])
 }
 
-/// Appends the decimal digits of `v`.
-#[inline]
-pub(crate) fn push_u64(out: &mut String, v: u64) {
-    let mut buf = Buf::new();
+/// The decimal digits of `v`.
+#[inline(always)]
+pub(crate) fn u64_text(buf: &mut Buf, v: u64) {
     let n = len_u64(v);
     digits_into(&mut buf.b, v, n);
-    push_ascii(out, &buf.b[..n]);
+    buf.n = n;
 }
 
-/// Appends `v` in decimal.
-#[inline]
-pub(crate) fn push_i64(out: &mut String, v: i64) {
+/// Appends the decimal digits of `v`.
+#[inline(always)]
+pub(crate) fn push_u64(out: &mut String, v: u64) {
     let mut buf = Buf::new();
+    u64_text(&mut buf, v);
+    buf.push_to(out);
+}
+
+/// `v` in decimal.
+#[inline(always)]
+pub(crate) fn i64_text(buf: &mut Buf, v: i64) {
     let neg = usize::from(v < 0);
     buf.b[0] = b'-';
     let m = v.unsigned_abs();
     let n = len_u64(m);
     digits_into(&mut buf.b[neg..], m, n);
-    push_ascii(out, &buf.b[..neg + n]);
+    buf.n = neg + n;
+}
+
+/// Appends `v` in decimal.
+#[inline(always)]
+pub(crate) fn push_i64(out: &mut String, v: i64) {
+    let mut buf = Buf::new();
+    i64_text(&mut buf, v);
+    buf.push_to(out);
 }
 
 /// Appends the decimal digits of `v`, preceded by `-` when `neg`.
 pub(crate) fn push_u128(out: &mut String, neg: bool, v: u128) {
-    if neg {
-        out.push('-');
-    }
+    let mut buf = Buf::new();
+    u128_text(&mut buf, neg, v);
+    buf.push_to(out);
+}
+
+/// The decimal digits of `v`, preceded by `-` when `neg`.
+pub(crate) fn u128_text(buf: &mut Buf, neg: bool, v: u128) {
+    buf.b[0] = b'-';
+    let s = usize::from(neg);
     if let Ok(small) = u64::try_from(v) {
-        return push_u64(out, small);
+        let n = len_u64(small);
+        digits_into(&mut buf.b[s..], small, n);
+        buf.n = s + n;
+        return;
     }
     // Split into 19-digit pieces: at most two below the top one.
     const E19: u128 = 10_000_000_000_000_000_000;
     let low = (v % E19) as u64;
     let rest = v / E19;
-    let mut buf = Buf::new();
-    let mut n = 0;
+    let mut n = s;
     if let Ok(mid) = u64::try_from(rest) {
-        n = len_u64(mid);
-        digits_into(&mut buf.b, mid, n);
+        let m = len_u64(mid);
+        digits_into(&mut buf.b[n..], mid, m);
+        n += m;
     } else {
         let top = (rest / E19) as u64;
         let mid = (rest % E19) as u64;
         let t = len_u64(top);
-        digits_into(&mut buf.b, top, t);
-        digits_into(&mut buf.b[t..], mid, 19);
+        digits_into(&mut buf.b[n..], top, t);
+        digits_into(&mut buf.b[n + t..], mid, 19);
         n += t + 19;
     }
     digits_into(&mut buf.b[n..], low, 19);
-    push_ascii(out, &buf.b[..n + 19]);
+    buf.n = n + 19;
 }
 
 /// Whether serde_json writes the decimal `0.DIGITS * 10^kk` as plain
@@ -160,16 +205,15 @@ fn json_plain(kk: i32, low: i32, high: i32) -> bool {
     kk > low && kk <= high
 }
 
-/// Writes `-` when `neg`, then `d` (not zero, `n` digits) as plain digits
-/// with a fraction, or as `D.DDD` with an exponent after `e`, or after
-/// `e_plus` when the exponent is not negative.
+/// `-` when `neg`, then `d` (not zero, `n` digits) as plain digits with a
+/// fraction, or as `D.DDD` with an exponent after `e`, or after `e_plus`
+/// when the exponent is not negative.
 #[inline(always)]
-fn push_decimal(out: &mut String, neg: bool, d: Decimal, n: usize, plain: bool, e_plus: &str) {
+fn decimal_text(buf: &mut Buf, neg: bool, d: Decimal, n: usize, plain: bool, e_plus: &str) {
     // The digits once, then copied into place with fixed-size copies.
     let mut all = [b'0'; 48];
     all[..24].copy_from_slice(&digits24(d.digits));
     let t = &all[24 - n..];
-    let mut buf = Buf::new();
     let b = &mut buf.b;
     let mut p = usize::from(neg);
     b[0] = b'-';
@@ -196,7 +240,7 @@ fn push_decimal(out: &mut String, neg: bool, d: Decimal, n: usize, plain: bool, 
             b[p + k + 1..p + k + 17].copy_from_slice(&t[k..k + 16]);
             p += n + 1;
         }
-        push_ascii(out, &b[..p]);
+        buf.n = p;
         return;
     }
     // D.DDDe±X
@@ -217,35 +261,37 @@ fn push_decimal(out: &mut String, neg: bool, d: Decimal, n: usize, plain: bool, 
         1
     };
     digits8_into(&mut b[p..], x, xn);
-    push_ascii(out, &b[..p + xn]);
+    buf.n = p + xn;
 }
 
-/// Appends `v` as serde_json writes it: the shortest text that reads back
-/// to it, `null` when it is not finite.
-pub(crate) fn push_json_f64(out: &mut String, v: f64) {
+/// `v` as serde_json writes it: the shortest text that reads back to it,
+/// `null` when it is not finite.
+#[inline]
+pub(crate) fn json_f64_text(buf: &mut Buf, v: f64) {
     if !v.is_finite() {
-        out.push_str("null");
+        buf.set("null");
     } else if v == 0.0 {
-        out.push_str(if v.is_sign_negative() { "-0.0" } else { "0.0" });
+        buf.set(if v.is_sign_negative() { "-0.0" } else { "0.0" });
     } else {
         let d = shortest_f64(v);
         let n = len_u64(d.digits);
         let plain = json_plain(d.exp + n as i32, -5, 16);
-        push_decimal(out, v < 0.0, d, n, plain, "e+");
+        decimal_text(buf, v < 0.0, d, n, plain, "e+");
     }
 }
 
-/// Appends `v` as serde_json writes it (see [`push_json_f64`]).
-pub(crate) fn push_json_f32(out: &mut String, v: f32) {
+/// `v` as serde_json writes it (see [`json_f64_text`]).
+#[inline]
+pub(crate) fn json_f32_text(buf: &mut Buf, v: f32) {
     if !v.is_finite() {
-        out.push_str("null");
+        buf.set("null");
     } else if v == 0.0 {
-        out.push_str(if v.is_sign_negative() { "-0.0" } else { "0.0" });
+        buf.set(if v.is_sign_negative() { "-0.0" } else { "0.0" });
     } else {
         let d = shortest_f32(v);
         let n = len_u64(d.digits);
         let plain = json_plain(d.exp + n as i32, -6, 13);
-        push_decimal(out, v < 0.0, d, n, plain, "e+");
+        decimal_text(buf, v < 0.0, d, n, plain, "e+");
     }
 }
 
@@ -263,7 +309,9 @@ pub(crate) fn push_debug_f64(out: &mut String, v: f64) {
         // Plain digits from 1e-4 up to below 1e16, else an exponent.
         let d = shortest_f64(v);
         let plain = (1e-4..1e16).contains(&a);
-        push_decimal(out, v < 0.0, d, len_u64(d.digits), plain, "e");
+        let mut buf = Buf::new();
+        decimal_text(&mut buf, v < 0.0, d, len_u64(d.digits), plain, "e");
+        buf.push_to(out);
     }
 }
 
@@ -279,6 +327,8 @@ pub(crate) fn push_debug_f32(out: &mut String, v: f32) {
         let a = v.abs();
         let d = shortest_f32(v);
         let plain = (1e-4..1e16).contains(&a);
-        push_decimal(out, v < 0.0, d, len_u64(d.digits), plain, "e");
+        let mut buf = Buf::new();
+        decimal_text(&mut buf, v < 0.0, d, len_u64(d.digits), plain, "e");
+        buf.push_to(out);
     }
 }
