@@ -181,6 +181,43 @@ fn digit(b: &[u8], p: usize) -> Option<u64> {
     (d < 10).then_some(u64::from(d))
 }
 
+/// The value of the eight bytes at `p` of `b` as decimal digits, the first
+/// the most significant, if all eight are digits.
+#[inline(always)]
+fn eight_digits(b: &[u8], p: usize) -> Option<u64> {
+    const HIGH: u64 = 0xF0F0_F0F0_F0F0_F0F0;
+    let mut w = [0u8; 8];
+    w.copy_from_slice(b.get(p..p + 8)?);
+    let x = u64::from_le_bytes(w);
+    // A digit is 0x30 to 0x39: its high nibble is 3, and adding 6 keeps it 3.
+    if (x & HIGH) | ((x.wrapping_add(0x0606_0606_0606_0606) & HIGH) >> 4) != 0x3333_3333_3333_3333 {
+        return None;
+    }
+    // Pairs, then quads, then all eight, combined in place.
+    let x = x - 0x3030_3030_3030_3030;
+    let x = x.wrapping_mul(10).wrapping_add(x >> 8);
+    let lo = (x & 0x0000_00FF_0000_00FF).wrapping_mul(100 + (1_000_000 << 32));
+    let hi = ((x >> 16) & 0x0000_00FF_0000_00FF).wrapping_mul(1 + (10_000 << 32));
+    Some(lo.wrapping_add(hi) >> 32)
+}
+
+/// Adds the digits at `p` of `b` to `mant` (wrapping beyond 64 bits, which
+/// the caller detects by the count) and returns the position after them.
+#[inline(always)]
+fn digits_from(b: &[u8], mut p: usize, mant: &mut u64) -> usize {
+    let mut m = *mant;
+    while let Some(v) = eight_digits(b, p) {
+        m = m.wrapping_mul(100_000_000).wrapping_add(v);
+        p += 8;
+    }
+    while let Some(d) = digit(b, p) {
+        m = m.wrapping_mul(10).wrapping_add(d);
+        p += 1;
+    }
+    *mant = m;
+    p
+}
+
 fn is_digit(b: &[u8], p: usize) -> bool {
     matches!(b.get(p), Some(b'0'..=b'9'))
 }
@@ -446,6 +483,7 @@ impl DeJsonState {
         let int_start = start + usize::from(neg);
         let mut mant: u64 = 0;
         let mut p = int_start;
+        // Integer parts are mostly short: one digit at a time.
         while let Some(d) = digit(b, p) {
             mant = mant.wrapping_mul(10).wrapping_add(d);
             p += 1;
@@ -477,10 +515,7 @@ impl DeJsonState {
         if b.get(p) == Some(&b'.') {
             p += 1;
             let frac_start = p;
-            while let Some(d) = digit(b, p) {
-                mant = mant.wrapping_mul(10).wrapping_add(d);
-                p += 1;
-            }
+            p = digits_from(b, p, &mut mant);
             frac_len = p - frac_start;
             if frac_len == 0 {
                 return Err(self.err_at("expected a digit after `.`".to_string(), b.len() - p));
@@ -897,6 +932,46 @@ impl DeJsonState {
             };
             c = next;
             p += 1;
+        }
+    }
+}
+
+#[cfg(test)]
+mod tests {
+    use crate::DeJson;
+
+    #[test]
+    fn fractions_of_every_length_read_as_std_parses_them() {
+        // Runs of digits around the eight-at-a-time boundary, ended by each
+        // byte that may follow a fraction, and bytes that break a run early.
+        let digits = "9071992547409934159265358979323846";
+        for len in 1..=digits.len() {
+            for int in ["0", "7", "-12", "123456789"] {
+                let num = format!("{int}.{}", &digits[..len]);
+                let want: f64 = num.parse().unwrap();
+                for text in [
+                    format!("[{num}]"),
+                    format!("[{num} ,1]"),
+                    format!("[{num}e-3]"),
+                ] {
+                    let got = Vec::<f64>::deserialize_json(&text).unwrap();
+                    let exp = if text.contains('e') {
+                        format!("{num}e-3").parse().unwrap()
+                    } else {
+                        want
+                    };
+                    assert_eq!(got[0], exp, "{text}");
+                }
+            }
+        }
+        for bad in [
+            "1.1234567x",
+            "1.12345678x9",
+            "1.",
+            "1.e5",
+            "1.123456789012345678901234a",
+        ] {
+            assert!(f64::deserialize_json(bad).is_err(), "{bad}");
         }
     }
 }
