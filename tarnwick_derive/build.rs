@@ -12,6 +12,9 @@ use std::fs;
 use std::path::{Path, PathBuf};
 use std::process::{Child, Command, Stdio};
 
+/// The most unity files the core is split into, however many jobs cargo allows.
+const MAX_GROUPS: usize = 12;
+
 fn main() {
     let root = PathBuf::from(env::var_os("CARGO_MANIFEST_DIR").unwrap()).join("cpp");
     let out = PathBuf::from(env::var_os("OUT_DIR").unwrap());
@@ -44,10 +47,18 @@ fn main() {
     // jobs: each group parses the standard headers once, and the groups
     // still compile in parallel. TARNWICK_CPP_UNITS overrides the count
     // (1 = a single unity file, a large number = every file on its own).
-    let jobs: usize = env::var("TARNWICK_CPP_UNITS")
-        .or_else(|_| env::var("NUM_JOBS"))
+    let chosen = env::var("TARNWICK_CPP_UNITS")
         .ok()
-        .and_then(|n| n.parse().ok())
+        .and_then(|n| n.parse().ok());
+    let jobs: usize = chosen
+        .or_else(|| {
+            env::var("NUM_JOBS")
+                .ok()
+                .and_then(|n| n.parse::<usize>().ok())
+                // Past about a dozen groups each compiler mostly parses
+                // headers again: slower than 8 to 15 groups on 15 cores.
+                .map(|n| n.min(MAX_GROUPS))
+        })
         .unwrap_or(1)
         .clamp(1, units.len().max(1));
     let inputs = group(&units, jobs, &out);
