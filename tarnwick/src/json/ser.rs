@@ -78,8 +78,8 @@ impl SerJsonState {
         if self.pretty {
             self.newline(d);
         }
-        write_str(&mut self.out, name);
-        self.out.push_str(if self.pretty { ": " } else { ":" });
+        let colon = if self.pretty { ": " } else { ":" };
+        crate::text::escape::push_json_str_then(&mut self.out, name, colon);
     }
 
     /// Writes the key of an enum variant, escaped.

@@ -84,11 +84,33 @@ fn ron_write_run(b: &[u8]) -> usize {
 const HEX: &[u8; 16] = b"0123456789abcdef";
 
 /// Appends `v` quoted as a JSON string, escaped as serde_json escapes.
+#[inline]
 pub(crate) fn push_json_str(out: &mut String, v: &str) {
-    out.reserve(v.len() + 2);
-    out.push('"');
+    push_json_str_then(out, v, "");
+}
+
+/// Appends `v` quoted as a JSON string, then `tail` as it is.
+#[inline]
+pub(crate) fn push_json_str_then(out: &mut String, v: &str, tail: &str) {
     let b = v.as_bytes();
-    let mut p = 0;
+    let first = json_run(b);
+    out.reserve(v.len() + 2 + tail.len());
+    out.push('"');
+    if first == b.len() {
+        // Nearly every string needs no escape: one copy.
+        out.push_str(v);
+    } else {
+        push_escaped(out, v, first);
+    }
+    out.push('"');
+    out.push_str(tail);
+}
+
+/// Appends the content of `v`, whose first `p` bytes need no escape.
+#[cold]
+fn push_escaped(out: &mut String, v: &str, mut p: usize) {
+    let b = v.as_bytes();
+    out.push_str(&v[..p]);
     loop {
         let n = json_run(&b[p..]);
         // A run ends before an ASCII byte or at the end: a char boundary.
@@ -114,7 +136,6 @@ pub(crate) fn push_json_str(out: &mut String, v: &str) {
         }
         p += 1;
     }
-    out.push('"');
 }
 
 /// The RON escape of the ASCII byte `c` inside quotes `quote`, if it needs
