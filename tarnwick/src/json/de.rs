@@ -81,33 +81,58 @@ impl DeJsonTok {
 /// assert_eq!((e.line(), e.column()), (2, 5));
 /// assert_eq!(e.to_string(), "trailing comma before `]` at line 2 column 5");
 /// ```
-#[derive(Debug, Clone, PartialEq, Eq)]
+#[derive(Clone, PartialEq, Eq)]
 pub struct DeJsonErr {
+    // Boxed, so that every `Result` of the reader is one word beside its
+    // value and comes back in registers.
+    inner: Box<ErrInner>,
+}
+
+#[derive(Clone, PartialEq, Eq)]
+struct ErrInner {
     msg: String,
     line: usize,
     col: usize,
 }
 
 impl DeJsonErr {
+    #[cold]
+    fn new(msg: String, line: usize, col: usize) -> Self {
+        DeJsonErr {
+            inner: Box::new(ErrInner { msg, line, col }),
+        }
+    }
+
     /// What went wrong, without the position.
     pub fn message(&self) -> &str {
-        &self.msg
+        &self.inner.msg
     }
 
     /// The line of the error, counted from 1.
     pub fn line(&self) -> usize {
-        self.line
+        self.inner.line
     }
 
     /// The column of the error in bytes, counted from 1.
     pub fn column(&self) -> usize {
-        self.col
+        self.inner.col
+    }
+}
+
+impl fmt::Debug for DeJsonErr {
+    fn fmt(&self, f: &mut fmt::Formatter<'_>) -> fmt::Result {
+        f.debug_struct("DeJsonErr")
+            .field("msg", &self.inner.msg)
+            .field("line", &self.inner.line)
+            .field("col", &self.inner.col)
+            .finish()
     }
 }
 
 impl fmt::Display for DeJsonErr {
     fn fmt(&self, f: &mut fmt::Formatter<'_>) -> fmt::Result {
-        write!(f, "{} at line {} column {}", self.msg, self.line, self.col)
+        let e = &self.inner;
+        write!(f, "{} at line {} column {}", e.msg, e.line, e.col)
     }
 }
 
@@ -282,11 +307,7 @@ impl DeJsonState {
     }
 
     fn err_at(&self, msg: String, at: usize) -> DeJsonErr {
-        DeJsonErr {
-            msg,
-            line: self.line,
-            col: self.line_start.saturating_sub(at) + 1,
-        }
+        DeJsonErr::new(msg, self.line, self.line_start.saturating_sub(at) + 1)
     }
 
     fn pos(&self) -> (usize, usize) {
@@ -315,21 +336,13 @@ impl DeJsonState {
     /// was closed last.
     pub fn err_nf(&self, name: &str) -> DeJsonErr {
         let (line, col) = self.close_pos;
-        DeJsonErr {
-            msg: format!("missing field `{name}`"),
-            line,
-            col,
-        }
+        DeJsonErr::new(format!("missing field `{name}`"), line, col)
     }
 
     /// The error for a key that names no variant, at that key.
     pub fn err_enum(&self, name: &str) -> DeJsonErr {
         let (line, col) = self.key_pos;
-        DeJsonErr {
-            msg: format!("unknown variant `{name}`"),
-            line,
-            col,
-        }
+        DeJsonErr::new(format!("unknown variant `{name}`"), line, col)
     }
 
     /// The error for a number outside the range of `ty`, at the current token.
