@@ -421,7 +421,12 @@ impl DeJsonState {
                 self.strbuf.clear();
                 (DeJsonTok::Str, self.scan_string(rest, p + 1, true)?)
             }
-            b'-' | b'0'..=b'9' => self.lex_number(rest, p)?,
+            b'-' | b'0'..=b'9' => {
+                // Sets the token itself, so only the end comes back.
+                let end = self.lex_number(rest, p)?;
+                *i = rest[end..].chars();
+                return Ok(());
+            }
             b't' => (DeJsonTok::Bool(true), self.lex_word(rest, p, "true")?),
             b'f' => (DeJsonTok::Bool(false), self.lex_word(rest, p, "false")?),
             b'n' => (DeJsonTok::Null, self.lex_word(rest, p, "null")?),
@@ -487,10 +492,10 @@ impl DeJsonState {
         Ok(end)
     }
 
-    /// Reads the number at `start` of `rest`: its token and its end. The
+    /// Reads the number at `start` of `rest` into `tok`; returns its end. The
     /// digits are taken in one pass, as the integer or the significand and
     /// power of ten of a float, so nothing is scanned twice.
-    fn lex_number(&mut self, rest: &str, start: usize) -> Result<(DeJsonTok, usize), DeJsonErr> {
+    fn lex_number(&mut self, rest: &str, start: usize) -> Result<usize, DeJsonErr> {
         let b = rest.as_bytes();
         let neg = b[start] == b'-';
         let int_start = start + usize::from(neg);
@@ -512,16 +517,19 @@ impl DeJsonState {
         if !float && int_len <= 19 {
             // Nineteen digits always fit.
             if !neg {
-                return Ok((DeJsonTok::U64(mant), p));
+                self.tok = DeJsonTok::U64(mant);
+                return Ok(p);
             }
             if mant != 0 && mant <= 1 << 63 {
-                return Ok((DeJsonTok::I64((mant as i64).wrapping_neg()), p));
+                self.tok = DeJsonTok::I64((mant as i64).wrapping_neg());
+                return Ok(p);
             }
         }
         // What is left of the integers: `-0`, or beyond 64 bits.
         let minus_zero = neg && int_len == 1 && mant == 0;
         if !float && !minus_zero {
-            return Ok((self.big_int(rest, start, p), p));
+            self.tok = self.big_int(rest, start, p);
+            return Ok(p);
         }
         // A float, or `-0`, which is read as one so that `f64` keeps its sign.
         let mut frac_len = 0;
@@ -578,7 +586,8 @@ impl DeJsonState {
             self.numbuf.clear();
             self.numbuf.push_str(&rest[start..p]);
         }
-        Ok((DeJsonTok::Float, p))
+        self.tok = DeJsonTok::Float;
+        Ok(p)
     }
 
     /// An integer of more than 19 digits, or below `i64::MIN`: a `u64` while
