@@ -34,7 +34,15 @@ impl Buf {
     /// Appends the text to `out`.
     #[inline(always)]
     pub(crate) fn push_to(&self, out: &mut String) {
-        out.push_str(core::str::from_utf8(&self.b[..self.n]).unwrap_or_default());
+        if self.n <= 16 {
+            // Short texts cost less pushed byte by byte than checked.
+            out.reserve(16);
+            for &c in &self.b[..self.n] {
+                out.push(char::from(c & 0x7f));
+            }
+        } else {
+            out.push_str(core::str::from_utf8(&self.b[..self.n]).unwrap_or_default());
+        }
     }
 
     /// Appends the text to `out`, where nothing has to check it.
