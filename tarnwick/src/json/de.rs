@@ -612,8 +612,17 @@ impl DeJsonState {
             let run = json_run(&b[p..]);
             if keep && run > 0 {
                 // The run ends before an ASCII byte or at the end, so both
-                // ends are char boundaries.
-                self.strbuf.push_str(&rest[p..p + run]);
+                // ends are char boundaries. A short run goes in as a
+                // fixed-size copy, cut back to its length: cheaper than a
+                // copy of variable length.
+                match rest.get(p..p + 16) {
+                    Some(chunk) if run <= 16 => {
+                        let len = self.strbuf.len();
+                        self.strbuf.push_str(chunk);
+                        self.strbuf.truncate(len + run);
+                    }
+                    _ => self.strbuf.push_str(&rest[p..p + run]),
+                }
             }
             p += run;
             match b.get(p) {
@@ -961,6 +970,27 @@ impl DeJsonState {
 #[cfg(test)]
 mod tests {
     use crate::DeJson;
+
+    #[test]
+    fn strings_read_whole_wherever_runs_and_wide_chars_fall() {
+        // Runs of every length up to past the 16-byte copy, with a two-byte
+        // and a four-byte character at every place, an escape after them,
+        // and the document ending right after the string.
+        for len in 0..40 {
+            for at in 0..=len {
+                for wide in ["é", "😀"] {
+                    let mut text: String = "a".repeat(len);
+                    text.insert_str(at, wide);
+                    let want = format!("{text}\n{text}");
+                    let json = format!("\"{text}\\n{text}\"");
+                    assert_eq!(String::deserialize_json(&json).unwrap(), want, "{json}");
+                    let key = format!("{{\"{text}\":1}}");
+                    let map = std::collections::BTreeMap::<String, u8>::deserialize_json(&key);
+                    assert_eq!(map.unwrap().into_keys().next().unwrap(), text);
+                }
+            }
+        }
+    }
 
     #[test]
     fn fractions_of_every_length_read_as_std_parses_them() {
