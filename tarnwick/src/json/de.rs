@@ -364,6 +364,7 @@ impl DeJsonState {
 
     /// The value of the current float token as an `F`, correctly rounded;
     /// a magnitude beyond `F` is an error, not an infinity.
+    #[inline]
     pub(crate) fn float<F: ReadFloat>(&self) -> Result<F, DeJsonErr> {
         let n = self.num;
         let fast = if n.text {

@@ -129,6 +129,7 @@ fn product(q: i32, w: u64, precision: u32) -> (u64, u64) {
 
 /// The float nearest `w * 10^q` as its fraction field and biased exponent,
 /// or `None` when 128 bits do not settle it.
+#[inline]
 fn lemire<F: ReadFloat>(q: i32, mut w: u64) -> Option<(u64, i32)> {
     let bits = F::EXPLICIT_BITS;
     if w == 0 || q < F::SMALLEST_POWER_OF_TEN {
