@@ -409,12 +409,11 @@ where
     true
 }
 
+// Sequences of any length write their elements through `seq`, which hands
+// its buffer over in pieces; only fixed-size arrays go into it whole.
 impl<T: SerJson> SerJson for [T] {
     fn ser_json(&self, d: usize, s: &mut SerJsonState) {
         s.seq(d, self);
-    }
-    fn ser_json_bytes(&self, buf: &mut Vec<u8>) -> bool {
-        seq_bytes(buf, self)
     }
 }
 
@@ -457,9 +456,6 @@ macro_rules! sequence {
         impl<T: SerJson> SerJson for $c<T> {
             fn ser_json(&self, d: usize, s: &mut SerJsonState) {
                 s.seq(d, self);
-            }
-            fn ser_json_bytes(&self, buf: &mut Vec<u8>) -> bool {
-                seq_bytes(buf, self)
             }
         }
 

@@ -117,6 +117,9 @@ impl SerJsonState {
                     if !item.ser_json_bytes(&mut buf) {
                         self.append(&mut buf);
                         item.ser_json(d + 1, self);
+                    } else if buf.len() >= 4096 {
+                        // Handed over in pieces that stay in the cache.
+                        self.append(&mut buf);
                     }
                 }
                 buf.push(b']');
@@ -207,6 +210,10 @@ mod tests {
         let boxed = vec![Box::new(f64::NAN), Box::new(1e300), Box::new(-1e-7)];
         assert_eq!(boxed.serialize_json(), "[null,1e+300,-1e-7]");
         assert_eq!(Vec::<f64>::new().serialize_json(), "[]");
+        // Long enough to be handed over in several pieces.
+        let long: Vec<(u32, bool)> = (0..3000).map(|k| (k, k % 3 == 0)).collect();
+        let want: Vec<String> = long.iter().map(|(k, b)| format!("[{k},{b}]")).collect();
+        assert_eq!(long.serialize_json(), format!("[{}]", want.join(",")));
         assert_eq!(vec![i128::MIN].serialize_json(), format!("[{}]", i128::MIN));
         assert_eq!(
             vec![vec![1u8, 2], vec![3]].serialize_json_pretty(),
