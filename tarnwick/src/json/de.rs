@@ -440,21 +440,9 @@ impl DeJsonState {
 
     /// The length of the whitespace at the start of `b`, counting lines.
     fn skip_ws(&mut self, b: &[u8]) -> usize {
-        const SPACES: u64 = u64::from_le_bytes([b' '; 8]);
         let mut p = 0;
         loop {
-            // Indentation comes in runs of spaces: jump over them eight at a
-            // time, then to the first byte that is not one.
-            while let Some(chunk) = b.get(p..p + 8) {
-                let mut w = [0u8; 8];
-                w.copy_from_slice(chunk);
-                let x = u64::from_le_bytes(w) ^ SPACES;
-                if x != 0 {
-                    p += (x.trailing_zeros() / 8) as usize;
-                    break;
-                }
-                p += 8;
-            }
+            p = crate::text::escape::skip_spaces(b, p);
             match b.get(p) {
                 Some(b' ' | b'\t' | b'\r') => p += 1,
                 Some(b'\n') => {

@@ -157,23 +157,11 @@ pub(crate) fn skip_ws(i: &mut Chars) -> Result<(), DeRonErr> {
 
 #[inline(never)]
 fn skip_ws_slow(i: &mut Chars) -> Result<(), DeRonErr> {
-    const SPACES: u64 = u64::from_le_bytes([b' '; 8]);
     let s = i.as_str();
     let b = s.as_bytes();
     let mut p = 0;
     loop {
-        // Indentation comes in runs of spaces: jump over them eight at a
-        // time, then straight to the first byte that is not one.
-        while let Some(chunk) = b.get(p..p + 8) {
-            let mut w = [0u8; 8];
-            w.copy_from_slice(chunk);
-            let x = u64::from_le_bytes(w) ^ SPACES;
-            if x != 0 {
-                p += (x.trailing_zeros() / 8) as usize;
-                break;
-            }
-            p += 8;
-        }
+        p = crate::text::escape::skip_spaces(b, p);
         match b.get(p) {
             Some(b' ' | b'\t' | b'\n' | b'\r' | 0x0b | 0x0c) => p += 1,
             Some(b'/') => match b.get(p + 1) {

@@ -183,6 +183,26 @@ pub(crate) fn push_ron_str(out: &mut String, v: &str) {
     out.push('"');
 }
 
+/// The index of the first byte at or after `p` that is not a space.
+/// Indentation comes in runs of spaces, so they are passed eight at a time.
+#[inline]
+pub(crate) fn skip_spaces(b: &[u8], mut p: usize) -> usize {
+    const SPACES: u64 = u64::from_le_bytes([b' '; 8]);
+    while let Some(chunk) = b.get(p..p + 8) {
+        let mut w = [0u8; 8];
+        w.copy_from_slice(chunk);
+        let x = u64::from_le_bytes(w) ^ SPACES;
+        if x != 0 {
+            return p + (x.trailing_zeros() / 8) as usize;
+        }
+        p += 8;
+    }
+    while b.get(p) == Some(&b' ') {
+        p += 1;
+    }
+    p
+}
+
 #[cfg(test)]
 mod tests {
     use super::*;

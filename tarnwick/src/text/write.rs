@@ -306,25 +306,20 @@ pub(crate) fn json_f32_text(buf: &mut Buf, v: f32) {
 /// Appends `v` as Rust's `{:?}` writes it: `1.0`, `0.25`, `1e16`, `1.5e-7`,
 /// `-0.0`, `NaN`, `inf`, `-inf`.
 pub(crate) fn push_debug_f64(out: &mut String, v: f64) {
-    if v.is_nan() {
-        out.push_str("NaN");
-    } else if v.is_infinite() {
-        out.push_str(if v < 0.0 { "-inf" } else { "inf" });
-    } else if v == 0.0 {
-        out.push_str(if v.is_sign_negative() { "-0.0" } else { "0.0" });
-    } else {
-        let a = v.abs();
-        // Plain digits from 1e-4 up to below 1e16, else an exponent.
-        let d = shortest_f64(v);
-        let plain = (1e-4..1e16).contains(&a);
-        let mut buf = Buf::new();
-        decimal_text(&mut buf, v < 0.0, d, len_u64(d.digits), plain, "e");
-        buf.push_to(out);
-    }
+    // Plain digits from 1e-4 up to below 1e16, else an exponent.
+    let plain = (1e-4..1e16).contains(&v.abs());
+    push_debug(out, v, plain, || shortest_f64(v));
 }
 
 /// Appends `v` as Rust's `{:?}` writes it (see [`push_debug_f64`]).
 pub(crate) fn push_debug_f32(out: &mut String, v: f32) {
+    // The bounds compared in f32: 1e-4 as an f32 lies below 1e-4 as an f64.
+    let plain = (1e-4..1e16).contains(&v.abs());
+    // Every f32 is exactly an f64, so the special values test the same.
+    push_debug(out, f64::from(v), plain, || shortest_f32(v));
+}
+
+fn push_debug(out: &mut String, v: f64, plain: bool, digits: impl FnOnce() -> Decimal) {
     if v.is_nan() {
         out.push_str("NaN");
     } else if v.is_infinite() {
@@ -332,9 +327,7 @@ pub(crate) fn push_debug_f32(out: &mut String, v: f32) {
     } else if v == 0.0 {
         out.push_str(if v.is_sign_negative() { "-0.0" } else { "0.0" });
     } else {
-        let a = v.abs();
-        let d = shortest_f32(v);
-        let plain = (1e-4..1e16).contains(&a);
+        let d = digits();
         let mut buf = Buf::new();
         decimal_text(&mut buf, v < 0.0, d, len_u64(d.digits), plain, "e");
         buf.push_to(out);
