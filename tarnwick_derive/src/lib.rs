@@ -23,6 +23,7 @@
 
 // The only unsafe code is the call across the C boundary, kept in `core`.
 #![deny(unsafe_code)]
+#![warn(missing_docs)]
 
 use proc_macro::{Delimiter, Spacing, TokenStream, TokenTree};
 
