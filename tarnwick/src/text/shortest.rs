@@ -161,9 +161,10 @@ fn nearly_always(c: u64, q: i32) -> Option<Decimal> {
     let g = pow10_up(-k);
     let (g_hi, g_lo) = (g >> 64, g & u128::from(u64::MAX));
     let c = u128::from(c);
-    // V * 2^64 = c * g * 2^(h - 64)
-    let v = ((c * g_hi) << h) + ((c * g_lo) >> (64 - h));
-    let d = g >> (65 - h);
+    // V * 2^64 = c * g * 2^(h - 64). The shifts are masked to below 64,
+    // which h (1 to 4) is anyway: that spares the code for longer ones.
+    let v = ((c * g_hi) << (h & 63)) + ((c * g_lo) >> ((64 - h) & 63));
+    let d = (g >> 1) >> ((64 - h) & 63);
     let one = 1u128 << 64;
     let s = (v >> 64) as u64;
     if s < 100 {
