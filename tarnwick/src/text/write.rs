@@ -107,42 +107,31 @@ fn eight_digits(x: u32) -> [u8; 8] {
     (v + 0x3030_3030_3030_3030).to_le_bytes()
 }
 
-/// Powers of ten that fit in a `u64`.
-const POW10_U64: [u64; 20] = {
-    let mut t = [1u64; 20];
-    let mut i = 1;
-    while i < 20 {
-        t[i] = t[i - 1] * 10;
-        i += 1;
-    }
-    t
-};
-
-/// The `n` digits of `v` (`n` at most 17, as for any shortest float)
-/// left-aligned in `t[..17]`, followed by zeros. Scaling `v` to 17 digits
-/// first puts every digit at a fixed place: one digit on top, then two
-/// 8-digit groups.
+/// The digits of `v` (below 10^24) right-aligned in 24 bytes, zero-padded.
 #[inline(always)]
-fn digits17(v: u64, n: usize) -> [u8; 32] {
-    const E16: u64 = 10_000_000_000_000_000;
-    let v = v * POW10_U64[17 - n];
-    let top = v / E16;
-    let rest = v - top * E16;
-    let hi = (rest / 100_000_000) as u32;
-    let lo = (rest % 100_000_000) as u32;
-    let mut t = [b'0'; 32];
-    t[0] = b'0' + top as u8;
-    t[1..9].copy_from_slice(&eight_digits(hi));
-    t[9..17].copy_from_slice(&eight_digits(lo));
+fn digits24(v: u64) -> [u8; 24] {
+    let mut t = [0u8; 24];
+    t[..8].copy_from_slice(&eight_digits((v / 10_000_000_000_000_000) as u32));
+    t[8..16].copy_from_slice(&eight_digits((v / 100_000_000 % 100_000_000) as u32));
+    t[16..].copy_from_slice(&eight_digits((v % 100_000_000) as u32));
     t
 }
 
 /// How many decimal digits `v` has (1 for 0).
 #[inline(always)]
 fn len_u64(v: u64) -> usize {
+    const POW: [u64; 20] = {
+        let mut t = [1u64; 20];
+        let mut i = 1;
+        while i < 20 {
+            t[i] = t[i - 1] * 10;
+            i += 1;
+        }
+        t
+    };
     // bits * log10(2) is the length or one less.
     let guess = (((64 - (v | 1).leading_zeros()) * 1233) >> 12) as usize;
-    guess + usize::from((v | 1) >= POW10_U64[guess])
+    guess + usize::from((v | 1) >= POW[guess])
 }
 
 /// The decimal digits of `v`.
@@ -229,9 +218,10 @@ fn json_plain(kk: i32, low: i32, high: i32) -> bool {
 /// when the exponent is not negative.
 #[inline(always)]
 fn decimal_text(buf: &mut Buf, neg: bool, d: Decimal, n: usize, plain: bool, e_plus: &str) {
-    // The digits once, left-aligned with zeros after them, then copied into
-    // place with fixed-size copies.
-    let t = digits17(d.digits, n);
+    // The digits once, then copied into place with fixed-size copies.
+    let mut all = [b'0'; 48];
+    all[..24].copy_from_slice(&digits24(d.digits));
+    let t = &all[24 - n..];
     let b = &mut buf.b;
     let mut p = usize::from(neg);
     b[0] = b'-';
@@ -244,9 +234,10 @@ fn decimal_text(buf: &mut Buf, neg: bool, d: Decimal, n: usize, plain: bool, e_p
             b[p + 2 + z..p + 2 + z + 17].copy_from_slice(&t[..17]);
             p += 2 + z + n;
         } else if kk as usize >= n {
-            // DDD000.0: the digits and the zeros after them (at most 17).
+            // DDD000.0: the digits and the zeros after them, up to 17.
             let k = kk as usize;
             b[p..p + 17].copy_from_slice(&t[..17]);
+            b[p + n..p + n + 17].fill(b'0');
             b[p + k..p + k + 2].copy_from_slice(b".0");
             p += k + 2;
         } else {
