@@ -5,6 +5,7 @@
 use std::collections::{BTreeMap, BTreeSet, VecDeque};
 use std::fmt::Debug;
 
+use compat::Rng;
 use serde::{de::DeserializeOwned, Deserialize, Serialize};
 use tarnwick::{DeJson, SerJson};
 
@@ -297,18 +298,6 @@ fn same_pretty_text_for_structs_sequences_and_maps() {
     pretty(&[Kind::Unit]);
 }
 
-/// A deterministic generator for the float tables.
-struct Rng(u64);
-
-impl Rng {
-    fn next(&mut self) -> u64 {
-        self.0 ^= self.0 << 13;
-        self.0 ^= self.0 >> 7;
-        self.0 ^= self.0 << 17;
-        self.0
-    }
-}
-
 #[test]
 fn floats_print_as_serde_json_prints_them() {
     let mut f64s = vec![
@@ -365,7 +354,7 @@ fn floats_print_as_serde_json_prints_them() {
     ];
     let mut rng = Rng(0x2545_F491_4F6C_DD1D);
     for _ in 0..20_000 {
-        let bits = rng.next();
+        let bits = rng.next_u64();
         f64s.push(f64::from_bits(bits));
         f32s.push(f32::from_bits(bits as u32));
         // Short decimals of every magnitude, which take the fixed layouts.
@@ -418,8 +407,8 @@ fn floats_print_as_serde_json_prints_them() {
 fn integers_of_every_width_agree() {
     let mut rng = Rng(0x9E37_79B9_7F4A_7C15);
     for _ in 0..2_000 {
-        let x = rng.next();
-        let wide = (u128::from(rng.next()) << 64) | u128::from(x);
+        let x = rng.next_u64();
+        let wide = (u128::from(rng.next_u64()) << 64) | u128::from(x);
         let v = (
             x as u8,
             x as i16,

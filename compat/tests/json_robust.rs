@@ -4,6 +4,7 @@
 
 use std::collections::BTreeMap;
 
+use compat::Rng;
 use tarnwick::{DeJson, DeJsonErr, DeJsonState, SerJson};
 
 #[derive(SerJson, DeJson, Debug, PartialEq, Clone)]
@@ -131,22 +132,6 @@ fn every_truncation_is_an_error_not_a_panic() {
         }
     }
     assert_eq!(Doc::deserialize_json(&documents()[0]).unwrap(), sample());
-}
-
-/// A deterministic generator, so that a failure can be replayed.
-struct Rng(u64);
-
-impl Rng {
-    fn next(&mut self) -> u64 {
-        self.0 ^= self.0 << 13;
-        self.0 ^= self.0 >> 7;
-        self.0 ^= self.0 << 17;
-        self.0
-    }
-
-    fn below(&mut self, n: usize) -> usize {
-        (self.next() % n as u64) as usize
-    }
 }
 
 const PALETTE: &[char] = &[

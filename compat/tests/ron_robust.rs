@@ -2,6 +2,7 @@
 //! documents give a value or an error, never a panic or a hang; deep
 //! nesting is an error, not a stack overflow.
 
+use compat::Rng;
 use std::collections::BTreeMap;
 use std::panic::{catch_unwind, AssertUnwindSafe};
 use tarnwick::{DeRon, SerRon};
@@ -57,21 +58,6 @@ fn every_truncation_is_handled() {
         for (p, _) in doc.char_indices() {
             read_all(&doc[..p]);
         }
-    }
-}
-
-/// xorshift64*: a fixed seed gives the same mutations on every run.
-struct Rng(u64);
-
-impl Rng {
-    fn next(&mut self) -> u64 {
-        self.0 ^= self.0 >> 12;
-        self.0 ^= self.0 << 25;
-        self.0 ^= self.0 >> 27;
-        self.0.wrapping_mul(0x2545_f491_4f6c_dd1d)
-    }
-    fn below(&mut self, n: usize) -> usize {
-        (self.next() % n.max(1) as u64) as usize
     }
 }
 
