@@ -20,7 +20,7 @@ TokenStream derive_de_json_named(const std::string& name, bool container_default
   for (const Field& f : fields) {
     const std::string& field = declared_name(f);
     std::string local = slot_name(field);
-    std::optional<std::string> dv = field_default_text(f, true);
+    std::optional<std::string> dv = field_default_text(f);
     std::string key = text_key(f);
     bool option = is_option_type(f.ty);
     std::string conv = "t";

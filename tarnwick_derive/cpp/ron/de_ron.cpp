@@ -67,7 +67,7 @@ std::string derive_de_ron_named(const std::string& name, const std::vector<Field
     std::string key = text_key(f);
     // Strings inside options too: `default = "x"` on an Option<String> is
     // the string "x", as in JSON.
-    std::optional<std::string> dv = field_default_text(f, true);
+    std::optional<std::string> dv = field_default_text(f);
     std::string unwrap;
     if (is_option_type(f.ty) || container_default || dv) {
       unwrap = de_ron::fill(local, missing_field_text(f, dv));

@@ -52,11 +52,11 @@ std::string expression_text(const std::string& value) {
   return out;
 }
 
-std::optional<std::string> field_default_text(const Field& f, bool strings_inside_options) {
+std::optional<std::string> field_default_text(const Field& f) {
   bool option = is_option_type(f.ty);
   if (auto d = attrs_default(f.attributes)) {
     if (!*d) return std::string(option ? "None" : "Default::default()");
-    bool string = strings_inside_options ? is_string_valued(f.ty) : is_string_type(f.ty);
+    bool string = is_string_valued(f.ty);
     // A string's value goes back inside quotes, escapes and all.
     std::string v = string ? "\"" + **d + "\".to_string()" : expression_text(**d);
     if (option) v = "Some(" + v + ")";
@@ -68,7 +68,7 @@ std::optional<std::string> field_default_text(const Field& f, bool strings_insid
 
 bool omits_none(const Field& f) {
   if (!is_option_type(f.ty)) return false;
-  std::optional<std::string> d = field_default_text(f, true);
+  std::optional<std::string> d = field_default_text(f);
   return !d || *d == "None";
 }
 

@@ -32,12 +32,12 @@ std::string text_key(const Field& f);
 std::string expression_text(const std::string& value);
 
 // The source text a missing field takes from its own attributes, or nothing:
-//   default = v: expression_text(v), or "\"v\".to_string()" when the field is a string
-//     (`strings_inside_options`: also an option of strings), then wrapped
-//     as "Some(...)" for an option field;
+//   default = v: expression_text(v), or "\"v\".to_string()" when the field is
+//     string-valued (a String or an option of one), then wrapped as
+//     "Some(...)" for an option field;
 //   bare default: "None" for an option field, else "Default::default()";
 //   default_with = f (without default): "f()".
-std::optional<std::string> field_default_text(const Field& f, bool strings_inside_options);
+std::optional<std::string> field_default_text(const Field& f);
 
 // An option field that is left out of the text when it holds `None`. One
 // whose missing value is something else (`default = "v"`, `default_with`)

@@ -39,39 +39,35 @@ using test::unnamed_field;
 TEST(JsonFields, DefaultTexts) {
   struct Case {
     Field f;
-    bool strings_inside_options;
     const char* expected;  // nullptr: no default text
   };
   const Case cases[] = {
-      {named_field("a", named_type("u8")), true, nullptr},
-      {named_field("a", named_type("u8"), {twk_attr("default", "5")}), true, "5"},
-      {named_field("a", named_type("String"), {twk_attr("default", "x")}), true,
-       "\"x\".to_string()"},
-      {named_field("a", option_of(named_type("String")), {twk_attr("default", "x")}), true,
+      {named_field("a", named_type("u8")), nullptr},
+      {named_field("a", named_type("u8"), {twk_attr("default", "5")}), "5"},
+      {named_field("a", named_type("String"), {twk_attr("default", "x")}), "\"x\".to_string()"},
+      {named_field("a", option_of(named_type("String")), {twk_attr("default", "x")}),
        "Some(\"x\".to_string())"},
-      {named_field("a", option_of(named_type("String")), {twk_attr("default", "x")}), false,
-       "Some(x)"},
-      {named_field("a", option_of(named_type("u8")), {twk_attr("default", "3")}), true, "Some(3)"},
-      {named_field("a", option_of(named_type("u8")), {twk_attr("default")}), true, "None"},
-      {named_field("a", named_type("Vec", {named_type("u8")}), {twk_attr("default")}), true,
+      {named_field("a", option_of(named_type("u8")), {twk_attr("default", "3")}), "Some(3)"},
+      {named_field("a", option_of(named_type("u8")), {twk_attr("default")}), "None"},
+      {named_field("a", named_type("Vec", {named_type("u8")}), {twk_attr("default")}),
        "Default::default()"},
       // A collection of strings takes its default as an expression, with
       // the escapes of the attribute's string decoded; a string keeps them.
       {named_field("a", named_type("Vec", {named_type("String")}),
                    {twk_attr("default", R"(vec![String::from(\"en\")])")}),
-       true, R"(vec![String::from("en")])"},
-      {named_field("a", named_type("String"), {twk_attr("default", R"(a\"b)")}), true,
+       R"(vec![String::from("en")])"},
+      {named_field("a", named_type("String"), {twk_attr("default", R"(a\"b)")}),
        R"("a\"b".to_string())"},
-      {named_field("a", option_of(named_type("char")), {twk_attr("default", R"('\\'')")}), true,
+      {named_field("a", option_of(named_type("char")), {twk_attr("default", R"('\\'')")}),
        R"(Some('\''))"},
-      {named_field("a", named_type("u8"), {twk_attr("default_with", "make")}), true, "make()"},
+      {named_field("a", named_type("u8"), {twk_attr("default_with", "make")}), "make()"},
       // `default` decides over `default_with`.
       {named_field("a", named_type("u8"),
                    {twk_attr("default_with", "make"), twk_attr("default", "1")}),
-       true, "1"},
+       "1"},
   };
   for (const Case& c : cases) {
-    std::optional<std::string> got = field_default_text(c.f, c.strings_inside_options);
+    std::optional<std::string> got = field_default_text(c.f);
     if (c.expected) {
       EXPECT_EQ(got, std::optional<std::string>(c.expected)) << debug(c.f);
     } else {
