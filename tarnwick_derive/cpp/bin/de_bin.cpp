@@ -57,8 +57,7 @@ TokenStream derive_de_bin_struct(const Struct& s) {
   if (!s.name) panic("Shouldnt have an anonymous struct here");
   std::string body;
   for (const Field& f : s.fields) {
-    if (!f.field_name) panic("called `Option::unwrap()` on a `None` value");
-    body += de_bin_gen::field_fragment(*f.field_name, f);
+    body += de_bin_gen::field_fragment(declared_name(f), f);
   }
   return de_bin_gen::struct_impl(s, body, "");
 }
@@ -77,9 +76,8 @@ TokenStream derive_de_bin_enum(const Enum& e) {
   for (std::size_t k = 0; k < e.variants.size(); ++k) {
     const Field& v = e.variants[k];
     VariantShape shape = variant_shape(v, true);
-    if (!v.field_name) panic("called `Option::unwrap()` on a `None` value");
     const std::string tag = std::to_string(k) + "u16";
-    const std::string& name = *v.field_name;
+    const std::string& name = declared_name(v);
     switch (shape) {
       case VariantShape::Unit: arms += tag + " => Self::" + name + ","; break;
       case VariantShape::Tuple:
@@ -92,8 +90,7 @@ TokenStream derive_de_bin_enum(const Enum& e) {
       case VariantShape::Struct:
         arms += tag + " => Self::" + name + " {";
         for (const Field& f : variant_struct(v).fields) {
-          if (!f.field_name) panic("called `Option::unwrap()` on a `None` value");
-          arms += *f.field_name + ": DeBin::de_bin(o, d)?,";
+          arms += declared_name(f) + ": DeBin::de_bin(o, d)?,";
         }
         arms += "},";
         break;

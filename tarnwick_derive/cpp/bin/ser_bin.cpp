@@ -52,8 +52,7 @@ TokenStream derive_ser_bin_struct(const Struct& s) {
   if (!s.name) panic("Shouldnt have an anonymous struct here");
   std::string body;
   for (const Field& f : s.fields) {
-    if (!f.field_name) panic("called `Option::unwrap()` on a `None` value");
-    body += ser_bin_gen::field_fragment(*f.field_name, f);
+    body += ser_bin_gen::field_fragment(declared_name(f), f);
   }
   return ser_bin_gen::struct_impl(s, body);
 }

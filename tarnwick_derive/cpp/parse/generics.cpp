@@ -15,8 +15,6 @@ namespace twk {
 // apart from other files' helpers.
 namespace generics_parse {
 
-constexpr const char* kUnwrapNone = "called `Option::unwrap()` on a `None` value";
-
 bool next_is_punct(const Cursor& c, const char* text) {
   const TokenTree* t = c.peek();
   return t != nullptr && t->is_punct() && t->text == text;
@@ -146,7 +144,7 @@ Generic next_const_generic(Cursor& c) {
   c.advance();
 
   const TokenTree* colon = c.peek();
-  if (colon == nullptr) panic(generics_parse::kUnwrapNone);
+  if (colon == nullptr) panic_unwrap_none();
   std::string colon_text = tree_text(*colon);
   c.advance();
   if (colon_text != ":") {

@@ -15,8 +15,6 @@ namespace twk {
 // apart from other files' helpers.
 namespace item_parse {
 
-constexpr const char* kUnwrapNone = "called `Option::unwrap()` on a `None` value";
-
 Attribute twk_entry(std::vector<std::string> words) { return Attribute{"twk", std::move(words)}; }
 
 // The comma-separated entries inside `twk( ... )`. Entries not separated by a
@@ -131,7 +129,7 @@ Enum next_enum(Cursor& c) {
   e.name = std::move(*name);
   e.generics = get_all_bounds(c);
   std::optional<TokenTree> body = next_group(c);
-  if (!body) panic(item_parse::kUnwrapNone);
+  if (!body) panic_unwrap_none();
   Cursor inner(body->stream);
   while (!next_eof(inner)) {
     Field v;

@@ -93,7 +93,7 @@ Type next_array(Cursor& inner) {
   Type t = type_parse::of_category(Category::Kind::Array);
   if (next_exact_punct(inner, ";")) {
     const TokenTree* len = inner.peek();
-    if (len == nullptr) panic(type_parse::kUnwrapNone);
+    if (len == nullptr) panic_unwrap_none();
     std::uint64_t value = 0;
     ConstValType cv;
     if (type_parse::parse_u64(tree_text(*len), value)) {
@@ -103,7 +103,7 @@ Type next_array(Cursor& inner) {
       cv.value = static_cast<std::int64_t>(value);
     } else {
       std::optional<Type> named = next_type(inner);
-      if (!named) panic(type_parse::kUnwrapNone);
+      if (!named) panic_unwrap_none();
       cv.kind = ConstValType::Kind::Named;
       cv.named = std::move(*named);
     }

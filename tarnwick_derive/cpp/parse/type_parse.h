@@ -10,8 +10,6 @@
 
 namespace twk::type_parse {
 
-inline constexpr const char* kUnwrapNone = "called `Option::unwrap()` on a `None` value";
-
 // The parts a type holds, itself included.
 std::size_t node_count(const Box<Type>& t);
 

@@ -18,7 +18,7 @@ bool is_string_valued(const Type& t) {
 }
 
 const std::string& declared_name(const Field& f) {
-  if (!f.field_name) panic("called `Option::unwrap()` on a `None` value");
+  if (!f.field_name) panic_unwrap_none();
   return *f.field_name;
 }
 

@@ -6,4 +6,6 @@ void panic(std::string message) { throw Panic{std::move(message)}; }
 
 void not_implemented(const std::string& what) { panic("not implemented: " + what); }
 
+void panic_unwrap_none() { panic("called `Option::unwrap()` on a `None` value"); }
+
 }  // namespace twk

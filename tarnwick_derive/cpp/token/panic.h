@@ -15,4 +15,8 @@ struct Panic {
 // "not implemented: " followed by the text, as for an unsupported construct.
 [[noreturn]] void not_implemented(const std::string& what);
 
+// The message Rust's `Option::unwrap` gives on `None`, for a required value
+// that has no message of its own.
+[[noreturn]] void panic_unwrap_none();
+
 }  // namespace twk
