@@ -206,24 +206,46 @@ fn digit(b: &[u8], p: usize) -> Option<u64> {
     (d < 10).then_some(u64::from(d))
 }
 
-/// The value of the eight bytes at `p` of `b` as decimal digits, the first
-/// the most significant, if all eight are digits.
+/// 10^n for the digit counts of one word.
+const POW10_U64: [u64; 9] = [
+    1,
+    10,
+    100,
+    1_000,
+    10_000,
+    100_000,
+    1_000_000,
+    10_000_000,
+    100_000_000,
+];
+
+/// How many of the eight bytes at `p` of `b` are digits before the first
+/// that is not, and their value, the first the most significant; `None`
+/// when fewer than eight bytes remain.
 #[inline(always)]
-fn eight_digits(b: &[u8], p: usize) -> Option<u64> {
+fn word_digits(b: &[u8], p: usize) -> Option<(usize, u64)> {
     const HIGH: u64 = 0xF0F0_F0F0_F0F0_F0F0;
     let mut w = [0u8; 8];
     w.copy_from_slice(b.get(p..p + 8)?);
     let x = u64::from_le_bytes(w);
-    // A digit is 0x30 to 0x39: its high nibble is 3, and adding 6 keeps it 3.
-    if (x & HIGH) | ((x.wrapping_add(0x0606_0606_0606_0606) & HIGH) >> 4) != 0x3333_3333_3333_3333 {
-        return None;
+    // A digit is 0x30 to 0x39: its high nibble is 3, and adding 6 keeps it
+    // 3. A carry only runs upwards from a byte that is no digit, so the
+    // lowest byte that fails is exact, and it ends the run.
+    let bad = ((x & HIGH) | ((x.wrapping_add(0x0606_0606_0606_0606) & HIGH) >> 4))
+        ^ 0x3333_3333_3333_3333;
+    let n = (bad.trailing_zeros() / 8) as usize;
+    if n == 0 {
+        return Some((0, 0));
     }
+    // The digits' values; a borrow, too, only runs upwards from the bytes
+    // after the run, which the shift drops. The run moves to the top, so
+    // the places below it read as leading zeros.
+    let x = x.wrapping_sub(0x3030_3030_3030_3030) << (8 * (8 - n));
     // Pairs, then quads, then all eight, combined in place.
-    let x = x - 0x3030_3030_3030_3030;
     let x = x.wrapping_mul(10).wrapping_add(x >> 8);
     let lo = (x & 0x0000_00FF_0000_00FF).wrapping_mul(100 + (1_000_000 << 32));
     let hi = ((x >> 16) & 0x0000_00FF_0000_00FF).wrapping_mul(1 + (10_000 << 32));
-    Some(lo.wrapping_add(hi) >> 32)
+    Some((n, lo.wrapping_add(hi) >> 32))
 }
 
 /// Adds the digits at `p` of `b` to `mant` (wrapping beyond 64 bits, which
@@ -231,10 +253,15 @@ fn eight_digits(b: &[u8], p: usize) -> Option<u64> {
 #[inline(always)]
 fn digits_from(b: &[u8], mut p: usize, mant: &mut u64) -> usize {
     let mut m = *mant;
-    while let Some(v) = eight_digits(b, p) {
-        m = m.wrapping_mul(100_000_000).wrapping_add(v);
-        p += 8;
+    while let Some((n, v)) = word_digits(b, p) {
+        m = m.wrapping_mul(POW10_U64[n]).wrapping_add(v);
+        p += n;
+        if n < 8 {
+            *mant = m;
+            return p;
+        }
     }
+    // Fewer than eight bytes are left: one at a time.
     while let Some(d) = digit(b, p) {
         m = m.wrapping_mul(10).wrapping_add(d);
         p += 1;
@@ -489,12 +516,7 @@ impl DeJsonState {
         let neg = b[start] == b'-';
         let int_start = start + usize::from(neg);
         let mut mant: u64 = 0;
-        let mut p = int_start;
-        // Integer parts are mostly short: one digit at a time.
-        while let Some(d) = digit(b, p) {
-            mant = mant.wrapping_mul(10).wrapping_add(d);
-            p += 1;
-        }
+        let mut p = digits_from(b, int_start, &mut mant);
         let int_len = p - int_start;
         if int_len == 0 {
             return Err(self.err_at("expected a digit".to_string(), b.len() - p));
@@ -978,6 +1000,49 @@ mod tests {
                     assert_eq!(map.unwrap().into_keys().next().unwrap(), text);
                 }
             }
+        }
+    }
+
+    #[test]
+    fn integers_of_every_length_read_as_std_parses_them() {
+        // Digit runs across the word boundaries and past 64 bits, alone (so
+        // the input ends inside the last word) and followed by each byte
+        // that may end a number.
+        let digits = "98765432109876543210123456";
+        for len in 1..=digits.len() {
+            for sign in ["", "-"] {
+                let num = format!("{sign}{}", &digits[..len]);
+                let as_i128: i128 = num.parse().unwrap();
+                let as_f64: f64 = num.parse().unwrap();
+                for text in [num.clone(), format!("[{num}]"), format!("[{num},0]")] {
+                    let first = |t: &str| {
+                        if t.starts_with('[') {
+                            let v = Vec::<i128>::deserialize_json(t).map(|v| v[0]);
+                            let f = Vec::<f64>::deserialize_json(t).unwrap()[0];
+                            (v, f)
+                        } else {
+                            (i128::deserialize_json(t), f64::deserialize_json(t).unwrap())
+                        }
+                    };
+                    let (v, f) = first(&text);
+                    assert_eq!(v.unwrap(), as_i128, "{text}");
+                    assert_eq!(f, as_f64, "{text}");
+                }
+                let want_u64 = num.parse::<u64>().ok();
+                assert_eq!(u64::deserialize_json(&num).ok(), want_u64, "{num}");
+                let want_i64 = num.parse::<i64>().ok();
+                assert_eq!(i64::deserialize_json(&num).ok(), want_i64, "{num}");
+            }
+        }
+        for bad in [
+            "01",
+            "-012345678",
+            "00000000000",
+            "-",
+            "12345678a",
+            "1234567x",
+        ] {
+            assert!(i128::deserialize_json(bad).is_err(), "{bad}");
         }
     }
 
