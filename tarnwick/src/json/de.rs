@@ -420,8 +420,36 @@ impl DeJsonState {
     }
 
     /// Reads the next token into [`tok`](Self::tok), skipping whitespace.
-    #[inline]
+    #[inline(always)]
     pub fn next_tok(&mut self, i: &mut Chars) -> Result<(), DeJsonErr> {
+        // Punctuation right after the last token is the most common case:
+        // taken here, in the caller, without a call.
+        let b = i.as_str().as_bytes();
+        if let Some(&c) = b.first() {
+            let tok = match c {
+                b',' => DeJsonTok::Comma,
+                b':' => DeJsonTok::Colon,
+                b'[' => DeJsonTok::BlockOpen,
+                b']' => DeJsonTok::BlockClose,
+                b'{' => DeJsonTok::CurlyOpen,
+                b'}' => DeJsonTok::CurlyClose,
+                _ => return self.lex(i),
+            };
+            // The first token also marks where the first line starts.
+            if !matches!(self.tok, DeJsonTok::Bof) {
+                self.tok_at = b.len();
+                self.tok = tok;
+                i.next();
+                return Ok(());
+            }
+        }
+        self.lex(i)
+    }
+
+    /// [`next_tok`](Self::next_tok) for every token but the punctuation it
+    /// takes itself.
+    #[inline(never)]
+    fn lex(&mut self, i: &mut Chars) -> Result<(), DeJsonErr> {
         let rest = i.as_str();
         let b = rest.as_bytes();
         if matches!(self.tok, DeJsonTok::Bof) {
@@ -764,6 +792,12 @@ impl DeJsonState {
 
     /// Consumes a key and the colon after it.
     pub fn next_colon(&mut self, i: &mut Chars) -> Result<(), DeJsonErr> {
+        // A colon right after the key is stepped over without becoming a
+        // token; anything else takes the general path and its errors.
+        if i.as_str().as_bytes().first() == Some(&b':') && !matches!(self.tok, DeJsonTok::Bof) {
+            i.next();
+            return self.next_tok(i);
+        }
         self.next_tok(i)?;
         self.colon(i)
     }
