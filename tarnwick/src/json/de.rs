@@ -270,6 +270,43 @@ fn digits_from(b: &[u8], mut p: usize, mant: &mut u64) -> usize {
     p
 }
 
+/// The high bit of every byte of `x` that ends a plain run in a JSON
+/// string (`"`, `\` or a control byte), and maybe of bytes above one (a
+/// borrow runs upwards only from such a byte): the lowest flag is exact.
+#[inline(always)]
+fn string_stops(x: u64) -> u64 {
+    const ONES: u64 = 0x0101_0101_0101_0101;
+    let quote = (x ^ (ONES * u64::from(b'"'))).wrapping_sub(ONES);
+    let backslash = (x ^ (ONES * u64::from(b'\\'))).wrapping_sub(ONES);
+    let control = x.wrapping_sub(ONES * 0x20);
+    // A byte with its high bit set is none of these.
+    (quote | backslash | control) & !x & 0x8080_8080_8080_8080
+}
+
+/// The length of the run at `p` of `b` that a JSON string holds as it is,
+/// sixteen bytes at a time.
+#[inline(always)]
+fn string_run(b: &[u8], p: usize) -> usize {
+    let mut q = p;
+    while let Some(chunk) = b.get(q..q + 16) {
+        let mut w = [0u8; 16];
+        w.copy_from_slice(chunk);
+        let x = u128::from_le_bytes(w);
+        let lo = string_stops(x as u64);
+        let hi = string_stops((x >> 64) as u64);
+        if lo | hi != 0 {
+            let at = if lo != 0 {
+                lo.trailing_zeros() / 8
+            } else {
+                8 + hi.trailing_zeros() / 8
+            };
+            return q - p + at as usize;
+        }
+        q += 16;
+    }
+    q - p + json_run(&b[q..])
+}
+
 fn is_digit(b: &[u8], p: usize) -> bool {
     matches!(b.get(p), Some(b'0'..=b'9'))
 }
@@ -473,10 +510,7 @@ impl DeJsonState {
             b']' => (DeJsonTok::BlockClose, p + 1),
             b':' => (DeJsonTok::Colon, p + 1),
             b',' => (DeJsonTok::Comma, p + 1),
-            b'"' => {
-                self.strbuf.clear();
-                (DeJsonTok::Str, self.scan_string(rest, p + 1, true)?)
-            }
+            b'"' => (DeJsonTok::Str, self.lex_string(rest, p + 1)?),
             b'-' | b'0'..=b'9' => {
                 // Sets the token itself, so only the end comes back.
                 let end = self.lex_number(rest, p)?;
@@ -640,6 +674,32 @@ impl DeJsonState {
         self.numbuf.clear();
         self.numbuf.push_str(text);
         DeJsonTok::BigInt
+    }
+
+    /// Reads the string whose content starts at `p` of `rest` (after the
+    /// opening quote) into `strbuf`; returns the offset after the closing
+    /// quote.
+    #[inline(always)]
+    fn lex_string(&mut self, rest: &str, p: usize) -> Result<usize, DeJsonErr> {
+        let b = rest.as_bytes();
+        let end = p + string_run(b, p);
+        self.strbuf.clear();
+        if b.get(end) != Some(&b'"') {
+            // An escape, a control byte or the end of the input.
+            return self.scan_string(rest, p, true);
+        }
+        // Most strings hold no escape: the whole text in one copy. Both ends
+        // stand next to an ASCII quote, so both are char boundaries. A short
+        // run goes in as a fixed-size copy, cut back to its length: cheaper
+        // than a copy of variable length.
+        match rest.get(p..p + 16) {
+            Some(chunk) if end - p <= 16 => {
+                self.strbuf.push_str(chunk);
+                self.strbuf.truncate(end - p);
+            }
+            _ => self.strbuf.push_str(&rest[p..end]),
+        }
+        Ok(end + 1)
     }
 
     /// Scans the string whose content starts at `p` of `rest` (after the
@@ -1020,10 +1080,12 @@ mod tests {
     fn strings_read_whole_wherever_runs_and_wide_chars_fall() {
         // Runs of every length up to past the 16-byte copy, with a two-byte
         // and a four-byte character at every place, an escape after them,
-        // and the document ending right after the string.
+        // and the document ending right after the string. The third piece
+        // holds bytes that differ from `"` or `\` only in the high bit, and
+        // DEL, which a string may hold as it is.
         for len in 0..40 {
             for at in 0..=len {
-                for wide in ["é", "😀"] {
+                for wide in ["é", "😀", "¢\u{7f}\u{71c}"] {
                     let mut text: String = "a".repeat(len);
                     text.insert_str(at, wide);
                     let want = format!("{text}\n{text}");
@@ -1032,6 +1094,13 @@ mod tests {
                     let key = format!("{{\"{text}\":1}}");
                     let map = std::collections::BTreeMap::<String, u8>::deserialize_json(&key);
                     assert_eq!(map.unwrap().into_keys().next().unwrap(), text);
+                    // A raw control byte or a backslash ends the run
+                    // wherever it falls, and is reported where it stands.
+                    for stop in ["\u{1}", "\u{1f}", "\\x"] {
+                        let bad = format!("\"{text}{stop}\"");
+                        let e = String::deserialize_json(&bad).unwrap_err();
+                        assert_eq!(e.column(), text.len() + 2, "{bad:?}");
+                    }
                 }
             }
         }
