@@ -224,23 +224,22 @@ const POW10_U64: [u64; 9] = [
 /// when fewer than eight bytes remain.
 #[inline(always)]
 fn word_digits(b: &[u8], p: usize) -> Option<(usize, u64)> {
-    const HIGH: u64 = 0xF0F0_F0F0_F0F0_F0F0;
     let mut w = [0u8; 8];
     w.copy_from_slice(b.get(p..p + 8)?);
     let x = u64::from_le_bytes(w);
-    // A digit is 0x30 to 0x39: its high nibble is 3, and adding 6 keeps it
-    // 3. A carry only runs upwards from a byte that is no digit, so the
-    // lowest byte that fails is exact, and it ends the run.
-    let bad = ((x & HIGH) | ((x.wrapping_add(0x0606_0606_0606_0606) & HIGH) >> 4))
-        ^ 0x3333_3333_3333_3333;
+    // Less '0', a digit is 0 to 9 in its byte; any other byte either
+    // borrowed (its high bit is set) or reaches the high bit when 0x76 is
+    // added. Borrows and carries only run upwards from a byte that is no
+    // digit, so the lowest flag is exact, and it ends the run.
+    let t = x.wrapping_sub(0x3030_3030_3030_3030);
+    let bad = (t | t.wrapping_add(0x7676_7676_7676_7676)) & 0x8080_8080_8080_8080;
     let n = (bad.trailing_zeros() / 8) as usize;
     if n == 0 {
         return Some((0, 0));
     }
-    // The digits' values; a borrow, too, only runs upwards from the bytes
-    // after the run, which the shift drops. The run moves to the top, so
-    // the places below it read as leading zeros.
-    let x = x.wrapping_sub(0x3030_3030_3030_3030) << (8 * (8 - n));
+    // The run moves to the top, dropping the bytes after it, so the places
+    // below it read as leading zeros.
+    let x = t << (8 * (8 - n));
     // Pairs, then quads, then all eight, combined in place.
     let x = x.wrapping_mul(10).wrapping_add(x >> 8);
     let lo = (x & 0x0000_00FF_0000_00FF).wrapping_mul(100 + (1_000_000 << 32));
@@ -578,7 +577,17 @@ impl DeJsonState {
         let neg = b[start] == b'-';
         let int_start = start + usize::from(neg);
         let mut mant: u64 = 0;
-        let mut p = digits_from(b, int_start, &mut mant);
+        let mut p = int_start;
+        // Integer parts are mostly short: one digit at a time, and only a
+        // long one by words.
+        while let Some(d) = digit(b, p) {
+            mant = mant.wrapping_mul(10).wrapping_add(d);
+            p += 1;
+            if p - int_start == 4 {
+                p = digits_from(b, p, &mut mant);
+                break;
+            }
+        }
         let int_len = p - int_start;
         if int_len == 0 {
             return Err(self.err_at("expected a digit".to_string(), b.len() - p));
