@@ -698,16 +698,8 @@ impl DeJsonState {
             return self.scan_string(rest, p, true);
         }
         // Most strings hold no escape: the whole text in one copy. Both ends
-        // stand next to an ASCII quote, so both are char boundaries. A short
-        // run goes in as a fixed-size copy, cut back to its length: cheaper
-        // than a copy of variable length.
-        match rest.get(p..p + 16) {
-            Some(chunk) if end - p <= 16 => {
-                self.strbuf.push_str(chunk);
-                self.strbuf.truncate(end - p);
-            }
-            _ => self.strbuf.push_str(&rest[p..end]),
-        }
+        // stand next to an ASCII quote, so both are char boundaries.
+        self.strbuf.push_str(&rest[p..end]);
         Ok(end + 1)
     }
 
@@ -720,17 +712,8 @@ impl DeJsonState {
             let run = json_run(&b[p..]);
             if keep && run > 0 {
                 // The run ends before an ASCII byte or at the end, so both
-                // ends are char boundaries. A short run goes in as a
-                // fixed-size copy, cut back to its length: cheaper than a
-                // copy of variable length.
-                match rest.get(p..p + 16) {
-                    Some(chunk) if run <= 16 => {
-                        let len = self.strbuf.len();
-                        self.strbuf.push_str(chunk);
-                        self.strbuf.truncate(len + run);
-                    }
-                    _ => self.strbuf.push_str(&rest[p..p + run]),
-                }
+                // ends are char boundaries.
+                self.strbuf.push_str(&rest[p..p + run]);
             }
             p += run;
             match b.get(p) {
