@@ -28,7 +28,7 @@ struct Generators {
 
 TokenStream dispatch(const TokenStream& input, const Generators& g) {
   Data data = parse_data(input);
-  if (std::optional<std::string> proxy = attrs_proxy(data.attributes())) {
+  if (Opt<std::string> proxy = attrs_proxy(data.attributes())) {
     return g.proxy(*proxy, data.name());
   }
   if (data.kind == Data::Kind::Struct) {

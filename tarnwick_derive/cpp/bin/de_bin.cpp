@@ -20,7 +20,7 @@ const char* const kSignature =
 
 // `member` is a field name or a tuple position.
 std::string field_fragment(const std::string& member, const Field& f) {
-  if (std::optional<std::string> proxy = attrs_proxy(f.attributes)) {
+  if (Opt<std::string> proxy = attrs_proxy(f.attributes)) {
     return member + ": {let proxy: " + *proxy + " = DeBin::de_bin(o, d)?;Into::into(&proxy)},";
   }
   return member + ": DeBin::de_bin(o, d)?,";

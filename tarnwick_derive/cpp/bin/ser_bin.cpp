@@ -17,7 +17,7 @@ namespace ser_bin_gen {
 
 // `member` is a field name or a tuple position.
 std::string field_fragment(const std::string& member, const Field& f) {
-  if (std::optional<std::string> proxy = attrs_proxy(f.attributes)) {
+  if (Opt<std::string> proxy = attrs_proxy(f.attributes)) {
     return "let proxy: " + *proxy + " = Into::into(&self." + member + ");proxy.ser_bin(s);";
   }
   return "self." + member + ".ser_bin(s);";

@@ -15,16 +15,16 @@
 namespace twk {
 
 TokenStream derive_de_json_named(const std::string& name, bool container_default,
-                                 const std::vector<Field>& fields) {
+                                 const Vec<Field>& fields) {
   std::string lets, arms, inits;
   for (const Field& f : fields) {
     const std::string& field = declared_name(f);
     std::string local = slot_name(field);
-    std::optional<std::string> dv = field_default_text(f);
+    Opt<std::string> dv = field_default_text(f);
     std::string key = text_key(f);
     bool option = is_option_type(f.ty);
     std::string conv = "t";
-    if (std::optional<std::string> proxy = attrs_proxy(f.attributes)) {
+    if (Opt<std::string> proxy = attrs_proxy(f.attributes)) {
       conv = "From::<&" + *proxy + ">::from(&t)";
       if (option) conv = "Some(" + conv + ")";
     }

@@ -3,9 +3,9 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "parse/model.h"
+#include "token/containers.h"
 #include "token/token.h"
 
 namespace twk {
@@ -18,6 +18,6 @@ std::string ser_proxy_guard(const std::string& expr, const Field& field);
 // constructor expression `name { ... }`. `container_default` makes every
 // field without a value of its own fall back to `Default::default()`.
 TokenStream derive_de_json_named(const std::string& name, bool container_default,
-                                 const std::vector<Field>& fields);
+                                 const Vec<Field>& fields);
 
 }  // namespace twk

@@ -29,7 +29,7 @@ std::string ser_json_member(const std::string& key, const std::string& value) {
 }  // namespace
 
 std::string ser_proxy_guard(const std::string& expr, const Field& field) {
-  std::optional<std::string> proxy = attrs_proxy(field.attributes);
+  Opt<std::string> proxy = attrs_proxy(field.attributes);
   if (!proxy) return expr;
   if (is_option_type(field.ty)) {
     return "{" + expr + ".as_ref().map(|f| {let proxy: " + *proxy + " = Into::into(f);proxy})}";
@@ -109,7 +109,7 @@ namespace {
 
 // The arm of a tuple variant: {"key":[e0,e1]}.
 std::string ser_json_tuple_arm(const std::string& v, const std::string& key,
-                               const std::vector<Type>& contents) {
+                               const Vec<Type>& contents) {
   std::string bindings, inner;
   std::size_t m = tuple_len(contents);
   for (std::size_t n = 0; n < m; ++n) {

@@ -2,37 +2,39 @@
 // It may be empty, which is how an optional owned member is held.
 #pragma once
 
-#include <memory>
 #include <utility>
+
+#include "token/containers.h"
 
 namespace twk {
 
+// Held as a sequence of at most one element: Vec already owns, copies deeply
+// and accepts a type that is not yet complete, and reusing it keeps the
+// core's instantiations few.
 template <class T>
 class Box {
  public:
   Box() = default;
-  Box(const T& value) : ptr_(std::make_unique<T>(value)) {}        // NOLINT: implicit by design
-  Box(T&& value) : ptr_(std::make_unique<T>(std::move(value))) {}  // NOLINT
-  Box(const Box& other) : ptr_(other.ptr_ ? std::make_unique<T>(*other.ptr_) : nullptr) {}
-  Box(Box&& other) noexcept = default;
-  Box& operator=(const Box& other) {
-    if (this != &other) ptr_ = other.ptr_ ? std::make_unique<T>(*other.ptr_) : nullptr;
-    return *this;
+  Box(const T& value) {  // NOLINT: implicit by design
+    slot_.reserve(1);
+    slot_.push_back(value);
   }
-  Box& operator=(Box&& other) noexcept = default;
-  ~Box() = default;
+  Box(T&& value) {  // NOLINT
+    slot_.reserve(1);
+    slot_.push_back(std::move(value));
+  }
 
-  explicit operator bool() const { return ptr_ != nullptr; }
-  bool has_value() const { return ptr_ != nullptr; }
-  T& operator*() { return *ptr_; }
-  const T& operator*() const { return *ptr_; }
-  T* operator->() { return ptr_.get(); }
-  const T* operator->() const { return ptr_.get(); }
-  const T* get() const { return ptr_.get(); }
-  void reset() { ptr_.reset(); }
+  explicit operator bool() const { return !slot_.empty(); }
+  bool has_value() const { return !slot_.empty(); }
+  T& operator*() { return slot_[0]; }
+  const T& operator*() const { return slot_[0]; }
+  T* operator->() { return &slot_[0]; }
+  const T* operator->() const { return &slot_[0]; }
+  const T* get() const { return slot_.empty() ? nullptr : slot_.data(); }
+  void reset() { slot_.clear(); }
 
  private:
-  std::unique_ptr<T> ptr_;
+  Vec<T> slot_;
 };
 
 }  // namespace twk

@@ -8,9 +8,9 @@ namespace twk {
 namespace cursor_take {
 
 // The text of the next tree when it is of `kind`, consuming it; else nothing.
-std::optional<std::string> take_text(Cursor& c, TokenTree::Kind kind) {
+Opt<std::string> take_text(Cursor& c, TokenTree::Kind kind) {
   const TokenTree* t = c.peek();
-  if (t == nullptr || t->kind != kind) return std::nullopt;
+  if (t == nullptr || t->kind != kind) return none;
   std::string text = t->text;
   c.advance();
   return text;
@@ -18,22 +18,18 @@ std::optional<std::string> take_text(Cursor& c, TokenTree::Kind kind) {
 
 }  // namespace cursor_take
 
-std::optional<std::string> next_ident(Cursor& c) {
-  return cursor_take::take_text(c, TokenTree::Kind::Ident);
-}
+Opt<std::string> next_ident(Cursor& c) { return cursor_take::take_text(c, TokenTree::Kind::Ident); }
 
-std::optional<std::string> next_punct(Cursor& c) {
-  return cursor_take::take_text(c, TokenTree::Kind::Punct);
-}
+Opt<std::string> next_punct(Cursor& c) { return cursor_take::take_text(c, TokenTree::Kind::Punct); }
 
-std::optional<std::string> next_exact_punct(Cursor& c, std::string_view expected) {
+Opt<std::string> next_exact_punct(Cursor& c, std::string_view expected) {
   const TokenTree* t = c.peek();
-  if (t == nullptr || t->text != expected) return std::nullopt;
+  if (t == nullptr || t->text != expected) return none;
   return next_punct(c);
 }
 
-std::optional<std::string> next_literal(Cursor& c) {
-  std::optional<std::string> text = cursor_take::take_text(c, TokenTree::Kind::Literal);
+Opt<std::string> next_literal(Cursor& c) {
+  Opt<std::string> text = cursor_take::take_text(c, TokenTree::Kind::Literal);
   // Only a plain string loses its quotes; the lexer guarantees it ends in one.
   if (text && !text->empty() && (*text)[0] == '"') {
     *text = text->size() >= 2 ? text->substr(1, text->size() - 2) : std::string();
@@ -41,9 +37,9 @@ std::optional<std::string> next_literal(Cursor& c) {
   return text;
 }
 
-std::optional<TokenTree> next_group(Cursor& c) {
+Opt<TokenTree> next_group(Cursor& c) {
   const TokenTree* t = c.peek();
-  if (t == nullptr || !t->is_group()) return std::nullopt;
+  if (t == nullptr || !t->is_group()) return none;
   TokenTree group = *t;
   c.advance();
   return group;
@@ -51,18 +47,18 @@ std::optional<TokenTree> next_group(Cursor& c) {
 
 bool next_eof(Cursor& c) { return c.at_end(); }
 
-std::optional<Lifetime> next_lifetime(Cursor& c) {
+Opt<Lifetime> next_lifetime(Cursor& c) {
   const TokenTree* t = c.peek();
-  if (t == nullptr || !t->is_punct() || t->text != "'") return std::nullopt;
+  if (t == nullptr || !t->is_punct() || t->text != "'") return none;
   c.advance();
-  std::optional<std::string> ident = next_ident(c);
+  Opt<std::string> ident = next_ident(c);
   if (!ident) panic("must be an identifier after a single quote");
   return Lifetime{std::move(*ident)};
 }
 
-std::optional<std::string> next_visibility_modifier(Cursor& c) {
+Opt<std::string> next_visibility_modifier(Cursor& c) {
   const TokenTree* t = c.peek();
-  if (t == nullptr || !t->is_ident() || t->text != "pub") return std::nullopt;
+  if (t == nullptr || !t->is_ident() || t->text != "pub") return none;
   c.advance();
   const TokenTree* g = c.peek();
   if (g != nullptr && g->is_group() && g->delimiter == Delimiter::Parenthesis) c.advance();

@@ -2,29 +2,29 @@
 // consumes only on success; a mismatch returns nothing and consumes nothing.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
 #include "parse/model.h"
+#include "token/containers.h"
 #include "token/token.h"
 
 namespace twk {
 
 using Cursor = TokenIter;
 
-std::optional<std::string> next_ident(Cursor& c);
-std::optional<std::string> next_punct(Cursor& c);
-std::optional<std::string> next_exact_punct(Cursor& c, std::string_view expected);
+Opt<std::string> next_ident(Cursor& c);
+Opt<std::string> next_punct(Cursor& c);
+Opt<std::string> next_exact_punct(Cursor& c, std::string_view expected);
 // A plain string literal loses its surrounding quotes; others come back as written.
-std::optional<std::string> next_literal(Cursor& c);
-std::optional<TokenTree> next_group(Cursor& c);
+Opt<std::string> next_literal(Cursor& c);
+Opt<TokenTree> next_group(Cursor& c);
 // True at the end; never consumes.
 bool next_eof(Cursor& c);
 // `'` and the identifier after it; panics if no identifier follows.
-std::optional<Lifetime> next_lifetime(Cursor& c);
+Opt<Lifetime> next_lifetime(Cursor& c);
 // `pub`, and a parenthesised group after it; returns "pub".
-std::optional<std::string> next_visibility_modifier(Cursor& c);
+Opt<std::string> next_visibility_modifier(Cursor& c);
 // "None" at the end, else "Some(" + the next tree's debug text + ")".
 std::string debug_current_token(const Cursor& c);
 

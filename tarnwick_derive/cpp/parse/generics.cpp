@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string>
 #include <utility>
-#include <vector>
 
 #include "parse/type.h"
+#include "token/containers.h"
 #include "token/panic.h"
 
 namespace twk {
@@ -49,18 +49,18 @@ bool parse_i64(const std::string& text, std::int64_t& out) {
 }
 
 // The bounds after a `:`, types joined by `+`.
-std::vector<Type> type_bounds(Cursor& c) {
-  std::vector<Type> bounds;
+Vec<Type> type_bounds(Cursor& c) {
+  Vec<Type> bounds;
   if (!next_exact_punct(c, ":")) return bounds;
   do {
-    if (std::optional<Type> b = next_type(c)) bounds.push_back(std::move(*b));
+    if (Opt<Type> b = next_type(c)) bounds.push_back(std::move(*b));
   } while (next_exact_punct(c, "+"));
   return bounds;
 }
 
 // Entries are told apart by how they are written as arguments, so a lifetime
 // 'a and a type parameter a stay two entries.
-Generic* find_entry(std::vector<Generic>& entries, const Generic& g) {
+Generic* find_entry(Vec<Generic>& entries, const Generic& g) {
   const bool lifetime = g.kind == Generic::Kind::Lifetime;
   for (Generic& e : entries) {
     if ((e.kind == Generic::Kind::Lifetime) == lifetime && e.name == g.name) return &e;
@@ -79,21 +79,21 @@ void merge(Generic& e, Generic g) {
 
 }  // namespace generics_parse
 
-std::optional<Generic> next_generic(Cursor& c) {
+Opt<Generic> next_generic(Cursor& c) {
   const TokenTree* t = c.peek();
-  if (t == nullptr) return std::nullopt;
+  if (t == nullptr) return none;
   if (t->is_ident()) {
     if (t->text == "const") {
       c.advance();
       return next_const_generic(c);
     }
-    std::optional<Type> ty = next_type(c);
+    Opt<Type> ty = next_type(c);
     Generic g;
     g.kind = Generic::Kind::Generic;
     g.name = ty ? ty->full() : std::string();
     g.bounds = generics_parse::type_bounds(c);
     if (next_exact_punct(c, "=")) {
-      std::optional<Type> d = next_type(c);
+      Opt<Type> d = next_type(c);
       if (!d) panic("Must be a default after eq sign");
       g.type_default = std::move(*d);
     }
@@ -101,33 +101,33 @@ std::optional<Generic> next_generic(Cursor& c) {
   }
   if (t->is_punct()) {
     if (t->text == "'") {
-      std::optional<Lifetime> l = next_lifetime(c);
+      Opt<Lifetime> l = next_lifetime(c);
       Generic g;
       g.kind = Generic::Kind::Lifetime;
       g.name = l->ident;
       if (next_exact_punct(c, ":")) {
         do {
-          std::optional<Lifetime> b = next_lifetime(c);
+          Opt<Lifetime> b = next_lifetime(c);
           if (!b) break;
           g.lifetime_bounds.push_back(std::move(*b));
         } while (next_exact_punct(c, "+"));
       }
       return g;
     }
-    if (t->text == ">") return std::nullopt;
+    if (t->text == ">") return none;
     not_implemented("unexpected character: " + debug_current_token(c));
   }
   if (t->is_literal()) not_implemented("should not be literals here");
-  if (t->delimiter == Delimiter::Brace) return std::nullopt;
+  if (t->delimiter == Delimiter::Brace) return none;
 
   // A where-clause subject such as `(A, B)` or `[T; 2]`.
-  std::optional<Type> ty = next_type(c);
+  Opt<Type> ty = next_type(c);
   Generic g;
   g.kind = Generic::Kind::WhereBounded;
   g.name = ty ? ty->full() : std::string();
   if (next_exact_punct(c, ":")) {
     do {
-      std::optional<Type> b = next_type(c);
+      Opt<Type> b = next_type(c);
       if (!b) break;
       g.bounds.push_back(std::move(*b));
     } while (next_exact_punct(c, "+"));
@@ -152,7 +152,7 @@ Generic next_const_generic(Cursor& c) {
           debug_str(colon_text) + "\n right: " + debug_str(":"));
   }
 
-  std::optional<Type> ty = next_type(c);
+  Opt<Type> ty = next_type(c);
   if (!ty) panic("Missing const generic type after 'colon'");
   g.const_type = std::move(*ty);
 
@@ -166,7 +166,7 @@ Generic next_const_generic(Cursor& c) {
       cv.kind = ConstValType::Kind::Value;
       cv.value = value;
     } else {
-      std::optional<Type> named = next_type(c);
+      Opt<Type> named = next_type(c);
       if (!named) panic("must have either a value or other const as default");
       cv.kind = ConstValType::Kind::Named;
       cv.named = std::move(*named);
@@ -176,11 +176,11 @@ Generic next_const_generic(Cursor& c) {
   return g;
 }
 
-std::vector<Generic> get_all_bounds(Cursor& c) {
-  std::vector<Generic> result;
+Vec<Generic> get_all_bounds(Cursor& c) {
+  Vec<Generic> result;
   if (!generics_parse::next_is_punct(c, "<")) return result;
   c.advance();
-  while (std::optional<Generic> g = next_generic(c)) {
+  while (Opt<Generic> g = next_generic(c)) {
     if (Generic* e = generics_parse::find_entry(result, *g)) {
       generics_parse::merge(*e, std::move(*g));
     } else {
@@ -192,7 +192,7 @@ std::vector<Generic> get_all_bounds(Cursor& c) {
 
   if (!generics_parse::next_is_ident(c, "where")) return result;
   c.advance();
-  while (std::optional<Generic> g = next_generic(c)) {
+  while (Opt<Generic> g = next_generic(c)) {
     Generic* e = generics_parse::find_entry(result, *g);
     if (e == nullptr) {
       switch (g->kind) {

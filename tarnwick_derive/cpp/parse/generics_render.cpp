@@ -1,16 +1,16 @@
 // Generic parameters back to source text, as names, arguments and bounded
 // entries of an impl header. Defaults never appear.
 #include <string>
-#include <vector>
 
 #include "parse/model.h"
+#include "token/containers.h"
 
 namespace twk {
 // File-local helpers, in a named namespace so the unity build keeps them
 // apart from other files' helpers.
 namespace generics_render {
 
-std::string join(const std::vector<std::string>& parts, const char* sep) {
+std::string join(const Vec<std::string>& parts, const char* sep) {
   std::string out;
   for (std::size_t i = 0; i < parts.size(); ++i) {
     if (i > 0) out += sep;
@@ -29,8 +29,8 @@ const char* Generic::const_prefix() const { return kind == Kind::ConstGeneric ? 
 
 std::string Generic::ident_only() const { return lifetime_prefix() + full(); }
 
-std::vector<std::string> Generic::get_bounds() const {
-  std::vector<std::string> out;
+Vec<std::string> Generic::get_bounds() const {
+  Vec<std::string> out;
   switch (kind) {
     case Kind::ConstGeneric: out.push_back(const_type.full()); break;
     case Kind::Generic:
@@ -44,7 +44,7 @@ std::vector<std::string> Generic::get_bounds() const {
   return out;
 }
 
-std::string Generic::full_with_const(const std::vector<std::string>& extra) const {
+std::string Generic::full_with_const(const Vec<std::string>& extra) const {
   std::string bound_text;
   switch (kind) {
     case Kind::Lifetime: bound_text = generics_render::join(get_bounds(), " + "); break;

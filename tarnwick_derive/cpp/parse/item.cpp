@@ -4,10 +4,10 @@
 
 #include <string>
 #include <utility>
-#include <vector>
 
 #include "parse/generics.h"
 #include "parse/type.h"
+#include "token/containers.h"
 #include "token/panic.h"
 
 namespace twk {
@@ -15,26 +15,26 @@ namespace twk {
 // apart from other files' helpers.
 namespace item_parse {
 
-Attribute twk_entry(std::vector<std::string> words) { return Attribute{"twk", std::move(words)}; }
+Attribute twk_entry(Vec<std::string> words) { return Attribute{"twk", std::move(words)}; }
 
 // The comma-separated entries inside `twk( ... )`. Entries not separated by a
 // comma run together into one word list.
-std::vector<Attribute> twk_entries(Cursor& c) {
-  std::vector<Attribute> result;
-  std::vector<std::string> words;
+Vec<Attribute> twk_entries(Cursor& c) {
+  Vec<Attribute> result;
+  Vec<std::string> words;
   for (;;) {
-    std::optional<std::string> key = next_ident(c);
+    Opt<std::string> key = next_ident(c);
     if (!key) panic("Expecting attribute name");
     words.push_back(std::move(*key));
     bool end = next_eof(c);
-    std::optional<std::string> sep = next_punct(c);
+    Opt<std::string> sep = next_punct(c);
     if (end) break;
     if (sep == ",") {
       result.push_back(twk_entry(std::move(words)));
       words.clear();
       continue;
     }
-    std::optional<std::string> value = next_literal(c);
+    Opt<std::string> value = next_literal(c);
     if (!value) panic("Expecting argument value");
     words.push_back(std::move(*value));
     end = next_eof(c);
@@ -51,25 +51,25 @@ std::vector<Attribute> twk_entries(Cursor& c) {
 
 }  // namespace item_parse
 
-std::optional<std::optional<std::vector<Attribute>>> next_attribute(Cursor& c) {
+Opt<Opt<Vec<Attribute>>> next_attribute(Cursor& c) {
   const TokenTree* hash = c.peek();
-  if (hash == nullptr || !hash->is_punct() || hash->text != "#") return std::nullopt;
+  if (hash == nullptr || !hash->is_punct() || hash->text != "#") return none;
   c.advance();
-  std::optional<TokenTree> body = next_group(c);
+  Opt<TokenTree> body = next_group(c);
   if (!body) panic("Expecting attribute body");
   Cursor inner(body->stream);
-  std::optional<std::string> name = next_ident(inner);
+  Opt<std::string> name = next_ident(inner);
   if (!name) panic("Attributes should start with a name");
-  if (*name != "twk") return std::optional<std::vector<Attribute>>();
-  std::optional<TokenTree> args = next_group(inner);
+  if (*name != "twk") return Opt<Vec<Attribute>>();
+  Opt<TokenTree> args = next_group(inner);
   if (!args) panic("Expecting attribute body");
   Cursor entries(args->stream);
-  return std::optional<std::vector<Attribute>>(item_parse::twk_entries(entries));
+  return Opt<Vec<Attribute>>(item_parse::twk_entries(entries));
 }
 
-std::vector<Attribute> next_attributes_list(Cursor& c) {
-  std::vector<Attribute> out;
-  while (std::optional<std::optional<std::vector<Attribute>>> attr = next_attribute(c)) {
+Vec<Attribute> next_attributes_list(Cursor& c) {
+  Vec<Attribute> out;
+  while (Opt<Opt<Vec<Attribute>>> attr = next_attribute(c)) {
     if (*attr) {
       for (Attribute& a : **attr) out.push_back(std::move(a));
     }
@@ -77,8 +77,8 @@ std::vector<Attribute> next_attributes_list(Cursor& c) {
   return out;
 }
 
-std::vector<Field> next_fields(Cursor& c, bool named) {
-  std::vector<Field> fields;
+Vec<Field> next_fields(Cursor& c, bool named) {
+  Vec<Field> fields;
   while (!next_eof(c)) {
     const TokenTree* start = c.peek();
     Field f;
@@ -89,7 +89,7 @@ std::vector<Field> next_fields(Cursor& c, bool named) {
       if (!f.field_name) panic("Field name expected");
       if (!next_exact_punct(c, ":")) panic("Delimeter after field name expected");
     }
-    std::optional<Type> ty = next_type(c);
+    Opt<Type> ty = next_type(c);
     if (!ty) panic("Expected field type");
     f.ty = std::move(*ty);
     next_punct(c);
@@ -105,7 +105,7 @@ Struct next_struct(Cursor& c) {
   Struct s;
   s.name = next_ident(c);
   s.generics = get_all_bounds(c);
-  std::optional<TokenTree> body = next_group(c);
+  Opt<TokenTree> body = next_group(c);
   if (!body) {
     next_punct(c);
     return s;
@@ -124,11 +124,11 @@ Struct next_struct(Cursor& c) {
 
 Enum next_enum(Cursor& c) {
   Enum e;
-  std::optional<std::string> name = next_ident(c);
+  Opt<std::string> name = next_ident(c);
   if (!name) panic("Unnamed enums are not supported");
   e.name = std::move(*name);
   e.generics = get_all_bounds(c);
-  std::optional<TokenTree> body = next_group(c);
+  Opt<TokenTree> body = next_group(c);
   if (!body) panic_unwrap_none();
   Cursor inner(body->stream);
   while (!next_eof(inner)) {
@@ -136,7 +136,7 @@ Enum next_enum(Cursor& c) {
     v.attributes = next_attributes_list(inner);
     v.field_name = next_ident(inner);
     if (!v.field_name) panic("Unnamed variants are not supported");
-    std::optional<Type> payload = next_type(inner);
+    Opt<Type> payload = next_type(inner);
     if (payload) {
       v.ty = std::move(*payload);
       next_exact_punct(inner, ";");
@@ -150,8 +150,8 @@ Enum next_enum(Cursor& c) {
 Data parse_data(const TokenStream& stream) {
   TypeBudgetScope budget;
   Cursor c(stream);
-  std::vector<Attribute> attributes = next_attributes_list(c);
-  std::optional<std::string> keyword = next_ident(c);
+  Vec<Attribute> attributes = next_attributes_list(c);
+  Opt<std::string> keyword = next_ident(c);
   if (!keyword) panic("Not an ident");
   if (*keyword == "pub") {
     keyword = next_ident(c);

@@ -15,7 +15,7 @@ const std::string& Data::name() const {
   panic("not implemented");
 }
 
-const std::vector<Attribute>& Data::attributes() const {
+const Vec<Attribute>& Data::attributes() const {
   switch (kind) {
     case Kind::Struct: return struct_.attributes;
     case Kind::Enum: return enum_.attributes;
@@ -31,7 +31,7 @@ namespace model_debug {
 std::string debug_bool(bool b) { return b ? "true" : "false"; }
 
 template <class T>
-std::string debug_list(const std::vector<T>& items) {
+std::string debug_list(const Vec<T>& items) {
   std::string out = "[";
   for (std::size_t i = 0; i < items.size(); ++i) {
     if (i) out += ", ";
@@ -40,7 +40,7 @@ std::string debug_list(const std::vector<T>& items) {
   return out + "]";
 }
 
-std::string debug_list(const std::vector<std::string>& items) {
+std::string debug_list(const Vec<std::string>& items) {
   std::string out = "[";
   for (std::size_t i = 0; i < items.size(); ++i) {
     if (i) out += ", ";
@@ -55,11 +55,11 @@ std::string debug_box(const Box<Type>& b) { return b ? debug(*b) : "None"; }
 std::string debug_opt_box(const Box<Type>& b) { return b ? "Some(" + debug(*b) + ")" : "None"; }
 
 template <class T>
-std::string debug_opt(const std::optional<T>& v) {
+std::string debug_opt(const Opt<T>& v) {
   return v ? "Some(" + debug(*v) + ")" : "None";
 }
 
-std::string debug_opt(const std::optional<std::string>& v) {
+std::string debug_opt(const Opt<std::string>& v) {
   return v ? "Some(" + debug_str(*v) + ")" : "None";
 }
 

@@ -4,11 +4,10 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
-#include <vector>
 
 #include "parse/box.h"
+#include "token/containers.h"
 
 namespace twk {
 
@@ -16,8 +15,8 @@ struct Type;
 struct Struct;
 
 struct Attribute {
-  std::string name;                 // always "twk"
-  std::vector<std::string> tokens;  // key, then the value's text if any
+  std::string name;         // always "twk"
+  Vec<std::string> tokens;  // key, then the value's text if any
 };
 
 enum class Visibility { Public, Crate, Restricted, Private };
@@ -62,10 +61,10 @@ struct Category {
 
   // Array
   Box<Type> content_type;
-  std::optional<ConstValType> len;
+  Opt<ConstValType> len;
 
   // Tuple
-  std::vector<Type> contents;
+  Vec<Type> contents;
 
   // Fn
   FnType fn_category;
@@ -74,7 +73,7 @@ struct Category {
 
   // Object
   bool is_dyn = false;
-  std::vector<Box<Type>> trait_names;
+  Vec<Box<Type>> trait_names;
 
   // Associated
   Box<Type> base;
@@ -93,9 +92,9 @@ struct Category {
 
 struct Type {
   Category ident;
-  std::optional<std::vector<Type>> wraps;
+  Opt<Vec<Type>> wraps;
   // absent: not a reference; present and empty: &T; with lifetime: &'a T
-  std::optional<std::optional<Lifetime>> ref_type;
+  Opt<Opt<Lifetime>> ref_type;
   Box<Type> as_other;  // optional
 
   // Rendering (type_render.cpp): the type as written, and without the
@@ -103,13 +102,13 @@ struct Type {
   std::string full() const;
   std::string base() const;
   // Replaces ref_type and returns the type.
-  static Type set_ref_type(Type t, std::optional<std::optional<Lifetime>> ref_type);
+  static Type set_ref_type(Type t, Opt<Opt<Lifetime>> ref_type);
 };
 
 struct Field {
-  std::vector<Attribute> attributes;
+  Vec<Attribute> attributes;
   Visibility vis = Visibility::Public;
-  std::optional<std::string> field_name;
+  Opt<std::string> field_name;
   Type ty;
 };
 
@@ -117,34 +116,34 @@ struct Generic {
   enum class Kind { ConstGeneric, Generic, Lifetime, WhereBounded };
   Kind kind = Kind::Generic;
   std::string name;
-  Type const_type;                            // ConstGeneric: `_type`
-  std::optional<ConstValType> const_default;  // ConstGeneric: `default`
-  Box<Type> type_default;                     // Generic: `default` (optional)
-  std::vector<Type> bounds;                   // Generic, WhereBounded
-  std::vector<Lifetime> lifetime_bounds;      // Lifetime
+  Type const_type;                  // ConstGeneric: `_type`
+  Opt<ConstValType> const_default;  // ConstGeneric: `default`
+  Box<Type> type_default;           // Generic: `default` (optional)
+  Vec<Type> bounds;                 // Generic, WhereBounded
+  Vec<Lifetime> lifetime_bounds;    // Lifetime
 
   // Rendering (generics_render.cpp).
   std::string full() const;
   const char* lifetime_prefix() const;
   const char* const_prefix() const;
   std::string ident_only() const;
-  std::vector<std::string> get_bounds() const;
-  std::string full_with_const(const std::vector<std::string>& extra) const;
+  Vec<std::string> get_bounds() const;
+  std::string full_with_const(const Vec<std::string>& extra) const;
 };
 
 struct Struct {
-  std::optional<std::string> name;
+  Opt<std::string> name;
   bool named = false;
-  std::vector<Field> fields;
-  std::vector<Attribute> attributes;
-  std::vector<Generic> generics;
+  Vec<Field> fields;
+  Vec<Attribute> attributes;
+  Vec<Generic> generics;
 };
 
 struct Enum {
   std::string name;
-  std::vector<Field> variants;
-  std::vector<Attribute> attributes;
-  std::vector<Generic> generics;
+  Vec<Field> variants;
+  Vec<Attribute> attributes;
+  Vec<Generic> generics;
 };
 
 struct Data {
@@ -157,7 +156,7 @@ struct Data {
   // "not implemented" on Union.
   const std::string& name() const;
   // The container's attributes; panics with "not implemented" on Union.
-  const std::vector<Attribute>& attributes() const;
+  const Vec<Attribute>& attributes() const;
 };
 
 // Debug texts, in the plain structural form used inside panic messages,

@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <string>
 #include <utility>
-#include <vector>
 
 #include "parse/item.h"
 #include "parse/type_parse.h"
+#include "token/containers.h"
 #include "token/panic.h"
 
 namespace twk {
@@ -46,7 +46,7 @@ std::size_t node_count(const Type& t);
 
 std::size_t node_count(const Box<Type>& t) { return t ? node_count(*t) : 0; }
 
-std::size_t node_count(const std::vector<Type>& ts) {
+std::size_t node_count(const Vec<Type>& ts) {
   std::size_t n = 0;
   for (const Type& t : ts) n += node_count(t);
   return n;
@@ -75,10 +75,10 @@ void charge_copy(std::size_t n) {
   }
 }
 
-void charge_copy(const std::vector<Type>& ts) { charge_copy(node_count(ts)); }
+void charge_copy(const Vec<Type>& ts) { charge_copy(node_count(ts)); }
 void charge_copy(const Type& t) { charge_copy(node_count(t)); }
 
-std::string debug_opt(const std::optional<std::string>& s) {
+std::string debug_opt(const Opt<std::string>& s) {
   return s ? "Some(" + debug_str(*s) + ")" : "None";
 }
 
@@ -99,18 +99,18 @@ Type of_category(Category::Kind kind) {
 }
 
 // `as Trait` after a type.
-std::optional<Type> as_other_type(Cursor& c) {
-  if (!next_is_ident(c, "as")) return std::nullopt;
+Opt<Type> as_other_type(Cursor& c) {
+  if (!next_is_ident(c, "as")) return none;
   c.advance();
-  std::optional<Type> t = next_type(c);
+  Opt<Type> t = next_type(c);
   if (!t) panic("Missing type after \"as\"");
   return t;
 }
 
 // `= Type` of an associated-type binding such as `Item = u32`.
-std::optional<Type> as_associated_definition(Cursor& c) {
-  if (!next_exact_punct(c, "=")) return std::nullopt;
-  std::optional<Type> t = next_type(c);
+Opt<Type> as_associated_definition(Cursor& c) {
+  if (!next_exact_punct(c, "=")) return none;
+  Opt<Type> t = next_type(c);
   if (!t) panic("Missing type after \"as\"");
   return t;
 }
@@ -124,19 +124,19 @@ bool next_path_sep(Cursor& c) {
 }
 
 // `<T as Tr>::N`, after the `<`.
-Type qualified_path(Cursor& c, std::optional<std::optional<Lifetime>> prefix) {
-  std::optional<Type> base = next_type(c);
+Type qualified_path(Cursor& c, Opt<Opt<Lifetime>> prefix) {
+  Opt<Type> base = next_type(c);
   if (!base) panic("Need a base type before 'as'");
   if (base->ident.kind != Category::Kind::Named) panic("need a named type here");
-  std::optional<std::string> close = next_exact_punct(c, ">");
+  Opt<std::string> close = next_exact_punct(c, ">");
   if (!close) assert_eq_failed(debug_opt(std::string(">")), debug_opt(close));
-  std::optional<std::string> first = next_exact_punct(c, ":");
-  std::optional<std::string> second = next_exact_punct(c, ":");
+  Opt<std::string> first = next_exact_punct(c, ":");
+  Opt<std::string> second = next_exact_punct(c, ":");
   if (!first || !second) {
     assert_eq_failed("(Some(\":\"), Some(\":\"))",
                      "(" + debug_opt(first) + ", " + debug_opt(second) + ")");
   }
-  std::optional<Type> associated = next_type(c);
+  Opt<Type> associated = next_type(c);
   if (!associated) panic("Must be an associated type name after the trait");
   if (!base->as_other) panic("Must be an as_other for an associated type");
 
@@ -152,18 +152,18 @@ Type qualified_path(Cursor& c, std::optional<std::optional<Lifetime>> prefix) {
 }
 
 // `C<A, B>` or `C<A, Item = B>`, after the `<`.
-Type generic_arguments(Cursor& c, std::string name, std::optional<std::optional<Lifetime>> prefix) {
-  std::vector<Type> args;
-  std::optional<Type> first = next_type(c);
+Type generic_arguments(Cursor& c, std::string name, Opt<Opt<Lifetime>> prefix) {
+  Vec<Type> args;
+  Opt<Type> first = next_type(c);
   if (!first) panic("Expecting at least one generic argument");
   args.push_back(std::move(*first));
   while (next_exact_punct(c, ",")) {
-    std::optional<Type> next = next_type(c);
+    Opt<Type> next = next_type(c);
     if (!next) panic("Expecting generic argument after comma");
     args.push_back(std::move(*next));
   }
-  std::optional<Type> as_other = as_other_type(c);
-  std::optional<Type> binding = as_associated_definition(c);
+  Opt<Type> as_other = as_other_type(c);
+  Opt<Type> binding = as_associated_definition(c);
   if (!next_exact_punct(c, ">")) panic("Expecting closing generic bracket");
 
   Type t;
@@ -190,19 +190,19 @@ TypeBudgetScope::TypeBudgetScope() {
 
 TypeBudgetScope::~TypeBudgetScope() { --type_parse::budget_scopes; }
 
-std::optional<Type> next_type(Cursor& c) {
+Opt<Type> next_type(Cursor& c) {
   type_parse::DepthGuard guard;
-  if (next_exact_punct(c, ",")) return std::nullopt;
+  if (next_exact_punct(c, ",")) return none;
   if (next_exact_punct(c, "!")) return type_parse::of_category(Category::Kind::Never);
   if (next_exact_punct(c, "'")) {
-    std::optional<std::string> name = next_ident(c);
+    Opt<std::string> name = next_ident(c);
     if (!name) panic("Need lifetime name");
     Type t = type_parse::of_category(Category::Kind::Lifetime);
     t.ident.path = std::move(*name);
     return t;
   }
 
-  std::optional<std::optional<Lifetime>> prefix;
+  Opt<Opt<Lifetime>> prefix;
   if (next_exact_punct(c, "&")) prefix.emplace(next_lifetime(c));
 
   if (const TokenTree* t = c.peek(); t != nullptr && t->is_group()) {
@@ -220,7 +220,7 @@ std::optional<Type> next_type(Cursor& c) {
       case Delimiter::Brace: {
         Struct block = next_struct(c);
         Type out = type_parse::of_category(Category::Kind::AnonymousStruct);
-        std::vector<Type> wraps;
+        Vec<Type> wraps;
         for (const Field& f : block.fields) {
           type_parse::charge_copy(f.ty);
           wraps.push_back(f.ty);
@@ -235,16 +235,16 @@ std::optional<Type> next_type(Cursor& c) {
     }
   }
 
-  if (std::optional<Type> object = next_object(c)) {
+  if (Opt<Type> object = next_object(c)) {
     return Type::set_ref_type(std::move(*object), std::move(prefix));
   }
-  if (std::optional<Type> fn = next_function_like(c)) {
+  if (Opt<Type> fn = next_function_like(c)) {
     return Type::set_ref_type(std::move(*fn), std::move(prefix));
   }
 
   std::string name = next_ident(c).value_or("");
   while (type_parse::next_path_sep(c)) {
-    std::optional<std::string> segment = next_ident(c);
+    Opt<std::string> segment = next_ident(c);
     if (!segment) panic("Expecting next path part after ::");
     name += "::";
     name += *segment;
@@ -255,7 +255,7 @@ std::optional<Type> next_type(Cursor& c) {
     return type_parse::generic_arguments(c, std::move(name), std::move(prefix));
   }
 
-  std::optional<Type> as_other = type_parse::as_other_type(c);
+  Opt<Type> as_other = type_parse::as_other_type(c);
   Type out = type_parse::of_category(name.empty() ? Category::Kind::None : Category::Kind::Named);
   out.ident.path = std::move(name);
   out.ref_type = std::move(prefix);

@@ -1,10 +1,9 @@
 // The type parser: one type expression from the cursor.
 #pragma once
 
-#include <optional>
-
 #include "parse/cursor.h"
 #include "parse/model.h"
+#include "token/containers.h"
 
 namespace twk {
 
@@ -21,10 +20,10 @@ class TypeBudgetScope {
 };
 
 // Absent only before a comma, which is then consumed.
-std::optional<Type> next_type(Cursor& c);
+Opt<Type> next_type(Cursor& c);
 Type next_array(Cursor& inner);
 Type next_tuple(Cursor& inner);
-std::optional<Type> next_function_like(Cursor& c);
-std::optional<Type> next_object(Cursor& c);
+Opt<Type> next_function_like(Cursor& c);
+Opt<Type> next_object(Cursor& c);
 
 }  // namespace twk

@@ -4,19 +4,19 @@
 #include <cstdint>
 #include <string>
 #include <utility>
-#include <vector>
 
 #include "parse/item.h"
 #include "parse/type.h"
 #include "parse/type_parse.h"
+#include "token/containers.h"
 #include "token/panic.h"
 
 namespace twk {
 
 namespace type_parse {
 
-std::vector<Type> fn_wraps(const Box<Type>& args, const Box<Type>& return_type) {
-  std::vector<Type> out;
+Vec<Type> fn_wraps(const Box<Type>& args, const Box<Type>& return_type) {
+  Vec<Type> out;
   if (return_type && return_type->wraps) {
     charge_copy(*return_type->wraps);
     out.insert(out.end(), return_type->wraps->begin(), return_type->wraps->end());
@@ -29,18 +29,18 @@ std::vector<Type> fn_wraps(const Box<Type>& args, const Box<Type>& return_type) 
 }
 
 // `-> R`, when both characters follow.
-std::optional<Type> next_return_type(Cursor& c) {
+Opt<Type> next_return_type(Cursor& c) {
   Cursor look = c;
   bool dash = next_exact_punct(look, "-").has_value();
   bool gt = next_exact_punct(look, ">").has_value();
-  if (!dash || !gt) return std::nullopt;
+  if (!dash || !gt) return none;
   c = look;
-  std::optional<Type> t = next_type(c);
+  Opt<Type> t = next_type(c);
   if (!t) panic("Missing return type");
   return t;
 }
 
-Type fn_type(FnType category, std::optional<Type> args, std::optional<Type> return_type) {
+Type fn_type(FnType category, Opt<Type> args, Opt<Type> return_type) {
   Type t = of_category(Category::Kind::Fn);
   t.ident.fn_category = category;
   if (args) t.ident.args = std::move(*args);
@@ -54,14 +54,14 @@ Type fn_type(FnType category, std::optional<Type> args, std::optional<Type> retu
 
 // `Fn(A) -> R`, `FnMut(A)`, `FnOnce`, after the keyword.
 Type next_closure(Cursor& c, bool reusable, bool fn_mut) {
-  std::optional<Type> args;
+  Opt<Type> args;
   if (const TokenTree* t = c.peek(); t != nullptr && t->is_group()) {
     Cursor inner(t->stream);
     c.advance();
     args = next_type(inner);
     if (!args) panic("Missing args");
   }
-  std::optional<Type> return_type = next_return_type(c);
+  Opt<Type> return_type = next_return_type(c);
   FnType category;
   category.kind = FnType::Kind::Closure;
   category.reusable = reusable;
@@ -88,7 +88,7 @@ bool parse_u64(const std::string& text, std::uint64_t& out) {
 }  // namespace type_parse
 
 Type next_array(Cursor& inner) {
-  std::optional<Type> element = next_type(inner);
+  Opt<Type> element = next_type(inner);
   if (!element) panic("Must be type after array declaration");
   Type t = type_parse::of_category(Category::Kind::Array);
   if (next_exact_punct(inner, ";")) {
@@ -102,7 +102,7 @@ Type next_array(Cursor& inner) {
       // The length keeps its 64 bits; the renderer reads them back unsigned.
       cv.value = static_cast<std::int64_t>(value);
     } else {
-      std::optional<Type> named = next_type(inner);
+      Opt<Type> named = next_type(inner);
       if (!named) panic_unwrap_none();
       cv.kind = ConstValType::Kind::Named;
       cv.named = std::move(*named);
@@ -110,19 +110,19 @@ Type next_array(Cursor& inner) {
     t.ident.len = std::move(cv);
   }
   type_parse::charge_copy(*element);
-  t.wraps = std::vector<Type>{*element};
+  t.wraps = Vec<Type>{*element};
   t.ident.content_type = std::move(*element);
   return t;
 }
 
 Type next_tuple(Cursor& inner) {
-  std::vector<Type> contents;
+  Vec<Type> contents;
   // The elements of a tuple variant may carry attributes (doc comments,
   // cfg_attr); they mean nothing to the generators, but left in place they
   // would end the element list early and lose the variant's fields.
   for (;;) {
     next_attributes_list(inner);
-    std::optional<Type> t = next_type(inner);
+    Opt<Type> t = next_type(inner);
     if (!t) break;
     contents.push_back(std::move(*t));
     if (!next_exact_punct(inner, ",")) break;
@@ -134,17 +134,17 @@ Type next_tuple(Cursor& inner) {
   return out;
 }
 
-std::optional<Type> next_function_like(Cursor& c) {
+Opt<Type> next_function_like(Cursor& c) {
   const TokenTree* t = c.peek();
-  if (t == nullptr || !t->is_ident()) return std::nullopt;
+  if (t == nullptr || !t->is_ident()) return none;
   if (t->text == "fn") {
     c.advance();
-    std::optional<TokenTree> group = next_group(c);
+    Opt<TokenTree> group = next_group(c);
     if (!group) panic("Missing args group");
     Cursor inner(group->stream);
-    std::optional<Type> args = next_type(inner);
+    Opt<Type> args = next_type(inner);
     if (!args) panic("Missing args");
-    std::optional<Type> return_type = type_parse::next_return_type(c);
+    Opt<Type> return_type = type_parse::next_return_type(c);
     return type_parse::fn_type(FnType{}, std::move(args), std::move(return_type));
   }
   if (t->text == "Fn") {
@@ -159,19 +159,19 @@ std::optional<Type> next_function_like(Cursor& c) {
     c.advance();
     return type_parse::next_closure(c, false, false);
   }
-  return std::nullopt;
+  return none;
 }
 
-std::optional<Type> next_object(Cursor& c) {
+Opt<Type> next_object(Cursor& c) {
   bool is_dyn = type_parse::next_is_ident(c, "dyn");
-  if (!is_dyn && !type_parse::next_is_ident(c, "impl")) return std::nullopt;
+  if (!is_dyn && !type_parse::next_is_ident(c, "impl")) return none;
   c.advance();
-  std::vector<Box<Type>> bounds;
-  std::optional<Type> first = next_type(c);
+  Vec<Box<Type>> bounds;
+  Opt<Type> first = next_type(c);
   if (!first) panic("impl must be followed by trait");
   bounds.emplace_back(std::move(*first));
   while (next_exact_punct(c, "+")) {
-    std::optional<Type> next = next_type(c);
+    Opt<Type> next = next_type(c);
     if (!next) panic("impl must be followed by trait");
     bounds.emplace_back(std::move(*next));
   }

@@ -3,10 +3,10 @@
 #pragma once
 
 #include <cstddef>
-#include <vector>
 
 #include "parse/cursor.h"
 #include "parse/model.h"
+#include "token/containers.h"
 
 namespace twk::type_parse {
 
@@ -15,7 +15,7 @@ std::size_t node_count(const Box<Type>& t);
 
 // Counts `n` parts against the declaration's budget of copied type parts.
 void charge_copy(std::size_t n);
-void charge_copy(const std::vector<Type>& ts);
+void charge_copy(const Vec<Type>& ts);
 void charge_copy(const Type& t);
 
 bool next_is_ident(const Cursor& c, const char* text);

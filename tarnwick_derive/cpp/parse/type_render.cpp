@@ -112,7 +112,7 @@ std::string Type::full() const {
   return out;
 }
 
-Type Type::set_ref_type(Type t, std::optional<std::optional<Lifetime>> ref_type) {
+Type Type::set_ref_type(Type t, Opt<Opt<Lifetime>> ref_type) {
   t.ref_type = std::move(ref_type);
   return t;
 }

@@ -1,7 +1,6 @@
 // DeRon: the readers of what ser_ron.cpp writes. Named entries are read in
 // any order; a key that names no field ends the read.
 #include <string>
-#include <vector>
 
 #include "ron/ron.h"
 #include "ron/ron_parts.h"
@@ -10,6 +9,7 @@
 #include "shared/fields.h"
 #include "shared/impl_header.h"
 #include "shared/shape.h"
+#include "token/containers.h"
 #include "token/lexer.h"
 #include "token/panic.h"
 
@@ -57,8 +57,8 @@ const char* const kElement = R"({
 
 }  // namespace de_ron
 
-std::string derive_de_ron_named(const std::string& name, const std::vector<Field>& fields,
-                                const std::vector<Attribute>& container) {
+std::string derive_de_ron_named(const std::string& name, const Vec<Field>& fields,
+                                const Vec<Attribute>& container) {
   bool container_default = attrs_default(container).has_value();
   std::string lets, arms, inits;
   for (const Field& f : fields) {
@@ -67,7 +67,7 @@ std::string derive_de_ron_named(const std::string& name, const std::vector<Field
     std::string key = text_key(f);
     // Strings inside options too: `default = "x"` on an Option<String> is
     // the string "x", as in JSON.
-    std::optional<std::string> dv = field_default_text(f);
+    Opt<std::string> dv = field_default_text(f);
     std::string unwrap;
     if (is_option_type(f.ty) || container_default || dv) {
       unwrap = de_ron::fill(local, missing_field_text(f, dv));

@@ -3,9 +3,9 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "parse/model.h"
+#include "token/containers.h"
 
 namespace twk {
 
@@ -13,7 +13,7 @@ namespace twk {
 // entries, in any order, and builds `name { ... }` from it. `container`
 // is the container's attribute list: a `default` there lets every field
 // without a value fall back to `Default::default()`.
-std::string derive_de_ron_named(const std::string& name, const std::vector<Field>& fields,
-                                const std::vector<Attribute>& container);
+std::string derive_de_ron_named(const std::string& name, const Vec<Field>& fields,
+                                const Vec<Attribute>& container);
 
 }  // namespace twk

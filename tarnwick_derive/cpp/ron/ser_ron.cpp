@@ -2,7 +2,6 @@
 // structure calls, a tuple struct as `(a, b)`, an enum as its variant's name
 // followed by what the variant holds.
 #include <string>
-#include <vector>
 
 #include "ron/ron.h"
 #include "ron/ron_parts.h"
@@ -10,6 +9,7 @@
 #include "shared/fields.h"
 #include "shared/impl_header.h"
 #include "shared/shape.h"
+#include "token/containers.h"
 #include "token/lexer.h"
 #include "token/panic.h"
 
@@ -35,7 +35,7 @@ std::string entry(const std::string& key, const std::string& value, bool omit_no
 }
 
 // The elements of a tuple, each at depth d, separated by ", ".
-std::string elements(const std::vector<std::string>& values) {
+std::string elements(const Vec<std::string>& values) {
   std::string out;
   for (std::size_t n = 0; n < values.size(); ++n) {
     out += values[n] + ".ser_ron(d, s);";
@@ -45,7 +45,7 @@ std::string elements(const std::vector<std::string>& values) {
 }
 
 std::string tuple_arm(const std::string& v, const std::string& written, std::size_t m) {
-  std::vector<std::string> bindings;
+  Vec<std::string> bindings;
   std::string pattern;
   for (std::size_t n = 0; n < m; ++n) {
     bindings.push_back("f" + std::to_string(n));
@@ -119,7 +119,7 @@ TokenStream derive_ser_ron_struct(const Struct& s) {
 }
 
 TokenStream derive_ser_ron_struct_unnamed(const Struct& s) {
-  std::vector<std::string> values;
+  Vec<std::string> values;
   for (std::size_t n = 0; n < s.fields.size(); ++n) values.push_back("self." + std::to_string(n));
   if (!s.name) panic("Cannot implement for anonymous struct");
   ImplBounds bounds = struct_bounds_strings(s, "SerRon");

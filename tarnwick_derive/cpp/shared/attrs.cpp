@@ -8,11 +8,11 @@ namespace twk {
 namespace attrs_query {
 
 // The value of the first entry written `key = value`.
-std::optional<std::string> valued(const Attrs& attrs, const char* key) {
+Opt<std::string> valued(const Attrs& attrs, const char* key) {
   for (const Attribute& a : attrs) {
     if (a.tokens.size() == 2 && a.tokens[0] == key) return a.tokens[1];
   }
-  return std::nullopt;
+  return none;
 }
 
 bool bare(const Attrs& attrs, const char* key) {
@@ -24,24 +24,20 @@ bool bare(const Attrs& attrs, const char* key) {
 
 }  // namespace attrs_query
 
-std::optional<std::string> attrs_proxy(const Attrs& attrs) {
-  return attrs_query::valued(attrs, "proxy");
-}
+Opt<std::string> attrs_proxy(const Attrs& attrs) { return attrs_query::valued(attrs, "proxy"); }
 
-std::optional<std::string> attrs_rename(const Attrs& attrs) {
-  return attrs_query::valued(attrs, "rename");
-}
+Opt<std::string> attrs_rename(const Attrs& attrs) { return attrs_query::valued(attrs, "rename"); }
 
-std::optional<std::optional<std::string>> attrs_default(const Attrs& attrs) {
+Opt<Opt<std::string>> attrs_default(const Attrs& attrs) {
   for (const Attribute& a : attrs) {
     if (a.tokens.empty() || a.tokens[0] != "default") continue;
-    if (a.tokens.size() == 1) return std::optional<std::string>();
-    if (a.tokens.size() == 2) return std::optional<std::string>(a.tokens[1]);
+    if (a.tokens.size() == 1) return Opt<std::string>();
+    if (a.tokens.size() == 2) return Opt<std::string>(a.tokens[1]);
   }
-  return std::nullopt;
+  return none;
 }
 
-std::optional<std::string> attrs_default_with(const Attrs& attrs) {
+Opt<std::string> attrs_default_with(const Attrs& attrs) {
   return attrs_query::valued(attrs, "default_with");
 }
 

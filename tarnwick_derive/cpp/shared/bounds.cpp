@@ -2,17 +2,17 @@
 // on types other than the declared parameters.
 #include "shared/bounds.h"
 
-#include <vector>
+#include "token/containers.h"
 
 namespace twk {
 // File-local helpers, in a named namespace so the unity build keeps them
 // apart from other files' helpers.
 namespace impl_bounds {
 
-ImplBounds bounds_strings(const std::vector<Generic>& generics, const std::string& trait_name) {
+ImplBounds bounds_strings(const Vec<Generic>& generics, const std::string& trait_name) {
   ImplBounds out;
   if (generics.empty()) return out;
-  const std::vector<std::string> extra{"tarnwick::" + trait_name};
+  const Vec<std::string> extra{"tarnwick::" + trait_name};
   out.bounded = "<";
   out.args = "<";
   std::string predicates;
@@ -21,7 +21,7 @@ ImplBounds bounds_strings(const std::vector<Generic>& generics, const std::strin
     if (g.kind == Generic::Kind::WhereBounded) {
       // `Vec<T>: Clone` is no parameter: it constrains the impl as the
       // declaration constrains the type, with its own bounds only.
-      std::vector<std::string> bounds = g.get_bounds();
+      Vec<std::string> bounds = g.get_bounds();
       if (bounds.empty()) continue;
       predicates += g.full_with_const({}) + ", ";
       continue;

@@ -52,7 +52,7 @@ std::string expression_text(const std::string& value) {
   return out;
 }
 
-std::optional<std::string> field_default_text(const Field& f) {
+Opt<std::string> field_default_text(const Field& f) {
   bool option = is_option_type(f.ty);
   if (auto d = attrs_default(f.attributes)) {
     if (!*d) return std::string(option ? "None" : "Default::default()");
@@ -63,21 +63,21 @@ std::optional<std::string> field_default_text(const Field& f) {
     return v;
   }
   if (auto fn = attrs_default_with(f.attributes)) return expression_text(*fn) + "()";
-  return std::nullopt;
+  return none;
 }
 
 bool omits_none(const Field& f) {
   if (!is_option_type(f.ty)) return false;
-  std::optional<std::string> d = field_default_text(f);
+  Opt<std::string> d = field_default_text(f);
   return !d || *d == "None";
 }
 
-std::string missing_field_text(const Field& f, const std::optional<std::string>& default_text) {
+std::string missing_field_text(const Field& f, const Opt<std::string>& default_text) {
   if (default_text) return *default_text;
   return is_option_type(f.ty) ? "None" : "Default::default()";
 }
 
-std::size_t tuple_len(const std::vector<Type>& contents) {
+std::size_t tuple_len(const Vec<Type>& contents) {
   std::size_t n = contents.size();
   if (n && contents[n - 1].ident.kind == Category::Kind::None) --n;
   return n;

@@ -3,11 +3,10 @@
 // text, and what a missing or skipped field is built from.
 #pragma once
 
-#include <optional>
 #include <string>
-#include <vector>
 
 #include "parse/model.h"
+#include "token/containers.h"
 
 namespace twk {
 
@@ -37,7 +36,7 @@ std::string expression_text(const std::string& value);
 //     "Some(...)" for an option field;
 //   bare default: "None" for an option field, else "Default::default()";
 //   default_with = f (without default): "f()".
-std::optional<std::string> field_default_text(const Field& f);
+Opt<std::string> field_default_text(const Field& f);
 
 // An option field that is left out of the text when it holds `None`. One
 // whose missing value is something else (`default = "v"`, `default_with`)
@@ -46,10 +45,10 @@ bool omits_none(const Field& f);
 
 // What a field that has no value is built from: `default_text` when
 // present, "None" for an option field, "Default::default()" otherwise.
-std::string missing_field_text(const Field& f, const std::optional<std::string>& default_text);
+std::string missing_field_text(const Field& f, const Opt<std::string>& default_text);
 
 // The number of elements of a tuple variant: the empty position a trailing
 // comma leaves (`A(u8,)`, stored as a last `None` type) is no element.
-std::size_t tuple_len(const std::vector<Type>& contents);
+std::size_t tuple_len(const Vec<Type>& contents);
 
 }  // namespace twk

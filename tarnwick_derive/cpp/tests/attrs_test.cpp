@@ -11,14 +11,14 @@
 namespace twk {
 namespace {
 
-std::string text_or_dash(const std::optional<std::string>& s) { return s ? *s : "-"; }
+std::string text_or_dash(const Opt<std::string>& s) { return s ? *s : "-"; }
 
 // All six answers for the attributes written before an item:
 // proxy | rename | default | default_with | transparent | skip
 std::string answers(const std::string& written) {
   Cursor c(test::lex_ok(written));
   Attrs attrs = next_attributes_list(c);
-  std::optional<std::optional<std::string>> def = attrs_default(attrs);
+  Opt<Opt<std::string>> def = attrs_default(attrs);
   return text_or_dash(attrs_proxy(attrs)) + " | " + text_or_dash(attrs_rename(attrs)) + " | " +
          (def ? (*def ? **def : "(bare)") : "-") + " | " + text_or_dash(attrs_default_with(attrs)) +
          " | " + (attrs_transparent(attrs) ? "true" : "false") + " | " +

@@ -5,10 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 #include "parse/model.h"
 #include "tests/support.h"
+#include "token/containers.h"
 #include "token/token.h"
 
 namespace twk {
@@ -101,7 +101,7 @@ TEST(Bin, GenericHeadersCarryBoundsArgsAndWhereClause) {
   Generic where;
   where.kind = Generic::Kind::WhereBounded;
   Type vec_t = named_type("Vec");
-  vec_t.wraps = std::vector<Type>{named_type("T")};
+  vec_t.wraps = Vec<Type>{named_type("T")};
   where.name = vec_t.full();
   where.bounds = {named_type("Default")};
   s.generics.push_back(where);
@@ -206,7 +206,7 @@ TEST(Bin, FailureMessages) {
   Enum odd_nameless_enum = enumeration("E", {odd_nameless});
   // A unit category that still carries wraps is no unit variant.
   Field wrapped_unit = unit_variant("A");
-  wrapped_unit.ty.wraps = std::vector<Type>{};
+  wrapped_unit.ty.wraps = Vec<Type>{};
   Enum wrapped_enum = enumeration("E", {wrapped_unit});
   const std::string odd_message =
       "not implemented: Unexpected type in enum: Type { ident: Named { path: \"u8\" }, wraps: "
@@ -257,11 +257,11 @@ TEST(Bin, FailureMessages) {
 }
 
 TEST(Bin, ManyVariantsGetTheirPositionAsTag) {
-  std::vector<Field> variants;
+  Vec<Field> variants;
   for (int i = 0; i < 300; ++i) variants.push_back(unit_variant("V" + std::to_string(i)));
-  std::vector<std::string> ser = token_texts(derive_ser_bin_enum(enumeration("E", variants)));
-  std::vector<std::string> de = token_texts(derive_de_bin_enum(enumeration("E", variants)));
-  auto count = [](const std::vector<std::string>& t, const std::string& s) {
+  Vec<std::string> ser = token_texts(derive_ser_bin_enum(enumeration("E", variants)));
+  Vec<std::string> de = token_texts(derive_de_bin_enum(enumeration("E", variants)));
+  auto count = [](const Vec<std::string>& t, const std::string& s) {
     int n = 0;
     for (const std::string& x : t) n += x == s;
     return n;

@@ -19,18 +19,18 @@ std::string rest(const Cursor& c) { return c.peek() ? tree_text(*c.peek()) : "<e
 TEST(Cursor, MismatchConsumesNothing) {
   struct Case {
     const char* text;
-    std::optional<std::string> (*primitive)(Cursor&);
-    std::optional<std::string> result;
+    Opt<std::string> (*primitive)(Cursor&);
+    Opt<std::string> result;
     const char* next;
   } cases[] = {
       {"x y", next_ident, "x", "y"},
       {"pub struct", next_ident, "pub", "struct"},
       {"r#type", next_ident, "r#type", "<end>"},
-      {"; x", next_ident, std::nullopt, ";"},
-      {"'a'", next_ident, std::nullopt, "'a'"},
+      {"; x", next_ident, none, ";"},
+      {"'a'", next_ident, none, "'a'"},
       {"::", next_punct, ":", ":"},
-      {"x", next_punct, std::nullopt, "x"},
-      {"(a)", next_punct, std::nullopt, "(a)"},
+      {"x", next_punct, none, "x"},
+      {"(a)", next_punct, none, "(a)"},
       {"'a", next_punct, "'", "a"},
       {"\"abc\"", next_literal, "abc", "<end>"},
       {"\"\"", next_literal, "", "<end>"},
@@ -39,14 +39,14 @@ TEST(Cursor, MismatchConsumesNothing) {
       {"b\"x\"", next_literal, "b\"x\"", "<end>"},
       {"'c'", next_literal, "'c'", "<end>"},
       {"42u8 x", next_literal, "42u8", "x"},
-      {"x", next_literal, std::nullopt, "x"},
+      {"x", next_literal, none, "x"},
       {"pub(crate) x", next_visibility_modifier, "pub", "x"},
       {"pub(in some::path) x", next_visibility_modifier, "pub", "x"},
       {"pub x", next_visibility_modifier, "pub", "x"},
       {"pub [x]", next_visibility_modifier, "pub", "[x]"},
-      {"crate x", next_visibility_modifier, std::nullopt, "crate"},
-      {"x", next_visibility_modifier, std::nullopt, "x"},
-      {"(pub)", next_visibility_modifier, std::nullopt, "(pub)"},
+      {"crate x", next_visibility_modifier, none, "crate"},
+      {"x", next_visibility_modifier, none, "x"},
+      {"(pub)", next_visibility_modifier, none, "(pub)"},
   };
   for (const Case& c : cases) {
     Cursor cur = cursor(c.text);
@@ -55,23 +55,23 @@ TEST(Cursor, MismatchConsumesNothing) {
   }
   // Every primitive at the end returns absent.
   Cursor end = cursor("");
-  EXPECT_EQ(next_ident(end), std::nullopt);
-  EXPECT_EQ(next_punct(end), std::nullopt);
-  EXPECT_EQ(next_exact_punct(end, ","), std::nullopt);
-  EXPECT_EQ(next_literal(end), std::nullopt);
+  EXPECT_EQ(next_ident(end), none);
+  EXPECT_EQ(next_punct(end), none);
+  EXPECT_EQ(next_exact_punct(end, ","), none);
+  EXPECT_EQ(next_literal(end), none);
   EXPECT_FALSE(next_group(end).has_value());
   EXPECT_FALSE(next_lifetime(end).has_value());
-  EXPECT_EQ(next_visibility_modifier(end), std::nullopt);
+  EXPECT_EQ(next_visibility_modifier(end), none);
 }
 
 TEST(Cursor, ExactPunct) {
   Cursor c = cursor("; , ::");
-  EXPECT_EQ(next_exact_punct(c, ","), std::nullopt);
+  EXPECT_EQ(next_exact_punct(c, ","), none);
   EXPECT_EQ(rest(c), ";");
   EXPECT_EQ(next_exact_punct(c, ";"), ";");
   EXPECT_EQ(next_exact_punct(c, ","), ",");
   // Two-character operators arrive as two trees; a longer text never matches.
-  EXPECT_EQ(next_exact_punct(c, "::"), std::nullopt);
+  EXPECT_EQ(next_exact_punct(c, "::"), none);
   EXPECT_EQ(next_exact_punct(c, ":"), ":");
   EXPECT_EQ(next_exact_punct(c, ":"), ":");
   EXPECT_TRUE(next_eof(c));
@@ -86,7 +86,7 @@ TEST(Cursor, GroupsOfEveryDelimiter) {
   Delimiter expected[] = {Delimiter::Parenthesis, Delimiter::Bracket, Delimiter::Brace,
                           Delimiter::None};
   for (Delimiter d : expected) {
-    std::optional<TokenTree> g = next_group(c);
+    Opt<TokenTree> g = next_group(c);
     ASSERT_TRUE(g.has_value());
     EXPECT_EQ(g->delimiter, d);
   }
@@ -101,7 +101,7 @@ TEST(Cursor, GroupsOfEveryDelimiter) {
 
 TEST(Cursor, Lifetime) {
   Cursor c = cursor("'a 'static &");
-  std::optional<Lifetime> a = next_lifetime(c);
+  Opt<Lifetime> a = next_lifetime(c);
   ASSERT_TRUE(a.has_value());
   EXPECT_EQ(a->ident, "a");
   EXPECT_EQ(next_lifetime(c)->ident, "static");

@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 #include "tests/support.h"
+#include "token/containers.h"
 
 namespace twk {
 namespace {
@@ -28,7 +28,7 @@ TEST(Derive, EachNumberReachesItsGenerator) {
                                 "#[twk(proxy = \"W\")] struct S;"};
   for (const Case& c : cases) {
     for (const char* shape : shapes) {
-      std::vector<std::string> header = header_of(expand(c.derive, lex_ok(shape)));
+      Vec<std::string> header = header_of(expand(c.derive, lex_ok(shape)));
       ASSERT_GE(header.size(), 2u) << c.trait << " on " << shape;
       EXPECT_EQ(header[0], "impl") << c.trait << " on " << shape;
       EXPECT_EQ(header[1], c.trait) << shape;

@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 #include "tests/parse_support.h"
+#include "token/containers.h"
 
 namespace twk {
 namespace {
@@ -16,7 +16,7 @@ using test::generics_shape;
 using test::lex_ok;
 using test::rest;
 
-using Parsed = test::Parsed<std::vector<Generic>>;
+using Parsed = test::Parsed<Vec<Generic>>;
 
 // Reads the generics of the text that follows a declaration's name.
 Parsed parse(const std::string& text) {
@@ -82,14 +82,14 @@ TEST(Generics, NextGenericStopsWithoutConsuming) {
 struct RenderCase {
   const char* written;
   std::size_t index;
-  std::vector<std::string> extra;
+  Vec<std::string> extra;
   const char* full_with_const;
   const char* ident_only;
   const char* full;
 };
 
 TEST(Generics, RenderedForImplHeaders) {
-  const std::vector<std::string> ser{"tarnwick::SerJson"};
+  const Vec<std::string> ser{"tarnwick::SerJson"};
   const RenderCase cases[] = {
       {"<'a>", 0, ser, "'a:", "'a", "a"},
       {"<'a: 'b + 'c>", 0, ser, "'a: 'b + 'c", "'a", "a"},
@@ -130,7 +130,7 @@ TEST(Generics, PrefixesAndBoundLists) {
   EXPECT_STREQ(n.const_prefix(), "const ");
   EXPECT_TRUE(l.get_bounds().empty());
   EXPECT_TRUE(t.get_bounds().empty());
-  EXPECT_EQ(n.get_bounds(), std::vector<std::string>{"[u8;2]"});
+  EXPECT_EQ(n.get_bounds(), Vec<std::string>{"[u8;2]"});
 }
 
 }  // namespace

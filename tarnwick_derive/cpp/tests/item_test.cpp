@@ -5,10 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 #include "shared/bounds.h"
 #include "tests/parse_support.h"
+#include "token/containers.h"
 
 namespace twk {
 namespace {
@@ -18,7 +18,7 @@ using test::lex_ok;
 using test::panic_message;
 using test::shape;
 
-std::string attrs_text(const std::vector<Attribute>& attrs) {
+std::string attrs_text(const Vec<Attribute>& attrs) {
   std::string out;
   for (const Attribute& a : attrs) {
     out += "#[";
@@ -28,7 +28,7 @@ std::string attrs_text(const std::vector<Attribute>& attrs) {
   return out;
 }
 
-std::string fields_text(const std::vector<Field>& fields) {
+std::string fields_text(const Vec<Field>& fields) {
   std::string out;
   for (std::size_t i = 0; i < fields.size(); ++i) {
     const Field& f = fields[i];
@@ -52,8 +52,7 @@ std::string model(const std::string& decl) {
     out = "enum " + d.enum_.name + " {" + fields_text(d.enum_.variants) + "}";
   }
   if (!d.attributes().empty()) out += " " + attrs_text(d.attributes());
-  const std::vector<Generic>& g =
-      d.kind == Data::Kind::Struct ? d.struct_.generics : d.enum_.generics;
+  const Vec<Generic>& g = d.kind == Data::Kind::Struct ? d.struct_.generics : d.enum_.generics;
   if (!g.empty()) out += " <" + generics_shape(g) + ">";
   while (!out.empty() && out.back() == ' ') out.pop_back();
   return out;
@@ -222,7 +221,7 @@ TEST(Item, FailureMessages) {
 // Streams the lexer cannot produce: a lone apostrophe in type position, and a
 // field type that a declarative macro wrapped in an invisible group.
 TEST(Item, FailureMessagesOfHandBuiltStreams) {
-  auto decl = [](std::vector<TokenTree> field_type) {
+  auto decl = [](Vec<TokenTree> field_type) {
     return TokenStream({TokenTree::ident("struct"), TokenTree::ident("S"),
                         TokenTree::group(Delimiter::Parenthesis, TokenStream(field_type)),
                         punct(';')});
@@ -269,7 +268,7 @@ TEST(Item, MixedEnumRendersConsistently) {
   EXPECT_EQ(x.base(), "Option");
   EXPECT_EQ(c.full(), "{\n\tx: Option<Box<dyn Fn(T) -> T + Send>>\n}\n");
 
-  const std::vector<std::string> ser{"tarnwick::SerJson"};
+  const Vec<std::string> ser{"tarnwick::SerJson"};
   const char* const bounded[] = {"'a:", "T: Clone + Debug + tarnwick::SerJson", "const N: usize",
                                  "Vec<T>: Send + tarnwick::SerJson"};
   const char* const idents[] = {"'a", "T", "N", "Vec<T>"};

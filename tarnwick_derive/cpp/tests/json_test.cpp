@@ -5,12 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 #include "json/json_parts.h"
 #include "parse/model.h"
 #include "shared/fields.h"
 #include "tests/support.h"
+#include "token/containers.h"
 #include "token/token.h"
 
 namespace twk {
@@ -67,17 +67,15 @@ TEST(JsonFields, DefaultTexts) {
        "1"},
   };
   for (const Case& c : cases) {
-    std::optional<std::string> got = field_default_text(c.f);
+    Opt<std::string> got = field_default_text(c.f);
     if (c.expected) {
-      EXPECT_EQ(got, std::optional<std::string>(c.expected)) << debug(c.f);
+      EXPECT_EQ(got, Opt<std::string>(c.expected)) << debug(c.f);
     } else {
-      EXPECT_EQ(got, std::nullopt) << debug(c.f);
+      EXPECT_EQ(got, none) << debug(c.f);
     }
   }
-  EXPECT_EQ(missing_field_text(named_field("a", option_of(named_type("u8"))), std::nullopt),
-            "None");
-  EXPECT_EQ(missing_field_text(named_field("a", named_type("u8")), std::nullopt),
-            "Default::default()");
+  EXPECT_EQ(missing_field_text(named_field("a", option_of(named_type("u8"))), none), "None");
+  EXPECT_EQ(missing_field_text(named_field("a", named_type("u8")), none), "Default::default()");
   EXPECT_EQ(missing_field_text(named_field("a", named_type("u8")), std::string("7")), "7");
 }
 
@@ -162,7 +160,7 @@ TEST(SerJson, NamedStruct) {
 TEST(SerJson, OptionWithADefaultOfItsOwnIsWrittenWhenNone) {
   // Left out, `c` would read back as Some(3) and `d` as `make()`; a bare
   // `default` reads back as None, so `b` may still be left out.
-  std::vector<Field> fields = {
+  Vec<Field> fields = {
       named_field("b", option_of(named_type("u8")), {twk_attr("default")}),
       named_field("c", option_of(named_type("u8")), {twk_attr("default", "3")}),
       named_field("d", option_of(named_type("u8")), {twk_attr("default_with", "make")}),
@@ -234,7 +232,7 @@ TEST(SerJson, TupleStructs) {
        "s);s.out.push(']');"},
   };
   for (const Case& c : cases) {
-    std::vector<Attribute> attrs;
+    Vec<Attribute> attrs;
     if (c.transparent) attrs.push_back(twk_attr("transparent"));
     expect_tokens(derive_ser_json_struct_unnamed(tuple_struct("T", c.m, attrs)),
                   std::string("impl SerJson for T { fn ser_json(&self, d: usize, s: &mut "
@@ -314,11 +312,10 @@ TEST(SerJson, EmptyAndGenericEnum) {
     })");
   Enum g = enumeration("G", {tuple_variant("A", {named_type("T")})});
   g.generics.push_back(type_param("T"));
-  std::vector<std::string> texts = token_texts(derive_ser_json_enum(g));
-  std::vector<std::string> header =
-      token_texts(lex_ok("impl<T: tarnwick::SerJson, > SerJson for G<T, >"));
+  Vec<std::string> texts = token_texts(derive_ser_json_enum(g));
+  Vec<std::string> header = token_texts(lex_ok("impl<T: tarnwick::SerJson, > SerJson for G<T, >"));
   ASSERT_GT(texts.size(), header.size());
-  EXPECT_EQ(std::vector<std::string>(texts.begin(), texts.begin() + header.size()), header);
+  EXPECT_EQ(Vec<std::string>(texts.begin(), texts.begin() + header.size()), header);
 }
 
 TEST(Json, TrailingCommaInTupleVariant) {
@@ -347,7 +344,7 @@ TEST(DeJson, Proxy) {
 }
 
 TEST(DeJson, NamedFields) {
-  std::vector<Field> fields = {
+  Vec<Field> fields = {
       named_field("req", named_type("u8"), {twk_attr("rename", "r")}),
       named_field("opt", option_of(named_type("u8"))),
       named_field("dflt", named_type("String"), {twk_attr("default", "x")}),
@@ -464,7 +461,7 @@ TEST(DeJson, TupleStructs) {
        "r},{ let r = DeJson::de_json(s, i)?; s.eat_comma_block(i)?; r},);s.block_close(i)?;"},
   };
   for (const Case& c : cases) {
-    std::vector<Attribute> attrs;
+    Vec<Attribute> attrs;
     if (c.transparent) attrs.push_back(twk_attr("transparent"));
     expect_tokens(derive_de_json_struct_unnamed(tuple_struct("T", c.m, attrs)),
                   std::string("impl DeJson for T { #[allow(clippy::ignored_unit_patterns)] fn "

@@ -49,22 +49,22 @@ TEST(ModelDebug, Type) {
   EXPECT_EQ(debug(named("u8")), kU8);
 
   Type vec = named("Vec");
-  vec.wraps = std::vector<Type>{named("u8")};
+  vec.wraps = Vec<Type>{named("u8")};
   EXPECT_EQ(debug(vec), with_u8("Type { ident: Named { path: \"Vec\" }, wraps: Some([@]), "
                                 "ref_type: None, as_other: None }"));
 
   Type r = named("u8");
-  r.ref_type = std::optional<Lifetime>();
+  r.ref_type = Opt<Lifetime>();
   EXPECT_EQ(debug(r),
             "Type { ident: Named { path: \"u8\" }, wraps: None, ref_type: Some(None), "
             "as_other: None }");
-  r.ref_type = std::optional<Lifetime>(Lifetime{"a"});
+  r.ref_type = Opt<Lifetime>(Lifetime{"a"});
   r.as_other = named("u8");
   EXPECT_EQ(debug(r), with_u8("Type { ident: Named { path: \"u8\" }, wraps: None, ref_type: "
                               "Some(Some(Lifetime { ident: \"a\" })), as_other: Some(@) }"));
 
   Type empty_wraps = named("X");
-  empty_wraps.wraps = std::vector<Type>{};
+  empty_wraps.wraps = Vec<Type>{};
   EXPECT_EQ(debug(empty_wraps),
             "Type { ident: Named { path: \"X\" }, wraps: Some([]), "
             "ref_type: None, as_other: None }");

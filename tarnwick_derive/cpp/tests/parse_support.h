@@ -7,11 +7,11 @@
 
 #include <string>
 #include <utility>
-#include <vector>
 
 #include "parse/cursor.h"
 #include "parse/model.h"
 #include "tests/support.h"
+#include "token/containers.h"
 
 namespace twk::test {
 
@@ -19,7 +19,7 @@ inline std::string shape(const Type& t);
 
 inline std::string shape_of(const Box<Type>& t) { return t ? shape(*t) : "-"; }
 
-inline std::string shape_list(const std::vector<Type>& ts, const char* sep = ", ") {
+inline std::string shape_list(const Vec<Type>& ts, const char* sep = ", ") {
   std::string out;
   for (std::size_t i = 0; i < ts.size(); ++i) out += (i ? sep : "") + shape(ts[i]);
   return out;
@@ -93,7 +93,7 @@ inline std::string shape(const Type& t) {
 inline std::string generic_shape(const Generic& g) {
   static const char* const kinds[] = {"Const", "Generic", "Lifetime", "Where"};
   std::string out = std::string(kinds[static_cast<int>(g.kind)]) + " " + g.name + ":";
-  std::vector<std::string> bounds = g.get_bounds();
+  Vec<std::string> bounds = g.get_bounds();
   for (std::size_t i = 0; i < bounds.size(); ++i) out += (i ? " + " : " ") + bounds[i];
   if (g.type_default) out += " = " + g.type_default->full();
   if (g.const_default) {
@@ -104,7 +104,7 @@ inline std::string generic_shape(const Generic& g) {
   return out;
 }
 
-inline std::string generics_shape(const std::vector<Generic>& gs) {
+inline std::string generics_shape(const Vec<Generic>& gs) {
   std::string out;
   for (std::size_t i = 0; i < gs.size(); ++i) out += (i ? " | " : "") + generic_shape(gs[i]);
   return out;

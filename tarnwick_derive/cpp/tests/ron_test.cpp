@@ -5,11 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 #include "parse/model.h"
 #include "ron/ron_parts.h"
 #include "tests/support.h"
+#include "token/containers.h"
 #include "token/lexer.h"
 #include "token/token.h"
 
@@ -77,7 +77,7 @@ TEST(SerRon, NamedStruct) {
 TEST(SerRon, OptionWithADefaultOfItsOwnIsWrittenWhenNone) {
   // Left out, `c` would read back as Some(3); a bare `default` reads back
   // as None, so `b` may still be left out.
-  std::vector<Field> fields = {
+  Vec<Field> fields = {
       named_field("b", option_of(named_type("u8")), {twk_attr("default")}),
       named_field("c", option_of(named_type("u8")), {twk_attr("default", "3")}),
   };
@@ -269,7 +269,7 @@ std::string fill(const std::string& local, const std::string& otherwise) {
 TEST(DeRon, NamedFields) {
   // Every row of the default table, a rename, a raw name, and the keys that
   // the reader ignores (skip, proxy).
-  std::vector<Field> fields = {
+  Vec<Field> fields = {
       named_field("req", named_type("u8"),
                   {twk_attr("rename", "r"), twk_attr("skip"), twk_attr("proxy", "P")}),
       named_field("s", named_type("String"), {twk_attr("default", "hi")}),
@@ -305,9 +305,9 @@ TEST(DeRon, NamedFields) {
 TEST(DeRon, ContainerDefault) {
   // A container `default` in either form fills fields without defaults of
   // their own with the type's default; `default_with` on the container does not.
-  std::vector<Field> fields = {named_field("a", named_type("u8")),
-                               named_field("b", named_type("u8"), {twk_attr("default", "2")}),
-                               named_field("c", option_of(named_type("u8")))};
+  Vec<Field> fields = {named_field("a", named_type("u8")),
+                       named_field("b", named_type("u8"), {twk_attr("default", "2")}),
+                       named_field("c", option_of(named_type("u8")))};
   std::string lets = "let mut _a = None; let mut _b = None; let mut _c = None;";
   std::string arms = arm("a", "_a") + arm("b", "_b") + arm("c", "_c");
   std::string defaulted = "a: " + fill("_a", "Default::default()") + ", b: " + fill("_b", "2") +

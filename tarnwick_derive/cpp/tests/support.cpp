@@ -14,7 +14,7 @@ TokenStream lex_ok(const std::string& text) {
   return r.stream;
 }
 
-static void flatten(const TokenStream& s, std::vector<std::string>& out) {
+static void flatten(const TokenStream& s, Vec<std::string>& out) {
   for (const TokenTree& t : s.trees()) {
     if (t.is_group()) {
       const char* open = t.delimiter == Delimiter::Parenthesis ? "("
@@ -34,8 +34,8 @@ static void flatten(const TokenStream& s, std::vector<std::string>& out) {
   }
 }
 
-std::vector<std::string> token_texts(const TokenStream& s) {
-  std::vector<std::string> out;
+Vec<std::string> token_texts(const TokenStream& s) {
+  Vec<std::string> out;
   flatten(s, out);
   return out;
 }
@@ -48,8 +48,8 @@ void expect_text_tokens(const std::string& generated, const std::string& expecte
   EXPECT_EQ(token_texts(lex_ok(generated)), token_texts(lex_ok(expected))) << generated;
 }
 
-std::vector<std::string> header_of(const TokenStream& generated) {
-  std::vector<std::string> out;
+Vec<std::string> header_of(const TokenStream& generated) {
+  Vec<std::string> out;
   for (const std::string& t : token_texts(generated)) {
     if (t == "{") break;
     out.push_back(t);
@@ -57,7 +57,7 @@ std::vector<std::string> header_of(const TokenStream& generated) {
   return out;
 }
 
-Type named_type(const std::string& path, std::vector<Type> wraps) {
+Type named_type(const std::string& path, Vec<Type> wraps) {
   Type t;
   t.ident.kind = Category::Kind::Named;
   t.ident.path = path;
@@ -73,28 +73,26 @@ Attribute twk_attr(const std::string& key, const std::string& value) {
   return Attribute{"twk", {key, value}};
 }
 
-Field named_field(const std::string& name, Type ty, std::vector<Attribute> attrs) {
+Field named_field(const std::string& name, Type ty, Vec<Attribute> attrs) {
   Field f = unnamed_field(std::move(ty), std::move(attrs));
   f.field_name = name;
   return f;
 }
 
-Field unnamed_field(Type ty, std::vector<Attribute> attrs) {
+Field unnamed_field(Type ty, Vec<Attribute> attrs) {
   Field f;
   f.ty = std::move(ty);
   f.attributes = std::move(attrs);
   return f;
 }
 
-Struct named_struct(const std::string& name, std::vector<Field> fields,
-                    std::vector<Attribute> attrs) {
+Struct named_struct(const std::string& name, Vec<Field> fields, Vec<Attribute> attrs) {
   Struct s = unnamed_struct(name, std::move(fields), std::move(attrs));
   s.named = true;
   return s;
 }
 
-Struct unnamed_struct(const std::string& name, std::vector<Field> fields,
-                      std::vector<Attribute> attrs) {
+Struct unnamed_struct(const std::string& name, Vec<Field> fields, Vec<Attribute> attrs) {
   Struct s;
   s.name = name;
   s.fields = std::move(fields);
@@ -102,12 +100,13 @@ Struct unnamed_struct(const std::string& name, std::vector<Field> fields,
   return s;
 }
 
-Struct tuple_struct(const std::string& name, std::size_t m, std::vector<Attribute> attrs) {
-  return unnamed_struct(name, std::vector<Field>(m, unnamed_field(named_type("u8"))),
-                        std::move(attrs));
+Struct tuple_struct(const std::string& name, std::size_t m, Vec<Attribute> attrs) {
+  Vec<Field> fields;
+  for (std::size_t i = 0; i < m; ++i) fields.push_back(unnamed_field(named_type("u8")));
+  return unnamed_struct(name, std::move(fields), std::move(attrs));
 }
 
-Field unit_variant(const std::string& name, std::vector<Attribute> attrs) {
+Field unit_variant(const std::string& name, Vec<Attribute> attrs) {
   Field v;
   v.field_name = name;
   v.attributes = std::move(attrs);
@@ -116,8 +115,7 @@ Field unit_variant(const std::string& name, std::vector<Attribute> attrs) {
 
 // The type parser keeps a tuple variant's elements both as the tuple's
 // contents and as its wraps.
-Field tuple_variant(const std::string& name, std::vector<Type> elems,
-                    std::vector<Attribute> attrs) {
+Field tuple_variant(const std::string& name, Vec<Type> elems, Vec<Attribute> attrs) {
   Field v = unit_variant(name, std::move(attrs));
   v.ty.ident.kind = Category::Kind::Tuple;
   v.ty.ident.contents = elems;
@@ -125,12 +123,11 @@ Field tuple_variant(const std::string& name, std::vector<Type> elems,
   return v;
 }
 
-Field struct_variant(const std::string& name, std::vector<Field> fields,
-                     std::vector<Attribute> attrs) {
+Field struct_variant(const std::string& name, Vec<Field> fields, Vec<Attribute> attrs) {
   Field v = unit_variant(name, std::move(attrs));
   Struct contents;
   contents.named = true;
-  std::vector<Type> types;
+  Vec<Type> types;
   for (const Field& f : fields) types.push_back(f.ty);
   contents.fields = std::move(fields);
   v.ty.ident.kind = Category::Kind::AnonymousStruct;
@@ -139,14 +136,14 @@ Field struct_variant(const std::string& name, std::vector<Field> fields,
   return v;
 }
 
-Enum enumeration(const std::string& name, std::vector<Field> variants) {
+Enum enumeration(const std::string& name, Vec<Field> variants) {
   Enum e;
   e.name = name;
   e.variants = std::move(variants);
   return e;
 }
 
-Generic type_param(const std::string& name, std::vector<Type> bounds) {
+Generic type_param(const std::string& name, Vec<Type> bounds) {
   Generic g;
   g.kind = Generic::Kind::Generic;
   g.name = name;

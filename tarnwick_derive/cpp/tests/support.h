@@ -2,9 +2,9 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "parse/model.h"
+#include "token/containers.h"
 #include "token/token.h"
 
 namespace twk::test {
@@ -16,7 +16,7 @@ TokenStream lex_ok(const std::string& text);
 
 // The trees of `a` and `b` as token texts, so generated code can be compared
 // token by token, ignoring whitespace.
-std::vector<std::string> token_texts(const TokenStream& s);
+Vec<std::string> token_texts(const TokenStream& s);
 
 // Fails the current test unless `generated` and the text `expected` are the
 // same token sequence (whitespace is free).
@@ -24,30 +24,26 @@ void expect_tokens(const TokenStream& generated, const std::string& expected);
 void expect_text_tokens(const std::string& generated, const std::string& expected);
 
 // The tokens of `generated` up to its first brace group: an impl header.
-std::vector<std::string> header_of(const TokenStream& generated);
+Vec<std::string> header_of(const TokenStream& generated);
 
 // Hand-built declarations, as the item parser would give them, so a
 // generator test states only the parts that matter to it.
-Type named_type(const std::string& path, std::vector<Type> wraps = {});
+Type named_type(const std::string& path, Vec<Type> wraps = {});
 Type option_of(Type inner);
 Attribute twk_attr(const std::string& key);
 Attribute twk_attr(const std::string& key, const std::string& value);
-Field named_field(const std::string& name, Type ty, std::vector<Attribute> attrs = {});
-Field unnamed_field(Type ty, std::vector<Attribute> attrs = {});
-Struct named_struct(const std::string& name, std::vector<Field> fields,
-                    std::vector<Attribute> attrs = {});
+Field named_field(const std::string& name, Type ty, Vec<Attribute> attrs = {});
+Field unnamed_field(Type ty, Vec<Attribute> attrs = {});
+Struct named_struct(const std::string& name, Vec<Field> fields, Vec<Attribute> attrs = {});
 // A tuple (or, without fields, unit) struct.
-Struct unnamed_struct(const std::string& name, std::vector<Field> fields,
-                      std::vector<Attribute> attrs = {});
+Struct unnamed_struct(const std::string& name, Vec<Field> fields, Vec<Attribute> attrs = {});
 // A tuple struct of `m` u8 fields.
-Struct tuple_struct(const std::string& name, std::size_t m, std::vector<Attribute> attrs = {});
-Field unit_variant(const std::string& name, std::vector<Attribute> attrs = {});
-Field tuple_variant(const std::string& name, std::vector<Type> elems,
-                    std::vector<Attribute> attrs = {});
-Field struct_variant(const std::string& name, std::vector<Field> fields,
-                     std::vector<Attribute> attrs = {});
-Enum enumeration(const std::string& name, std::vector<Field> variants);
-Generic type_param(const std::string& name, std::vector<Type> bounds = {});
+Struct tuple_struct(const std::string& name, std::size_t m, Vec<Attribute> attrs = {});
+Field unit_variant(const std::string& name, Vec<Attribute> attrs = {});
+Field tuple_variant(const std::string& name, Vec<Type> elems, Vec<Attribute> attrs = {});
+Field struct_variant(const std::string& name, Vec<Field> fields, Vec<Attribute> attrs = {});
+Enum enumeration(const std::string& name, Vec<Field> variants);
+Generic type_param(const std::string& name, Vec<Type> bounds = {});
 Generic lifetime_param(const std::string& name);
 
 // Runs `f` and returns the Panic message it raised, or "<no panic>".

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 #include "json/json.h"
 #include "json/json_parts.h"
@@ -11,6 +10,7 @@
 #include "ron/ron.h"
 #include "ron/ron_parts.h"
 #include "tests/support.h"
+#include "token/containers.h"
 #include "token/token.h"
 
 namespace twk {
@@ -44,7 +44,7 @@ Struct anonymous(Struct s) {
 
 Enum one_variant(Field v) { return enumeration("E", {std::move(v)}); }
 
-Field never_variant(std::optional<std::string> name) {
+Field never_variant(Opt<std::string> name) {
   Field v = unit_variant(name.value_or(""));
   v.field_name = name;
   v.ty.ident.kind = Category::Kind::Never;
@@ -54,7 +54,7 @@ Field never_variant(std::optional<std::string> name) {
 // A None category with arguments is no unit variant.
 Field none_with_wraps() {
   Field v = unit_variant("A");
-  v.ty.wraps = std::vector<Type>{named_type("u8")};
+  v.ty.wraps = Vec<Type>{named_type("u8")};
   return v;
 }
 
@@ -119,14 +119,14 @@ TEST(TextFormats, GenerationFailures) {
       {"de ron none with wraps", [] { derive_de_ron_enum(one_variant(none_with_wraps())); },
        kNoneWithWraps, true},
       // A variant's name is taken before its shape.
-      {"ser json nameless variant",
-       [] { derive_ser_json_enum(one_variant(never_variant(std::nullopt))); }, kUnwrapNone, false},
-      {"ser ron nameless variant",
-       [] { derive_ser_ron_enum(one_variant(never_variant(std::nullopt))); }, kUnwrapNone, false},
-      {"de json nameless variant",
-       [] { derive_de_json_enum(one_variant(never_variant(std::nullopt))); }, kUnwrapNone, false},
-      {"de ron nameless variant",
-       [] { derive_de_ron_enum(one_variant(never_variant(std::nullopt))); }, kUnwrapNone, false},
+      {"ser json nameless variant", [] { derive_ser_json_enum(one_variant(never_variant(none))); },
+       kUnwrapNone, false},
+      {"ser ron nameless variant", [] { derive_ser_ron_enum(one_variant(never_variant(none))); },
+       kUnwrapNone, false},
+      {"de json nameless variant", [] { derive_de_json_enum(one_variant(never_variant(none))); },
+       kUnwrapNone, false},
+      {"de ron nameless variant", [] { derive_de_ron_enum(one_variant(never_variant(none))); },
+       kUnwrapNone, false},
       {"ser ron nameless variant field",
        [] { derive_ser_ron_enum(one_variant(struct_variant("V", {unnamed_field({})}))); },
        kUnwrapNone, false},

@@ -255,7 +255,7 @@ TEST(Printer, RoundTripKeepsTreesAndSpacing) {
 TEST(Printer, HandBuiltStreams) {
   // Joint punctuation before an identifier keeps the lifetime together; a
   // joint `/` before `/` or `*` must not open a comment.
-  std::vector<TokenTree> trees = {
+  Vec<TokenTree> trees = {
       TokenTree::punct('\'', Spacing::Joint), TokenTree::ident("a"),
       TokenTree::punct('/', Spacing::Joint),  TokenTree::punct('/', Spacing::Joint),
       TokenTree::punct('*', Spacing::Alone),  TokenTree::literal("1"),

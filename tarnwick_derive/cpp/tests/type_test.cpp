@@ -17,7 +17,7 @@ using test::panic_message;
 using test::rest;
 using test::shape;
 
-using Parsed = test::Parsed<std::optional<Type>>;
+using Parsed = test::Parsed<Opt<Type>>;
 
 Parsed parse(const std::string& text) {
   return test::parse_with(text, [](Cursor& c) { return next_type(c); });
@@ -94,9 +94,9 @@ TEST(TypeRender, AnonymousStructBlock) {
 
 TEST(TypeRender, SetRefTypeReplacesThePrefix) {
   Type t = parse_one("&'a u8");
-  t = Type::set_ref_type(t, std::optional<Lifetime>());
+  t = Type::set_ref_type(t, Opt<Lifetime>());
   EXPECT_EQ(t.full(), "& u8");
-  t = Type::set_ref_type(t, std::nullopt);
+  t = Type::set_ref_type(t, none);
   EXPECT_EQ(t.full(), "u8");
 }
 

@@ -5,8 +5,8 @@
 #include "token/lexer.h"
 
 #include <cstdint>
-#include <vector>
 
+#include "token/containers.h"
 #include "token/panic.h"
 #include "token/punct_chars.h"
 #include "token/utf8.h"
@@ -57,17 +57,17 @@ class Lexer {
   struct Frame {
     Delimiter delimiter;
     char close;
-    std::vector<TokenTree> trees;
+    Vec<TokenTree> trees;
   };
 
   std::string_view s_;
   std::size_t i_ = 0;
-  std::vector<Frame> stack_;
+  Vec<Frame> stack_;
 
   char at(std::size_t k) const { return k < s_.size() ? s_[k] : '\0'; }
   char first() const { return at(i_); }
   char second() const { return at(i_ + 1); }
-  std::vector<TokenTree>& out() { return stack_.back().trees; }
+  Vec<TokenTree>& out() { return stack_.back().trees; }
 
   void validate_utf8() {
     for (std::size_t k = 0; k < s_.size();) {
@@ -217,7 +217,7 @@ class Lexer {
 
   void doc(std::string_view content, bool inner) {
     if (content.find('\r') != std::string_view::npos) fail("bare CR not allowed in doc-comment");
-    std::vector<TokenTree> attr;
+    Vec<TokenTree> attr;
     attr.push_back(TokenTree::ident("doc"));
     attr.push_back(TokenTree::punct('=', Spacing::Alone));
     attr.push_back(TokenTree::literal("\"" + escape_debug(content, true, true) + "\""));

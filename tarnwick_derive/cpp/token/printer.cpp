@@ -27,7 +27,7 @@ void print_tree(const TokenTree& t, std::string& out) {
 }
 
 void print_into(const TokenStream& stream, std::string& out) {
-  const std::vector<TokenTree>& trees = stream.trees();
+  const Vec<TokenTree>& trees = stream.trees();
   for (std::size_t i = 0; i < trees.size(); ++i) {
     const TokenTree& t = trees[i];
     print_tree(t, out);
@@ -49,7 +49,7 @@ void print_into(const TokenStream& stream, std::string& out) {
 std::string print_stream(const TokenStream& stream) {
   std::string out;
   // Text that starts with `#!` may be read back as a shebang line and dropped.
-  const std::vector<TokenTree>& t = stream.trees();
+  const Vec<TokenTree>& t = stream.trees();
   if (t.size() >= 2 && t[0].is_punct() && t[0].text == "#" && t[0].spacing == Spacing::Joint &&
       t[1].is_punct() && t[1].text == "!") {
     out += ' ';

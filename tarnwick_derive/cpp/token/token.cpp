@@ -9,8 +9,8 @@ namespace twk {
 // File-local helpers, named so that the one-unit build cannot mix them up
 // with another file's.
 namespace token_debug {
-const std::vector<TokenTree>& empty_trees() {
-  static const std::vector<TokenTree> empty;
+const Vec<TokenTree>& empty_trees() {
+  static const Vec<TokenTree> empty;
   return empty;
 }
 
@@ -25,15 +25,15 @@ TokenTree text_tree(TokenTree::Kind kind, std::string text) {
 
 TokenStream::TokenStream() = default;
 
-TokenStream::TokenStream(std::vector<TokenTree> trees) {
-  if (!trees.empty()) trees_ = std::make_shared<const std::vector<TokenTree>>(std::move(trees));
+TokenStream::TokenStream(Vec<TokenTree> trees) {
+  if (!trees.empty()) trees_ = Rc<Vec<TokenTree>>(std::move(trees));
 }
 
 std::size_t TokenStream::size() const { return trees_ ? trees_->size() : 0; }
 
 const TokenTree& TokenStream::operator[](std::size_t i) const { return (*trees_)[i]; }
 
-const std::vector<TokenTree>& TokenStream::trees() const {
+const Vec<TokenTree>& TokenStream::trees() const {
   return trees_ ? *trees_ : token_debug::empty_trees();
 }
 

@@ -4,10 +4,10 @@
 #pragma once
 
 #include <cstddef>
-#include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
+
+#include "token/containers.h"
 
 namespace twk {
 
@@ -19,15 +19,15 @@ struct TokenTree;
 class TokenStream {
  public:
   TokenStream();
-  explicit TokenStream(std::vector<TokenTree> trees);
+  explicit TokenStream(Vec<TokenTree> trees);
 
   std::size_t size() const;
   bool empty() const { return size() == 0; }
   const TokenTree& operator[](std::size_t i) const;
-  const std::vector<TokenTree>& trees() const;
+  const Vec<TokenTree>& trees() const;
 
  private:
-  std::shared_ptr<const std::vector<TokenTree>> trees_;
+  Rc<Vec<TokenTree>> trees_;
 };
 
 struct TokenTree {

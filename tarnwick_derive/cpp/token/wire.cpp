@@ -1,8 +1,8 @@
 #include "token/wire.h"
 
 #include <string>
-#include <vector>
 
+#include "token/containers.h"
 #include "token/panic.h"
 #include "token/punct_chars.h"
 
@@ -30,7 +30,7 @@ std::string hex_byte(std::uint8_t b) {
 
 struct Frame {
   Delimiter delimiter;
-  std::vector<TokenTree> trees;
+  Vec<TokenTree> trees;
 };
 
 }  // namespace wire_decode
@@ -38,7 +38,7 @@ struct Frame {
 TokenStream decode_stream(const std::uint8_t* data, std::size_t len) {
   using namespace wire_decode;
   if (data == nullptr && len != 0) corrupt("null buffer", 0);
-  std::vector<Frame> stack;
+  Vec<Frame> stack;
   stack.push_back(Frame{Delimiter::None, {}});
   std::size_t i = 0;
   auto need = [&](std::size_t n, const char* what) {
@@ -60,7 +60,7 @@ TokenStream decode_stream(const std::uint8_t* data, std::size_t len) {
   while (i < len) {
     std::size_t at = i;
     std::uint8_t tag = data[i++];
-    std::vector<TokenTree>& out = stack.back().trees;
+    Vec<TokenTree>& out = stack.back().trees;
     switch (tag) {
       case 'I': out.push_back(TokenTree::ident(read_text("identifier"))); break;
       case 'L': out.push_back(TokenTree::literal(read_text("literal"))); break;

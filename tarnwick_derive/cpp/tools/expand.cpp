@@ -11,11 +11,11 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
-#include <vector>
 
 #include "derive.h"
 #include "parse/item.h"
 #include "shared/bounds.h"
+#include "token/containers.h"
 #include "token/lexer.h"
 #include "token/panic.h"
 
@@ -33,7 +33,7 @@ bool read_all(std::FILE* f, std::string& text) {
 }
 
 template <class T>
-std::string debug_list(const std::vector<T>& items) {
+std::string debug_list(const Vec<T>& items) {
   std::string s = "[";
   for (std::size_t i = 0; i < items.size(); ++i) s += (i ? ", " : "") + debug(items[i]);
   return s + "]";
@@ -49,21 +49,21 @@ void print_type(const std::string& label, const Type& t) {
   out("  " + label + ": full " + debug_str(t.full()) + ", base " + debug_str(t.base()) + "\n");
 }
 
-void print_fields(const std::string& prefix, const std::vector<Field>& fields) {
+void print_fields(const std::string& prefix, const Vec<Field>& fields) {
   for (std::size_t i = 0; i < fields.size(); ++i) {
     const Field& f = fields[i];
     print_type(prefix + f.field_name.value_or(std::to_string(i)), f.ty);
   }
 }
 
-void print_generics(const std::vector<Generic>& generics) {
+void print_generics(const Vec<Generic>& generics) {
   out("generics:\n");
-  const std::vector<std::string> extra{"tarnwick::SerJson"};
+  const Vec<std::string> extra{"tarnwick::SerJson"};
   for (const Generic& g : generics) {
     // A predicate on another type goes to the header's where clause as written.
     bool predicate = g.kind == Generic::Kind::WhereBounded;
     out("  " + debug_str(g.ident_only()) + (predicate ? ": where " : ": bounded ") +
-        debug_str(g.full_with_const(predicate ? std::vector<std::string>{} : extra)) + "\n");
+        debug_str(g.full_with_const(predicate ? Vec<std::string>{} : extra)) + "\n");
   }
 }
 
@@ -87,7 +87,7 @@ void print_model(const Data& data) {
     const std::string name = v.field_name.value_or("?");
     print_type(name, v.ty);
     if (v.ty.ident.kind == Category::Kind::Tuple) {
-      const std::vector<Type>& items = v.ty.ident.contents;
+      const Vec<Type>& items = v.ty.ident.contents;
       for (std::size_t i = 0; i < items.size(); ++i) {
         print_type(name + "." + std::to_string(i), items[i]);
       }

@@ -45,7 +45,7 @@ void every_derive(const TokenStream& input) {
   }
 }
 
-std::size_t render_fields(const std::vector<Field>& fields);
+std::size_t render_fields(const Vec<Field>& fields);
 
 std::size_t render_type(const Type& t) {
   std::size_t n = t.full().size() + t.base().size() + debug(t).size();
@@ -55,7 +55,7 @@ std::size_t render_type(const Type& t) {
   return n;
 }
 
-std::size_t render_fields(const std::vector<Field>& fields) {
+std::size_t render_fields(const Vec<Field>& fields) {
   std::size_t n = 0;
   for (const Field& f : fields) {
     n += render_type(f.ty) + debug(f).size();
@@ -66,7 +66,7 @@ std::size_t render_fields(const std::vector<Field>& fields) {
   return n;
 }
 
-std::size_t render_generics(const std::vector<Generic>& generics) {
+std::size_t render_generics(const Vec<Generic>& generics) {
   std::size_t n = 0;
   for (const Generic& g : generics) {
     n += g.full_with_const({"tarnwick::SerJson"}).size() + g.full_with_const({}).size() +
