@@ -5,6 +5,10 @@
 //! The sources are compiled as a few unity files, one per job cargo allows,
 //! in parallel: the standard headers are then parsed once per job instead of
 //! once per source file.
+//!
+//! This script is itself compiled in every clean build, so it is written in
+//! plain loops over few types: generic code (sorting, iterator chains,
+//! closures) would cost more to compile than it saves to write.
 
 use std::env;
 use std::ffi::OsString;
@@ -16,59 +20,51 @@ use std::process::{Child, Command, Stdio};
 const MAX_GROUPS: usize = 12;
 
 fn main() {
-    let root = PathBuf::from(env::var_os("CARGO_MANIFEST_DIR").unwrap()).join("cpp");
+    let root = Path::new(&env::var_os("CARGO_MANIFEST_DIR").unwrap()).join("cpp");
     let out = PathBuf::from(env::var_os("OUT_DIR").unwrap());
     let target = env::var("TARGET").unwrap_or_default();
-    let msvc = target.contains("msvc");
+    let msvc = has(&target, "msvc");
+    let apple_or_bsd = has(&target, "apple") || has(&target, "freebsd");
 
-    let mut sources = Vec::new();
-    collect(&root, &root, &mut sources);
-    sources.sort();
-    // Rebuild on exactly the core's sources and headers.
-    for s in &sources {
-        println!("cargo:rerun-if-changed={}", s.display());
-    }
-    // The source folders too, so that an added or removed file is noticed;
-    // they hold nothing but sources (tests/ and tools/ are left out).
+    // Rebuild on exactly the core's sources and headers, and on the source
+    // folders too, so that an added or removed file is noticed; they hold
+    // nothing but sources (tests/ and tools/ are left out).
+    let mut units = Vec::new();
     for dir in ["token", "parse", "shared", "bin", "json", "ron"] {
-        println!("cargo:rerun-if-changed={}", root.join(dir).display());
+        let dir = root.join(dir);
+        println!("cargo:rerun-if-changed={}", dir.display());
+        collect(&dir, &mut units);
     }
-    println!("cargo:rerun-if-env-changed=CXX");
-    println!("cargo:rerun-if-env-changed=CXXFLAGS");
-    println!("cargo:rerun-if-env-changed=TARNWICK_CPP_UNITS");
-    println!("cargo:rerun-if-env-changed=TARNWICK_CPP_OPT");
+    collect(&root, &mut units);
+    for var in ["CXX", "CXXFLAGS", "TARNWICK_CPP_UNITS", "TARNWICK_CPP_OPT"] {
+        println!("cargo:rerun-if-env-changed={var}");
+    }
+    // The order of read_dir is the file system's: sort by path, so that the
+    // unity files come out the same on every build.
+    for i in 1..units.len() {
+        let mut j = i;
+        while j > 0 && units[j - 1].0 > units[j].0 {
+            units.swap(j - 1, j);
+            j -= 1;
+        }
+    }
 
-    let units: Vec<PathBuf> = sources
-        .iter()
-        .filter(|p| p.extension().is_some_and(|e| e == "cpp"))
-        .cloned()
-        .collect();
     // Units are grouped into as many translation units as cargo gives us
     // jobs: each group parses the standard headers once, and the groups
     // still compile in parallel. TARNWICK_CPP_UNITS overrides the count
     // (1 = a single unity file, a large number = every file on its own).
-    let chosen = env::var("TARNWICK_CPP_UNITS")
-        .ok()
-        .and_then(|n| n.parse().ok());
-    let jobs: usize = chosen
-        .or_else(|| {
-            env::var("NUM_JOBS")
-                .ok()
-                .and_then(|n| n.parse::<usize>().ok())
-                // Past about a dozen groups each compiler mostly parses
-                // headers again: slower than 8 to 15 groups on 15 cores.
-                .map(|n| n.min(MAX_GROUPS))
-        })
-        .unwrap_or(1)
-        .clamp(1, units.len().max(1));
-    let inputs = group(&units, jobs, &out);
+    // Past about a dozen groups each compiler mostly parses headers again.
+    let jobs = match number("TARNWICK_CPP_UNITS") {
+        Some(n) => n,
+        None => number("NUM_JOBS").unwrap_or(1).min(MAX_GROUPS),
+    };
+    let inputs = group(&units, jobs.clamp(1, units.len().max(1)), &out);
+
     let cxx = env::var_os("CXX").unwrap_or_else(|| OsString::from(if msvc { "cl" } else { "c++" }));
     // -O0 compiles the core in about half the time of -O1 (measured), and
     // cargo builds proc macros unoptimised by default as well.
     let opt = env::var("TARNWICK_CPP_OPT").unwrap_or_else(|_| "0".into());
-    let extra: Vec<String> = env::var("CXXFLAGS")
-        .map(|f| f.split_whitespace().map(String::from).collect())
-        .unwrap_or_default();
+    let extra = env::var("CXXFLAGS").unwrap_or_default();
 
     // One compiler process per unity file, all running at once; their
     // output is collected in turn.
@@ -78,24 +74,24 @@ fn main() {
         let obj = out.join(format!("core{n}.{}", if msvc { "obj" } else { "o" }));
         let mut cmd = Command::new(&cxx);
         if msvc {
-            cmd.args(["/nologo", "/c", "/EHsc", "/std:c++17", "/utf-8"])
-                .arg(if opt == "0" { "/Od" } else { "/O1" })
-                .arg(format!("/I{}", root.display()))
-                .arg(format!("/Fo{}", obj.display()));
+            cmd.args(["/nologo", "/c", "/EHsc", "/std:c++17", "/utf-8"]);
+            cmd.arg(if opt == "0" { "/Od" } else { "/O1" });
+            cmd.arg(format!("/I{}", root.display()));
+            cmd.arg(format!("/Fo{}", obj.display()));
         } else {
-            cmd.args(["-c", "-std=c++17", "-fPIC", "-w"])
-                .arg(format!("-O{opt}"))
-                .arg("-I")
-                .arg(&root)
-                .arg("-o")
-                .arg(&obj);
+            cmd.args(["-c", "-std=c++17", "-fPIC", "-w"]);
+            cmd.arg(format!("-O{opt}"));
+            cmd.arg("-I").arg(&root).arg("-o").arg(&obj);
         }
-        cmd.args(&extra).arg(src);
-        children.push(spawn(cmd, &cxx).unwrap_or_else(|e| fail(&e)));
+        for flag in words(&extra) {
+            cmd.arg(flag);
+        }
+        cmd.arg(src);
+        children.push(spawn(cmd, &cxx));
         objects.push(obj);
     }
     for child in children {
-        finish(child, &cxx).unwrap_or_else(|e| fail(&e));
+        finish(child, &cxx);
     }
 
     let lib = out.join(if msvc {
@@ -104,125 +100,145 @@ fn main() {
         "libtarnwick_core.a"
     });
     let _ = fs::remove_file(&lib);
-    let mut ar = if msvc {
+    let (tool, mut ar) = if msvc {
         let mut c = Command::new("lib");
         c.arg("/nologo").arg(format!("/OUT:{}", lib.display()));
-        c
+        (OsString::from("lib"), c)
     } else {
-        let mut c = Command::new(env::var_os("AR").unwrap_or_else(|| "ar".into()));
+        let tool = env::var_os("AR").unwrap_or_else(|| "ar".into());
+        let mut c = Command::new(&tool);
         c.arg("crs").arg(&lib);
-        c
+        (tool, c)
     };
     ar.args(&objects);
-    run(ar, &OsString::from(if msvc { "lib" } else { "ar" })).unwrap_or_else(|e| fail(&e));
+    finish(spawn(ar, &tool), &tool);
 
     println!("cargo:rustc-link-search=native={}", out.display());
     println!("cargo:rustc-link-lib=static=tarnwick_core");
     if !msvc {
-        let stdlib = if target.contains("apple") || target.contains("freebsd") {
-            "c++"
-        } else {
-            "stdc++"
-        };
+        let stdlib = if apple_or_bsd { "c++" } else { "stdc++" };
         println!("cargo:rustc-link-lib={stdlib}");
     }
 }
 
-/// The core's .cpp and .h files, without its tests and tools.
-fn collect(root: &Path, dir: &Path, out: &mut Vec<PathBuf>) {
+/// Whether `needle` occurs in `hay` (a plain loop: `str::contains` is generic
+/// code compiled here).
+fn has(hay: &str, needle: &str) -> bool {
+    let (hay, needle) = (hay.as_bytes(), needle.as_bytes());
+    let mut i = 0;
+    while i + needle.len() <= hay.len() {
+        if &hay[i..i + needle.len()] == needle {
+            return true;
+        }
+        i += 1;
+    }
+    false
+}
+
+/// The blank-separated words of `text`.
+fn words(text: &str) -> Vec<&str> {
+    let mut out = Vec::new();
+    let mut start = None;
+    for (i, b) in text.bytes().enumerate() {
+        match (b.is_ascii_whitespace(), start) {
+            (true, Some(s)) => {
+                out.push(&text[s..i]);
+                start = None;
+            }
+            (false, None) => start = Some(i),
+            _ => {}
+        }
+    }
+    if let Some(s) = start {
+        out.push(&text[s..]);
+    }
+    out
+}
+
+fn number(var: &str) -> Option<usize> {
+    env::var(var).ok()?.parse().ok()
+}
+
+/// Adds the .cpp files directly in `dir` to `units`, with their sizes, and
+/// announces every .cpp and .h file there as an input.
+fn collect(dir: &Path, units: &mut Vec<(PathBuf, u64)>) {
     let Ok(entries) = fs::read_dir(dir) else {
         return;
     };
-    for e in entries.flatten() {
-        let p = e.path();
-        if p.is_dir() {
-            if dir == root && (p.ends_with("tests") || p.ends_with("tools")) {
-                continue;
-            }
-            collect(root, &p, out);
-        } else if p.extension().is_some_and(|x| x == "cpp" || x == "h") {
-            out.push(p);
+    for entry in entries.flatten() {
+        let path = entry.path();
+        let ext = path.extension().unwrap_or_default();
+        if ext == "h" || ext == "cpp" {
+            println!("cargo:rerun-if-changed={}", path.display());
+        }
+        if ext == "cpp" {
+            let size = entry.metadata().map(|m| m.len()).unwrap_or(1);
+            units.push((path, size));
         }
     }
 }
 
 /// Splits `units` into `n` unity files of about equal size, in order.
-fn group(units: &[PathBuf], n: usize, out: &Path) -> Vec<PathBuf> {
-    if n >= units.len() {
-        return units.to_vec();
-    }
-    let sizes: Vec<u64> = units
-        .iter()
-        .map(|u| fs::metadata(u).map(|m| m.len()).unwrap_or(1))
-        .collect();
-    let total: u64 = sizes.iter().sum();
+fn group(units: &[(PathBuf, u64)], n: usize, out: &Path) -> Vec<PathBuf> {
     let mut files = Vec::new();
-    let mut text = String::new();
-    let mut acc = 0u64;
-    for (u, size) in units.iter().zip(&sizes) {
-        text.push_str(&format!("#include \"{}\"\n", u.display()));
-        acc += size;
-        // Close a group once it holds its share of the remaining bytes.
-        let done = files.len() as u64 + 1;
-        if acc * n as u64 >= total * done && files.len() + 1 < n {
-            files.push(std::mem::take(&mut text));
+    if n >= units.len() {
+        for (path, _) in units {
+            files.push(path.clone());
         }
+        return files;
     }
-    if !text.is_empty() {
-        files.push(text);
+    let mut total = 0;
+    for (_, size) in units {
+        total += size;
+    }
+    let mut text = String::new();
+    let mut acc = 0;
+    for (i, (path, size)) in units.iter().enumerate() {
+        text.push_str("#include \"");
+        text.push_str(&path.display().to_string());
+        text.push_str("\"\n");
+        acc += size;
+        // Close a group once it holds its share of the bytes.
+        let done = files.len() as u64 + 1;
+        if i + 1 == units.len() || (acc * n as u64 >= total * done && files.len() + 1 < n) {
+            let file = out.join(format!("tarnwick_core_{}.cpp", files.len()));
+            // Left untouched when unchanged, so its time stamp stays.
+            if fs::read_to_string(&file).ok().as_deref() != Some(text.as_str()) {
+                fs::write(&file, &text).unwrap();
+            }
+            files.push(file);
+            text.clear();
+        }
     }
     files
-        .into_iter()
-        .enumerate()
-        .map(|(i, text)| {
-            let path = out.join(format!("tarnwick_core_{i}.cpp"));
-            write_if_changed(&path, &text);
-            path
-        })
-        .collect()
 }
 
-fn write_if_changed(path: &Path, text: &str) {
-    if fs::read_to_string(path).ok().as_deref() != Some(text) {
-        fs::write(path, text).unwrap();
-    }
-}
-
-fn spawn(mut cmd: Command, tool: &OsString) -> Result<Child, String> {
+fn spawn(mut cmd: Command, tool: &OsString) -> Child {
     cmd.stdout(Stdio::piped()).stderr(Stdio::piped());
-    cmd.spawn().map_err(|e| {
-        if e.kind() == std::io::ErrorKind::NotFound {
-            format!(
-                "tarnwick_derive needs a C++17 compiler to build its core, and `{}` was not \
-                 found. Install one (for example `apt-get install g++`, Xcode's command line \
-                 tools, or Visual Studio's C++ workload), or point the CXX environment \
-                 variable at it.",
-                tool.to_string_lossy()
-            )
-        } else {
-            format!("could not run {}: {e}", tool.to_string_lossy())
-        }
-    })
-}
-
-fn finish(child: Child, tool: &OsString) -> Result<(), String> {
-    let o = child
-        .wait_with_output()
-        .map_err(|e| format!("could not run {}: {e}", tool.to_string_lossy()))?;
-    if o.status.success() {
-        return Ok(());
+    match cmd.spawn() {
+        Ok(child) => child,
+        Err(e) if e.kind() == std::io::ErrorKind::NotFound => fail(&format!(
+            "tarnwick_derive needs a C++17 compiler to build its core, and `{}` was not found. \
+             Install one (for example `apt-get install g++`, Xcode's command line tools, or \
+             Visual Studio's C++ workload), or point the CXX environment variable at it.",
+            tool.to_string_lossy()
+        )),
+        Err(e) => fail(&format!("could not run {}: {e}", tool.to_string_lossy())),
     }
-    Err(format!(
-        "{} failed ({}):\n{}{}",
-        tool.to_string_lossy(),
-        o.status,
-        String::from_utf8_lossy(&o.stdout),
-        String::from_utf8_lossy(&o.stderr)
-    ))
 }
 
-fn run(cmd: Command, tool: &OsString) -> Result<(), String> {
-    finish(spawn(cmd, tool)?, tool)
+fn finish(child: Child, tool: &OsString) {
+    match child.wait_with_output() {
+        Ok(o) if o.status.success() => {}
+        Ok(o) => fail(&format!(
+            "{} failed ({}):\n{}{}",
+            tool.to_string_lossy(),
+            o.status,
+            String::from_utf8_lossy(&o.stdout),
+            String::from_utf8_lossy(&o.stderr)
+        )),
+        Err(e) => fail(&format!("could not run {}: {e}", tool.to_string_lossy())),
+    }
 }
 
 fn fail(message: &str) -> ! {
