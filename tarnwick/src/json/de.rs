@@ -699,7 +699,8 @@ impl DeJsonState {
         }
         // Most strings hold no escape: the whole text in one copy. Both ends
         // stand next to an ASCII quote, so both are char boundaries.
-        self.strbuf.push_str(&rest[p..end]);
+        // (Cut at each end apart: the one-range cut is not inlined here.)
+        self.strbuf.push_str(&rest[..end][p..]);
         Ok(end + 1)
     }
 
@@ -713,7 +714,7 @@ impl DeJsonState {
             if keep && run > 0 {
                 // The run ends before an ASCII byte or at the end, so both
                 // ends are char boundaries.
-                self.strbuf.push_str(&rest[p..p + run]);
+                self.strbuf.push_str(&rest[..p + run][p..]);
             }
             p += run;
             match b.get(p) {
