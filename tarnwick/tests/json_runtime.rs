@@ -600,6 +600,19 @@ fn derived_shape_protocol() {
         ("trailing comma before `}`".into(), 1, 18)
     );
     assert_eq!(err::<Point>("[]"), ("expected `{`, found `[`".into(), 1, 1));
+    // What follows a member's comma, on a later line, is reported where it
+    // stands, and the key after it is read in full.
+    assert_eq!(
+        err::<Point>("{\"x\":1,\n  7}"),
+        ("expected a key, found an integer".into(), 2, 3)
+    );
+    let spread = "{\"x\":1,\n\n   \"tags\":[],\n \"lab\\u0065l\":\"a\"\n}";
+    let want = Point {
+        x: 1,
+        label: Some("a".into()),
+        tags: vec![],
+    };
+    assert_eq!(Point::deserialize_json(spread).unwrap(), want);
     // Skipped values are checked as strictly as typed ones.
     let bad_skips: &[(&str, &str, usize)] = &[
         (

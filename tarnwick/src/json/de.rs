@@ -527,6 +527,7 @@ impl DeJsonState {
     }
 
     /// The length of the whitespace at the start of `b`, counting lines.
+    #[inline(always)]
     fn skip_ws(&mut self, b: &[u8]) -> usize {
         let mut p = 0;
         loop {
@@ -872,12 +873,33 @@ impl DeJsonState {
         self.next_tok(i)
     }
 
+    /// [`next_tok`](Self::next_tok) where a key is due, which takes the
+    /// string straight after the whitespace without the general dispatch.
+    fn next_key(&mut self, i: &mut Chars) -> Result<(), DeJsonErr> {
+        let rest = i.as_str();
+        let b = rest.as_bytes();
+        let p = match b.first() {
+            Some(&c) if c > b' ' => 0,
+            _ => self.skip_ws(b),
+        };
+        if b.get(p) != Some(&b'"') || matches!(self.tok, DeJsonTok::Bof) {
+            // The whitespace is passed and its lines counted already.
+            *i = rest[p..].chars();
+            return self.next_tok(i);
+        }
+        self.tok_at = b.len() - p;
+        let end = self.lex_string(rest, p + 1)?;
+        self.tok = DeJsonTok::Str;
+        *i = rest[end..].chars();
+        Ok(())
+    }
+
     /// Consumes the `,` after an object member, if there is one. Anything but
     /// `,` followed by a key, or `}`, is an error.
     pub fn eat_comma_curly(&mut self, i: &mut Chars) -> Result<(), DeJsonErr> {
         match self.tok {
             DeJsonTok::Comma => {
-                self.next_tok(i)?;
+                self.next_key(i)?;
                 match self.tok {
                     DeJsonTok::Str => Ok(()),
                     DeJsonTok::CurlyClose => Err(self.err_msg("trailing comma before `}`")),
