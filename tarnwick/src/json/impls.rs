@@ -11,7 +11,7 @@ use super::de::{DeJsonErr, DeJsonState, DeJsonTok};
 use super::ser::{write_str, SerJsonState};
 use super::{DeJson, SerJson};
 use crate::text::write::{
-    i64_text, json_f32_text, json_f64_text, push_i64, push_u128, push_u64, u128_text, u64_text, Buf,
+    i64_text, json_f32_text, push_i64, push_json_f64, push_u128, push_u64, u128_text, u64_text, Buf,
 };
 
 /// The current token as an unsigned integer, without consuming it.
@@ -134,14 +134,11 @@ impl DeJson for i128 {
 
 impl SerJson for f64 {
     fn ser_json(&self, _d: usize, s: &mut SerJsonState) {
-        let mut b = Buf::new();
-        json_f64_text(&mut b, *self);
-        b.push_to(&mut s.out);
+        s.write_bytes(|buf| push_json_f64(buf, *self));
     }
+    #[inline]
     fn ser_json_bytes(&self, buf: &mut Vec<u8>) -> bool {
-        let mut b = Buf::new();
-        json_f64_text(&mut b, *self);
-        b.extend(buf);
+        push_json_f64(buf, *self);
         true
     }
 }

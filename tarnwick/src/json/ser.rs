@@ -155,6 +155,15 @@ impl SerJsonState {
 }
 
 impl SerJsonState {
+    /// Appends what `write` puts into a byte buffer, which must be UTF-8.
+    #[inline(always)]
+    pub(crate) fn write_bytes(&mut self, write: impl FnOnce(&mut Vec<u8>)) {
+        let mut buf = core::mem::take(&mut self.bytes);
+        write(&mut buf);
+        self.append(&mut buf);
+        self.bytes = buf;
+    }
+
     /// Moves the text in `buf` to the end of `out`.
     fn append(&mut self, buf: &mut Vec<u8>) {
         match core::str::from_utf8(buf) {

@@ -149,52 +149,83 @@ fn shortest(frac: u64, be: i32, bits: u32, bias: i32) -> Decimal {
 /// neighbours are equally far: `None` when the value lies so close to a
 /// boundary or to halfway between two candidates that the approximation
 /// cannot tell, which leaves those few values to the exact computation.
+#[inline(always)]
+fn nearly_always(c: u64, q: i32) -> Option<Decimal> {
+    let (d, k) = nearly_always_wide(c, q)?;
+    // d may end in 16 zeros, one more than `trim` takes off.
+    Some(if d % 10 == 0 {
+        trim(d / 10, k + 1)
+    } else {
+        Decimal { digits: d, exp: k }
+    })
+}
+
+/// [`nearly_always`] before its trailing zeros are cut: `(d, k)` with
+/// `d * 10^k` the shortest decimal and `d` in `[c - 9, 10c)` (a shorter
+/// answer keeps its cut digit as a zero), so the caller can find the zeros
+/// in the digit text it builds anyway.
 ///
 /// With 10^k <= 2^q < 10^(k+1), the value scaled by 10^-k is V in [c, 10c)
 /// and its interval is V ± D with D = 2^(q-1) * 10^-k in [1/2, 5). Both are
-/// computed with 64 fraction bits and errors below one unit of the last.
+/// computed with 64 fraction bits from the truncated power, each within two
+/// units of the last bit below the exact value.
 #[inline(always)]
-fn nearly_always(c: u64, q: i32) -> Option<Decimal> {
-    const MARGIN: u128 = 4;
+fn nearly_always_wide(c: u64, q: i32) -> Option<(u64, i32)> {
     let k = floor_log10_pow2(q);
     let h = q + floor_log2_pow10(-k) + 1;
-    let g = pow10_up(-k);
+    let g = POW10[(-k - POW10_MIN) as usize];
     let (g_hi, g_lo) = (g >> 64, g & u128::from(u64::MAX));
-    let c = u128::from(c);
-    // V * 2^64 = c * g * 2^(h - 64). The shifts are masked to below 64,
-    // which h (1 to 4) is anyway: that spares the code for longer ones.
-    let v = ((c * g_hi) << (h & 63)) + ((c * g_lo) >> ((64 - h) & 63));
+    // V * 2^64 = c * 2^h * g / 2^128; c * 2^h stays below 2^57.
+    let ch = u128::from(c << h);
+    let v = ch * g_hi + ((ch * g_lo) >> 64);
+    // The shift is masked to below 64, which 64 - h (h is 1 to 4) is anyway:
+    // that spares the code for longer ones.
     let d = (g >> 1) >> ((64 - h) & 63);
-    let one = 1u128 << 64;
-    let s = (v >> 64) as u64;
-    if s < 100 {
-        return None;
-    }
-    // A multiple of ten inside the interval is the shortest (at most one is).
-    let sp = s / 10;
-    let below = v - u128::from(sp * 10) * one;
-    let above = u128::from(sp * 10 + 10) * one - v;
-    let up_in = below + MARGIN < d;
-    let wp_in = above + MARGIN < d;
-    let up_out = below > d + MARGIN;
-    let wp_out = above > d + MARGIN;
+    // The interval's ends moved out by a margin of four units, more than
+    // the errors, so each test below is either sure or flagged.
+    let upper = v + d + 4;
+    let lower = v - d + 4;
+    let (upper_int, lower_int) = ((upper >> 64) as u64, (lower >> 64) as u64);
+    // The one multiple of ten that may lie inside (the interval is
+    // narrower than ten) is the shortest candidate: the largest at most
+    // the upper end, inside when above the lower end.
+    let r = upper_int % 10;
+    let t = upper_int - r;
+    let tens = t > lower_int;
     // Otherwise the nearer of the two integers around V; as D >= 1/2 it is
     // inside, and it does not end in zero.
-    let f = v as u64 as u128;
-    let half = one / 2;
-    let near_half = f + MARGIN >= half && f <= half + MARGIN;
-    let tens = up_in | wp_in;
-    // One rarely taken branch; the choices below compile to selects, as
-    // which of them applies is as good as random.
-    if !(up_in | up_out) | !(wp_in | wp_out) | (up_in & wp_in) | (!tens & near_half) {
+    let s = (v >> 64) as u64;
+    let f = v as u64;
+    // Within three or four units of an end, or of halfway, the
+    // approximation cannot tell: one rarely taken branch.
+    let near_lower = (t ^ lower_int) | (lower as u64 >> 3) == 0;
+    let near_upper = r | (upper as u64 >> 3) == 0;
+    // (f - (2^63 - 4)) mod 2^64 below 8: f within [2^63 - 4, 2^63 + 4).
+    let near_half = f.wrapping_add((1 << 63) + 4) >> 3 == 0;
+    if near_lower | near_upper | (!tens & near_half) {
         return None;
     }
-    let digits = if tens {
-        sp + u64::from(wp_in)
-    } else {
-        s + u64::from(f > half)
-    };
-    Some(trim(digits, k + i32::from(tens)))
+    let digits = if tens { t } else { s + (f >> 63) };
+    Some((digits, k))
+}
+
+/// The shortest decimal of a normal `f64` whose significand field is not
+/// zero, as [`nearly_always_wide`] gives it: `None` for the rare values it
+/// leaves to the exact computation.
+#[inline(always)]
+pub(crate) fn shortest_f64_wide(bits: u64) -> Option<(u64, i32)> {
+    let frac = bits & ((1 << 52) - 1);
+    let be = (bits >> 52 & 0x7ff) as i32;
+    nearly_always_wide(frac | 1 << 52, be - 1075)
+}
+
+/// The exact computation alone for a normal `f64` whose significand field
+/// is not zero, to check the one-product path against.
+#[cfg(test)]
+pub(crate) fn exact_f64(bits: u64) -> Decimal {
+    let frac = bits & ((1 << 52) - 1);
+    let be = (bits >> 52 & 0x7ff) as i32;
+    schubfach(frac | 1 << 52, be - 1075, false)
 }
 
 /// The shortest decimal of `|v|`; `v` must be finite and not zero.

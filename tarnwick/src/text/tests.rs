@@ -2,8 +2,11 @@
 //! library's own shortest digits.
 
 use super::pow10::{POW10, POW10_MAX, POW10_MIN};
-use super::shortest::{shortest_f32, shortest_f64, Decimal};
-use super::write::{push_debug_f32, push_debug_f64, push_i64, push_u128, push_u64};
+use super::shortest::{exact_f64, shortest_f32, shortest_f64, shortest_f64_wide, Decimal};
+use super::write::{
+    json_f64_text, push_debug_f32, push_debug_f64, push_i64, push_json_f64, push_u128, push_u64,
+    Buf,
+};
 
 /// A little-endian big integer, just enough to recompute the table.
 #[derive(Clone, PartialEq, PartialOrd)]
@@ -319,4 +322,105 @@ fn integers_print_in_full() {
         push_i64(&mut s, v);
         assert_eq!(s, v.to_string());
     }
+}
+
+/// The float writer's one-product path against the exact digits and the
+/// reference layout, across every layout (point inside, after the digits,
+/// leading zeros, both exponent signs) and digit count.
+#[test]
+fn json_float_text_of_the_fast_path_matches_the_exact_one() {
+    let mut r = Rng(0x9e37_79b9_7f4a_7c15);
+    let mut values = vec![
+        0.0,
+        -0.0,
+        f64::NAN,
+        f64::INFINITY,
+        f64::NEG_INFINITY,
+        f64::MAX,
+        f64::MIN_POSITIVE,
+        5e-324,
+        1.0,
+        0.1,
+        -65.613617,
+        1e16,
+        9999999999999998.0,
+        1e15 + 0.5,
+        123456789.125,
+        1e-4,
+        1e-5,
+        0.00012345678901234567,
+        1e17,
+        1.2345678901234567e21,
+    ];
+    for _ in 0..300_000 {
+        let x = r.next();
+        values.push(f64::from_bits(x));
+        // Few digits at every point position, so trailing zeros are common.
+        let digits = (x >> 40) % 10u64.pow((x % 17) as u32 + 1);
+        values.push(digits as f64 * 10f64.powi((x >> 8) as i32 % 30 - 15));
+    }
+    let mut out = Vec::new();
+    for v in values {
+        let mut want = Buf::new();
+        json_f64_text(&mut want, v);
+        let mut want_text = String::new();
+        want.push_to(&mut want_text);
+        out.clear();
+        out.extend_from_slice(b"[");
+        push_json_f64(&mut out, v);
+        assert_eq!(
+            std::str::from_utf8(&out[1..]).unwrap(),
+            want_text,
+            "{v:e} ({:#x})",
+            v.to_bits()
+        );
+    }
+}
+
+/// The one-product digits against the exact computation where they are
+/// hardest to tell: values exactly halfway between two candidates, values
+/// whose interval ends exactly on a multiple of ten (included or not by the
+/// parity of the significand), and random ones. The fast path may decline
+/// (the exact one then decides), but what it gives must be exact.
+#[test]
+fn one_product_digits_match_the_exact_ones_at_ties_and_interval_ends() {
+    const FRAC: u64 = (1 << 52) - 1;
+    // Some(digits) when the fast path answers, after checking them.
+    let fast = |b: u64| {
+        let (mut d, mut k) = shortest_f64_wide(b)?;
+        while d % 10 == 0 {
+            d /= 10;
+            k += 1;
+        }
+        let exact = exact_f64(b);
+        assert_eq!((d, k), (exact.digits, exact.exp), "{:e}", f64::from_bits(b));
+        Some(d)
+    };
+    let mut r = Rng(0x0123_4567_89ab_cdef);
+    let mut declined = 0;
+    for _ in 0..100_000 {
+        let x = r.next();
+        let c = (1 << 52) | (x & FRAC);
+        // q = -2: V = 2.5c, exactly halfway for an odd c.
+        fast((1073 << 52) | ((c | 1) & FRAC));
+        // q = 2 or 3: the upper end (2c+1) * 2^(q-1) is a multiple of ten
+        // when 5 divides 2c+1, the lower end when 5 divides 2c-1. Neither
+        // can be told from one product.
+        for q in [2u64, 3] {
+            let up = c - (2 * c + 1) % 5 * 3 % 5;
+            let down = c - (2 * c + 4) % 5 * 3 % 5;
+            for m in [up, down, up - 5, down - 5] {
+                if m >> 52 == 1 {
+                    assert_eq!(fast(((1075 + q) << 52) | (m & FRAC)), None, "{m}");
+                }
+            }
+        }
+        let be = x >> 52 & 0x7ff;
+        if be != 0 && be != 0x7ff && x & FRAC != 0 && fast(x).is_none() {
+            declined += 1;
+        }
+    }
+    // Random values rarely need the exact computation (those that do are
+    // mostly exact ties, near 2^50 where V has two fraction bits).
+    assert!(declined < 1_000, "{declined} of 100000 declined");
 }

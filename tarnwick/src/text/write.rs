@@ -1,7 +1,7 @@
 //! Number text for both text formats: integers, and floats in the two
 //! layouts the formats use.
 
-use super::shortest::{shortest_f32, shortest_f64, Decimal};
+use super::shortest::{shortest_f32, shortest_f64, shortest_f64_wide, Decimal};
 
 /// Pairs of decimal digits, "00" to "99".
 const DIGITS2: &[u8; 200] = b"0001020304050607080910111213141516171819\
@@ -89,10 +89,11 @@ fn digits_into(b: &mut [u8], mut v: u64, n: usize) {
     digits8_into(b, v as u32, end);
 }
 
-/// The eight ASCII digits of `x` (below 10^8, zero-padded), computed in
-/// parallel lanes of one word.
+/// The eight decimal digits of `x` (below 10^8, zero-padded) as byte
+/// values 0 to 9, the leading digit in the low byte, computed in parallel
+/// lanes of one word.
 #[inline(always)]
-fn eight_digits(x: u32) -> [u8; 8] {
+fn eight_digit_values(x: u32) -> u64 {
     let x = u64::from(x);
     // Two 4-digit halves in 32-bit lanes, the leading one in the low lane.
     let v = (x / 10_000) | ((x % 10_000) << 32);
@@ -103,8 +104,13 @@ fn eight_digits(x: u32) -> [u8; 8] {
     // ... and each of those into two digits in bytes (y * 103 / 2^10 is
     // y / 10 for y below 100).
     let tens = ((v * 103) >> 10) & 0x000f_000f_000f_000f;
-    let v = tens | ((v - tens * 10) << 8);
-    (v + 0x3030_3030_3030_3030).to_le_bytes()
+    tens | ((v - tens * 10) << 8)
+}
+
+/// The eight ASCII digits of `x` (below 10^8, zero-padded).
+#[inline(always)]
+fn eight_digits(x: u32) -> [u8; 8] {
+    (eight_digit_values(x) + 0x3030_3030_3030_3030).to_le_bytes()
 }
 
 /// The digits of `v` (below 10^24) right-aligned in 24 bytes, zero-padded.
@@ -286,6 +292,114 @@ pub(crate) fn json_f64_text(buf: &mut Buf, v: f64) {
         let plain = json_plain(d.exp + n as i32, -5, 16);
         decimal_text(buf, v < 0.0, d, n, plain, "e+");
     }
+}
+
+/// ASCII zeros in every byte of a 128-bit word.
+const ZEROS128: u128 = 0x3030_3030_3030_3030_3030_3030_3030_3030;
+
+/// Appends `v` as serde_json writes it (the text of [`json_f64_text`]).
+///
+/// Nearly every float takes one path: its digits come from a single
+/// product, are spread into bytes in registers, and are stored into `out`
+/// as whole words at places that depend only on where the point goes. The
+/// digits arrive with their trailing zeros, which are counted in the digit
+/// bytes rather than divided off.
+#[inline(always)]
+pub(crate) fn push_json_f64(out: &mut Vec<u8>, v: f64) {
+    let bits = v.to_bits();
+    let be = bits >> 52 & 0x7ff;
+    let wide = if be == 0 || be == 0x7ff || bits << 12 == 0 {
+        None
+    } else {
+        shortest_f64_wide(bits)
+    };
+    let Some((d, k)) = wide else {
+        let mut b = Buf::new();
+        json_f64_text(&mut b, v);
+        b.extend(out);
+        return;
+    };
+    // d has 16 or 17 digits: a top one (maybe 0) and two groups of eight,
+    // split so that both groups wait on one division only.
+    let q8 = d / 100_000_000;
+    let lo = eight_digit_values((d - q8 * 100_000_000) as u32);
+    let top = q8 / 100_000_000;
+    let hi = eight_digit_values((q8 - top * 100_000_000) as u32);
+    // Zero digits at the end, in the groups' bytes (16 when both are zero).
+    let tz = ((u128::from(lo) << 64) | u128::from(hi)).leading_zeros() as usize / 8;
+    let lz = usize::from(top == 0);
+    // The significant digits from the first one on, as byte values: sixteen
+    // in `w0` and `w1`, the seventeenth (or 0) in `x`. Shifts, not a branch:
+    // which of the two lengths comes is as good as random.
+    let sh = 8 - 8 * lz as u32;
+    let w0 = (hi << sh) | top;
+    let w1 = (lo << sh) | ((hi >> 56) >> (8 - sh));
+    let x = (lo >> 56) >> (8 - sh);
+    let n = 17 - lz - tz;
+    // The value is 0.DIGITS * 10^kk.
+    let kk = k + 17 - lz as i32;
+    let neg = (bits >> 63) as usize;
+    let len = out.len();
+    out.extend_from_slice(&[b'-'; 40]);
+    let b = &mut out[len..len + 40];
+    let p = neg;
+    const ZEROS: u64 = 0x3030_3030_3030_3030;
+    let end = if (1..8).contains(&kk) {
+        // D.DDD to DDDDDDD.DDD, the common case, in 64-bit words: the
+        // integer digits, the point over the digit after them, and from
+        // there the digits again a place further right (zeros past the
+        // last one, so DDD.0 comes out too).
+        let kk = kk as usize;
+        let s = 8 * kk as u32;
+        let f0 = (w0 >> s) | (w1 << (64 - s));
+        let f1 = (w1 >> s) | (x << (64 - s));
+        b[p..p + 8].copy_from_slice(&(w0 + ZEROS).to_le_bytes());
+        b[p + kk] = b'.';
+        b[p + kk + 1..p + kk + 9].copy_from_slice(&(f0 + ZEROS).to_le_bytes());
+        b[p + kk + 9..p + kk + 17].copy_from_slice(&(f1 + ZEROS).to_le_bytes());
+        p + kk + 1 + n.saturating_sub(kk).max(1)
+    } else if (8..=16).contains(&kk) {
+        // The same with a longer integer part, in 128-bit words.
+        let kk = kk as usize;
+        let w = u128::from(w0) | u128::from(w1) << 64;
+        b[p..p + 16].copy_from_slice(&(w + ZEROS128).to_le_bytes());
+        let frac = (w >> (8 * kk - 8) >> 8) | u128::from(x) << (128 - 8 * kk);
+        b[p + kk] = b'.';
+        b[p + kk + 1..p + kk + 17].copy_from_slice(&(frac + ZEROS128).to_le_bytes());
+        p + kk + 1 + n.saturating_sub(kk).max(1)
+    } else if (-4..=0).contains(&kk) {
+        // 0.000DDD
+        let z = (-kk) as usize;
+        b[p..p + 8].copy_from_slice(b"0.000000");
+        b[p + 2 + z..p + 10 + z].copy_from_slice(&(w0 + ZEROS).to_le_bytes());
+        b[p + 10 + z..p + 18 + z].copy_from_slice(&(w1 + ZEROS).to_le_bytes());
+        b[p + 18 + z] = x as u8 + b'0';
+        p + 2 + z + n
+    } else {
+        // D.DDDe±X, or De±X for a single digit.
+        b[p] = w0 as u8 + b'0';
+        b[p + 1] = b'.';
+        let r0 = (w0 >> 8) | (w1 << 56);
+        let r1 = (w1 >> 8) | (x << 56);
+        b[p + 2..p + 10].copy_from_slice(&(r0 + ZEROS).to_le_bytes());
+        b[p + 10..p + 18].copy_from_slice(&(r1 + ZEROS).to_le_bytes());
+        let mut e = p + if n > 1 { n + 1 } else { 1 };
+        let x = kk - 1;
+        b[e] = b'e';
+        b[e + 1] = if x < 0 { b'-' } else { b'+' };
+        e += 2;
+        let x = x.unsigned_abs();
+        let xn = if x >= 100 {
+            3
+        } else if x >= 10 {
+            2
+        } else {
+            1
+        };
+        digits8_into(&mut b[e..e + 3], x, xn);
+        e + xn
+    };
+    out.truncate(len + end);
 }
 
 /// `v` as serde_json writes it (see [`json_f64_text`]).
