@@ -136,7 +136,7 @@ impl SerJson for f64 {
     fn ser_json(&self, _d: usize, s: &mut SerJsonState) {
         s.write_bytes(|buf| push_json_f64(buf, *self));
     }
-    #[inline]
+    #[inline(always)]
     fn ser_json_bytes(&self, buf: &mut Vec<u8>) -> bool {
         push_json_f64(buf, *self);
         true

@@ -307,11 +307,13 @@ const ZEROS128: u128 = 0x3030_3030_3030_3030_3030_3030_3030_3030;
 #[inline(always)]
 pub(crate) fn push_json_f64(out: &mut Vec<u8>, v: f64) {
     let bits = v.to_bits();
-    let be = bits >> 52 & 0x7ff;
-    let wide = if be == 0 || be == 0x7ff || bits << 12 == 0 {
-        None
-    } else {
+    // Normal (the exponent field neither 0 nor all ones, tested at once on
+    // the bits without the sign) with a significand field that is not 0.
+    let normal = (bits << 1).wrapping_sub(1 << 53) < 0x7fe << 53;
+    let wide = if normal && bits << 12 != 0 {
         shortest_f64_wide(bits)
+    } else {
+        None
     };
     let Some((d, k)) = wide else {
         let mut b = Buf::new();
