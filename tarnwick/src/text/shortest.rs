@@ -151,26 +151,31 @@ fn shortest(frac: u64, be: i32, bits: u32, bias: i32) -> Decimal {
 /// cannot tell, which leaves those few values to the exact computation.
 #[inline(always)]
 fn nearly_always(c: u64, q: i32) -> Option<Decimal> {
-    let (d, k) = nearly_always_wide(c, q)?;
-    // d may end in 16 zeros, one more than `trim` takes off.
-    Some(if d % 10 == 0 {
-        trim(d / 10, k + 1)
+    let (p, e, k) = nearly_always_wide(c, q)?;
+    Some(if e == 0 {
+        trim(p, k + 1)
     } else {
-        Decimal { digits: d, exp: k }
+        Decimal {
+            digits: p * 10 + e,
+            exp: k,
+        }
     })
 }
 
-/// [`nearly_always`] before its trailing zeros are cut: `(d, k)` with
-/// `d * 10^k` the shortest decimal and `d` in `[c - 9, 10c)` (a shorter
-/// answer keeps its cut digit as a zero), so the caller can find the zeros
-/// in the digit text it builds anyway.
+/// [`nearly_always`] before its trailing zeros are cut: `(p, e, k)` with
+/// `(10p + e) * 10^k` the shortest decimal, `e` a digit and `10p + e` in
+/// `[c - 9, 10c)` (a shorter answer keeps its cut digit as a zero), so the
+/// caller can find the zeros in the digit text it builds anyway.
+///
+/// `p` does not depend on which candidate wins, so the digits of `p` can be
+/// under way while the choice, which only sets `e`, is made.
 ///
 /// With 10^k <= 2^q < 10^(k+1), the value scaled by 10^-k is V in [c, 10c)
 /// and its interval is V ± D with D = 2^(q-1) * 10^-k in [1/2, 5). Both are
 /// computed with 64 fraction bits from the truncated power, each within two
 /// units of the last bit below the exact value.
 #[inline(always)]
-fn nearly_always_wide(c: u64, q: i32) -> Option<(u64, i32)> {
+fn nearly_always_wide(c: u64, q: i32) -> Option<(u64, u64, i32)> {
     let k = floor_log10_pow2(q);
     let h = q + floor_log2_pow10(-k) + 1;
     let g = POW10[(-k - POW10_MIN) as usize];
@@ -188,12 +193,14 @@ fn nearly_always_wide(c: u64, q: i32) -> Option<(u64, i32)> {
     let (upper_int, lower_int) = ((upper >> 64) as u64, (lower >> 64) as u64);
     // The one multiple of ten that may lie inside (the interval is
     // narrower than ten) is the shortest candidate: the largest at most
-    // the upper end, inside when above the lower end.
-    let r = upper_int % 10;
-    let t = upper_int - r;
+    // the upper end, 10p, inside when above the lower end.
+    let p = upper_int / 10;
+    let t = p * 10;
+    let r = upper_int - t;
     let tens = t > lower_int;
     // Otherwise the nearer of the two integers around V; as D >= 1/2 it is
-    // inside, and it does not end in zero.
+    // inside, and it does not end in zero. It lies between 10p and 10p + 9:
+    // one further up would put 10p + 10 inside.
     let s = (v >> 64) as u64;
     let f = v as u64;
     // Within three or four units of an end, or of halfway, the
@@ -205,15 +212,15 @@ fn nearly_always_wide(c: u64, q: i32) -> Option<(u64, i32)> {
     if near_lower | near_upper | (!tens & near_half) {
         return None;
     }
-    let digits = if tens { t } else { s + (f >> 63) };
-    Some((digits, k))
+    let e = if tens { 0 } else { s - t + (f >> 63) };
+    Some((p, e, k))
 }
 
 /// The shortest decimal of a normal `f64` whose significand field is not
 /// zero, as [`nearly_always_wide`] gives it: `None` for the rare values it
 /// leaves to the exact computation.
 #[inline(always)]
-pub(crate) fn shortest_f64_wide(bits: u64) -> Option<(u64, i32)> {
+pub(crate) fn shortest_f64_wide(bits: u64) -> Option<(u64, u64, i32)> {
     let frac = bits & ((1 << 52) - 1);
     let be = (bits >> 52 & 0x7ff) as i32;
     nearly_always_wide(frac | 1 << 52, be - 1075)

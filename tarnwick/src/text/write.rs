@@ -315,28 +315,29 @@ pub(crate) fn push_json_f64(out: &mut Vec<u8>, v: f64) {
     } else {
         None
     };
-    let Some((d, k)) = wide else {
+    let Some((pre, e, k)) = wide else {
         let mut b = Buf::new();
         json_f64_text(&mut b, v);
         b.extend(out);
         return;
     };
-    // d has 16 or 17 digits: a top one (maybe 0) and two groups of eight,
-    // split so that both groups wait on one division only.
-    let q8 = d / 100_000_000;
-    let lo = eight_digit_values((d - q8 * 100_000_000) as u32);
-    let top = q8 / 100_000_000;
-    let hi = eight_digit_values((q8 - top * 100_000_000) as u32);
-    // Zero digits at the end, in the groups' bytes (16 when both are zero).
-    let tz = ((u128::from(lo) << 64) | u128::from(hi)).leading_zeros() as usize / 8;
-    let lz = usize::from(top == 0);
+    // The digits are those of `pre` (15 or 16 of them, as two groups of
+    // eight, the first maybe led by a zero) and then `e`.
+    let q8 = pre / 100_000_000;
+    let hi = eight_digit_values(q8 as u32);
+    let lo = eight_digit_values((pre - q8 * 100_000_000) as u32);
+    let lz = usize::from(pre < 1_000_000_000_000_000);
+    // Zero digits at the end: none when `e` is not 0, else one more than
+    // the groups end in.
+    let tz_pre = ((u128::from(lo) << 64) | u128::from(hi)).leading_zeros() as usize / 8;
+    let tz = if e == 0 { tz_pre + 1 } else { 0 };
     // The significant digits from the first one on, as byte values: sixteen
     // in `w0` and `w1`, the seventeenth (or 0) in `x`. Shifts, not a branch:
     // which of the two lengths comes is as good as random.
-    let sh = 8 - 8 * lz as u32;
-    let w0 = (hi << sh) | top;
-    let w1 = (lo << sh) | ((hi >> 56) >> (8 - sh));
-    let x = (lo >> 56) >> (8 - sh);
+    let sh = 8 * lz as u32;
+    let w0 = (hi >> sh) | ((lo << (63 - sh)) << 1);
+    let w1 = (lo >> sh) | ((e << (63 - sh)) << 1);
+    let x = e * (1 - lz as u64);
     let n = 17 - lz - tz;
     // The value is 0.DIGITS * 10^kk.
     let kk = k + 17 - lz as i32;
