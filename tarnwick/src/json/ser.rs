@@ -55,11 +55,13 @@ impl SerJsonState {
     }
 
     /// Opens an object.
+    #[inline]
     pub fn st_pre(&mut self) {
         self.out.push('{');
     }
 
     /// Closes an object whose own depth is `d`.
+    #[inline]
     pub fn st_post(&mut self, d: usize) {
         // Nothing written since `{` means an empty object, which stays on one line.
         if self.pretty && !self.out.ends_with('{') {
@@ -69,20 +71,26 @@ impl SerJsonState {
     }
 
     /// Writes the separator between two members of an object.
+    #[inline]
     pub fn conl(&mut self) {
         self.out.push(',');
     }
 
     /// Writes the key of a member at depth `d`, escaped, and its colon.
+    // Inlined into generated code, where the key is a constant, so that the
+    // test for escapes and the length of the copy are known when compiled.
+    #[inline]
     pub fn field(&mut self, d: usize, name: &str) {
         if self.pretty {
             self.newline(d);
+            crate::text::escape::push_json_str_then(&mut self.out, name, ": ");
+        } else {
+            crate::text::escape::push_json_key(&mut self.out, name);
         }
-        let colon = if self.pretty { ": " } else { ":" };
-        crate::text::escape::push_json_str_then(&mut self.out, name, colon);
     }
 
     /// Writes the key of an enum variant, escaped.
+    #[inline]
     pub fn label(&mut self, name: &str) {
         write_str(&mut self.out, name);
     }

@@ -89,6 +89,20 @@ pub(crate) fn push_json_str(out: &mut String, v: &str) {
     push_json_str_then(out, v, "");
 }
 
+/// Appends `v` quoted as a JSON string and a colon: the key of a member in
+/// compact text. Inlined whole, as keys are mostly constants.
+#[inline(always)]
+pub(crate) fn push_json_key(out: &mut String, v: &str) {
+    if json_run(v.as_bytes()) == v.len() {
+        out.reserve(v.len() + 3);
+        out.push('"');
+        out.push_str(v);
+        out.push_str("\":");
+    } else {
+        push_json_str_then(out, v, ":");
+    }
+}
+
 /// Appends `v` quoted as a JSON string, then `tail` as it is.
 #[inline]
 pub(crate) fn push_json_str_then(out: &mut String, v: &str, tail: &str) {
