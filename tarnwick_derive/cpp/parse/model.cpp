@@ -25,52 +25,260 @@ const Vec<Attribute>& Data::attributes() const {
 }
 
 // File-local helpers, named so that the one-unit build cannot mix them up
-// with another file's.
+// with another file's. Each appends to one output string: at -O0 a chain of
+// `+` builds and tears down a temporary per operand, which made these texts
+// the core's slowest code to compile.
 namespace model_debug {
 
-std::string debug_bool(bool b) { return b ? "true" : "false"; }
+void put(std::string& o, const Attribute& v);
+void put(std::string& o, const Lifetime& v);
+void put(std::string& o, const ConstValType& v);
+void put(std::string& o, const Category& v);
+void put(std::string& o, const Type& v);
+void put(std::string& o, const Field& v);
+void put(std::string& o, const Generic& v);
+void put(std::string& o, const Struct& v);
 
-template <class T>
-std::string debug_list(const Vec<T>& items) {
-  std::string out = "[";
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    if (i) out += ", ";
-    out += debug(items[i]);
-  }
-  return out + "]";
+void put(std::string& o, const std::string& s) {
+  o += '"';
+  o += escape_debug(s, false, true);
+  o += '"';
 }
 
-std::string debug_list(const Vec<std::string>& items) {
-  std::string out = "[";
+void put(std::string& o, bool b) { o += b ? "true" : "false"; }
+
+template <class T>
+void put_list(std::string& o, const Vec<T>& items) {
+  o += '[';
   for (std::size_t i = 0; i < items.size(); ++i) {
-    if (i) out += ", ";
-    out += debug_str(items[i]);
+    if (i) o += ", ";
+    put(o, items[i]);
   }
-  return out + "]";
+  o += ']';
 }
 
 // An owned member prints as the value it holds; an empty one as None.
-std::string debug_box(const Box<Type>& b) { return b ? debug(*b) : "None"; }
-
-std::string debug_opt_box(const Box<Type>& b) { return b ? "Some(" + debug(*b) + ")" : "None"; }
-
-template <class T>
-std::string debug_opt(const Opt<T>& v) {
-  return v ? "Some(" + debug(*v) + ")" : "None";
+void put_box(std::string& o, const Box<Type>& b) {
+  if (b) {
+    put(o, *b);
+  } else {
+    o += "None";
+  }
 }
 
-std::string debug_opt(const Opt<std::string>& v) {
-  return v ? "Some(" + debug_str(*v) + ")" : "None";
+template <class T>
+void put_opt(std::string& o, const T& v) {
+  if (v) {
+    o += "Some(";
+    put(o, *v);
+    o += ')';
+  } else {
+    o += "None";
+  }
+}
+
+void put(std::string& o, const Attribute& v) {
+  o += "Attribute { name: ";
+  put(o, v.name);
+  o += ", tokens: ";
+  put_list(o, v.tokens);
+  o += " }";
+}
+
+void put(std::string& o, const Lifetime& v) {
+  o += "Lifetime { ident: ";
+  put(o, v.ident);
+  o += " }";
+}
+
+void put(std::string& o, const FnType& v) {
+  if (v.kind == FnType::Kind::Bare) {
+    o += "Bare";
+    return;
+  }
+  o += "Closure { reusable: ";
+  put(o, v.reusable);
+  o += ", fn_mut: ";
+  put(o, v.fn_mut);
+  o += " }";
+}
+
+void put(std::string& o, const ConstValType& v) {
+  if (v.kind == ConstValType::Kind::Value) {
+    o += "Value(";
+    o += std::to_string(v.value);
+  } else {
+    o += "Named(";
+    put_box(o, v.named);
+  }
+  o += ')';
+}
+
+void put(std::string& o, const Category& v) {
+  using K = Category::Kind;
+  switch (v.kind) {
+    case K::Never: o += "Never"; return;
+    case K::None: o += "None"; return;
+    case K::Array:
+      o += "Array { content_type: ";
+      put_box(o, v.content_type);
+      o += ", len: ";
+      put_opt(o, v.len);
+      break;
+    case K::Tuple:
+      o += "Tuple { contents: ";
+      put_list(o, v.contents);
+      break;
+    case K::Named:
+      o += "Named { path: ";
+      put(o, v.path);
+      break;
+    case K::Lifetime:
+      o += "Lifetime { path: ";
+      put(o, v.path);
+      break;
+    case K::Fn:
+      o += "Fn { category: ";
+      put(o, v.fn_category);
+      o += ", args: ";
+      put_opt(o, v.args);
+      o += ", return_type: ";
+      put_opt(o, v.return_type);
+      break;
+    case K::Object:
+      o += "Object { is_dyn: ";
+      put(o, v.is_dyn);
+      o += ", trait_names: [";
+      for (std::size_t i = 0; i < v.trait_names.size(); ++i) {
+        if (i) o += ", ";
+        put_box(o, v.trait_names[i]);
+      }
+      o += ']';
+      break;
+    case K::Associated:
+      o += "Associated { base: ";
+      put_box(o, v.base);
+      o += ", as_trait: ";
+      put_box(o, v.as_trait);
+      o += ", associated: ";
+      put_box(o, v.associated);
+      break;
+    case K::AssociatedBound:
+      o += "AssociatedBound { associated: ";
+      put(o, v.path);
+      o += ", is: ";
+      put_box(o, v.is);
+      break;
+    case K::AnonymousStruct:
+      o += "AnonymousStruct { contents: ";
+      if (v.struct_contents) {
+        put(o, *v.struct_contents);
+      } else {
+        o += "None";
+      }
+      break;
+    default: o += "None"; return;
+  }
+  o += " }";
+}
+
+void put(std::string& o, const Type& v) {
+  o += "Type { ident: ";
+  put(o, v.ident);
+  o += ", wraps: ";
+  if (v.wraps) {
+    o += "Some(";
+    put_list(o, *v.wraps);
+    o += ')';
+  } else {
+    o += "None";
+  }
+  o += ", ref_type: ";
+  if (v.ref_type) {
+    o += "Some(";
+    put_opt(o, *v.ref_type);
+    o += ')';
+  } else {
+    o += "None";
+  }
+  o += ", as_other: ";
+  put_opt(o, v.as_other);
+  o += " }";
+}
+
+void put(std::string& o, const Field& v) {
+  o += "Field { attributes: ";
+  put_list(o, v.attributes);
+  o += ", vis: ";
+  o += debug(v.vis);
+  o += ", field_name: ";
+  put_opt(o, v.field_name);
+  o += ", ty: ";
+  put(o, v.ty);
+  o += " }";
+}
+
+void put(std::string& o, const Generic& v) {
+  switch (v.kind) {
+    case Generic::Kind::ConstGeneric:
+      o += "ConstGeneric { name: ";
+      put(o, v.name);
+      o += ", _type: ";
+      put(o, v.const_type);
+      o += ", default: ";
+      put_opt(o, v.const_default);
+      break;
+    case Generic::Kind::Generic:
+      o += "Generic { name: ";
+      put(o, v.name);
+      o += ", default: ";
+      put_opt(o, v.type_default);
+      o += ", bounds: ";
+      put_list(o, v.bounds);
+      break;
+    case Generic::Kind::Lifetime:
+      o += "Lifetime { name: ";
+      put(o, v.name);
+      o += ", bounds: ";
+      put_list(o, v.lifetime_bounds);
+      break;
+    case Generic::Kind::WhereBounded:
+      o += "WhereBounded { name: ";
+      put(o, v.name);
+      o += ", bounds: ";
+      put_list(o, v.bounds);
+      break;
+    default: return;
+  }
+  o += " }";
+}
+
+void put(std::string& o, const Struct& v) {
+  o += "Struct { name: ";
+  put_opt(o, v.name);
+  o += ", named: ";
+  put(o, v.named);
+  o += ", fields: ";
+  put_list(o, v.fields);
+  o += ", attributes: ";
+  put_list(o, v.attributes);
+  o += ", generics: ";
+  put_list(o, v.generics);
+  o += " }";
+}
+
+template <class T>
+std::string text_of(const T& v) {
+  std::string o;
+  put(o, v);
+  return o;
 }
 
 }  // namespace model_debug
 
-std::string debug_str(const std::string& s) { return "\"" + escape_debug(s, false, true) + "\""; }
+std::string debug_str(const std::string& s) { return model_debug::text_of(s); }
 
-std::string debug(const Attribute& v) {
-  using namespace model_debug;
-  return "Attribute { name: " + debug_str(v.name) + ", tokens: " + debug_list(v.tokens) + " }";
-}
+std::string debug(const Attribute& v) { return model_debug::text_of(v); }
 
 std::string debug(Visibility v) {
   switch (v) {
@@ -82,97 +290,13 @@ std::string debug(Visibility v) {
   return "Public";
 }
 
-std::string debug(const Lifetime& v) { return "Lifetime { ident: " + debug_str(v.ident) + " }"; }
-
-std::string debug(const FnType& v) {
-  using namespace model_debug;
-  if (v.kind == FnType::Kind::Bare) return "Bare";
-  return "Closure { reusable: " + debug_bool(v.reusable) + ", fn_mut: " + debug_bool(v.fn_mut) +
-         " }";
-}
-
-std::string debug(const ConstValType& v) {
-  using namespace model_debug;
-  if (v.kind == ConstValType::Kind::Value) return "Value(" + std::to_string(v.value) + ")";
-  return "Named(" + debug_box(v.named) + ")";
-}
-
-std::string debug(const Category& v) {
-  using namespace model_debug;
-  using K = Category::Kind;
-  switch (v.kind) {
-    case K::Never: return "Never";
-    case K::None: return "None";
-    case K::Array:
-      return "Array { content_type: " + debug_box(v.content_type) + ", len: " + debug_opt(v.len) +
-             " }";
-    case K::Tuple: return "Tuple { contents: " + debug_list(v.contents) + " }";
-    case K::Named: return "Named { path: " + debug_str(v.path) + " }";
-    case K::Lifetime: return "Lifetime { path: " + debug_str(v.path) + " }";
-    case K::Fn:
-      return "Fn { category: " + debug(v.fn_category) + ", args: " + debug_opt_box(v.args) +
-             ", return_type: " + debug_opt_box(v.return_type) + " }";
-    case K::Object: {
-      std::string names = "[";
-      for (std::size_t i = 0; i < v.trait_names.size(); ++i) {
-        if (i) names += ", ";
-        names += debug_box(v.trait_names[i]);
-      }
-      return "Object { is_dyn: " + debug_bool(v.is_dyn) + ", trait_names: " + names + "] }";
-    }
-    case K::Associated:
-      return "Associated { base: " + debug_box(v.base) + ", as_trait: " + debug_box(v.as_trait) +
-             ", associated: " + debug_box(v.associated) + " }";
-    case K::AssociatedBound:
-      return "AssociatedBound { associated: " + debug_str(v.path) + ", is: " + debug_box(v.is) +
-             " }";
-    case K::AnonymousStruct:
-      return "AnonymousStruct { contents: " +
-             (v.struct_contents ? debug(*v.struct_contents) : std::string("None")) + " }";
-  }
-  return "None";
-}
-
-std::string debug(const Type& v) {
-  using namespace model_debug;
-  std::string ref = "None";
-  if (v.ref_type) ref = "Some(" + debug_opt(*v.ref_type) + ")";
-  return "Type { ident: " + debug(v.ident) +
-         ", wraps: " + (v.wraps ? "Some(" + debug_list(*v.wraps) + ")" : std::string("None")) +
-         ", ref_type: " + ref + ", as_other: " + debug_opt_box(v.as_other) + " }";
-}
-
-std::string debug(const Field& v) {
-  using namespace model_debug;
-  return "Field { attributes: " + debug_list(v.attributes) + ", vis: " + debug(v.vis) +
-         ", field_name: " + debug_opt(v.field_name) + ", ty: " + debug(v.ty) + " }";
-}
-
-std::string debug(const Generic& v) {
-  using namespace model_debug;
-  switch (v.kind) {
-    case Generic::Kind::ConstGeneric:
-      return "ConstGeneric { name: " + debug_str(v.name) + ", _type: " + debug(v.const_type) +
-             ", default: " + debug_opt(v.const_default) + " }";
-    case Generic::Kind::Generic:
-      return "Generic { name: " + debug_str(v.name) +
-             ", default: " + debug_opt_box(v.type_default) + ", bounds: " + debug_list(v.bounds) +
-             " }";
-    case Generic::Kind::Lifetime:
-      return "Lifetime { name: " + debug_str(v.name) +
-             ", bounds: " + debug_list(v.lifetime_bounds) + " }";
-    case Generic::Kind::WhereBounded:
-      return "WhereBounded { name: " + debug_str(v.name) + ", bounds: " + debug_list(v.bounds) +
-             " }";
-  }
-  return "";
-}
-
-std::string debug(const Struct& v) {
-  using namespace model_debug;
-  return "Struct { name: " + debug_opt(v.name) + ", named: " + debug_bool(v.named) +
-         ", fields: " + debug_list(v.fields) + ", attributes: " + debug_list(v.attributes) +
-         ", generics: " + debug_list(v.generics) + " }";
-}
+std::string debug(const Lifetime& v) { return model_debug::text_of(v); }
+std::string debug(const FnType& v) { return model_debug::text_of(v); }
+std::string debug(const ConstValType& v) { return model_debug::text_of(v); }
+std::string debug(const Category& v) { return model_debug::text_of(v); }
+std::string debug(const Type& v) { return model_debug::text_of(v); }
+std::string debug(const Field& v) { return model_debug::text_of(v); }
+std::string debug(const Generic& v) { return model_debug::text_of(v); }
+std::string debug(const Struct& v) { return model_debug::text_of(v); }
 
 }  // namespace twk
