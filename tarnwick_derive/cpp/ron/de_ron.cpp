@@ -28,17 +28,27 @@ const char* const kSignature =
 const char* const kAllowNamed = "#[allow(clippy::question_mark)]";
 
 // What a field becomes when the list is closed: its slot's value, else
-// `otherwise`.
-std::string fill(const std::string& local, const std::string& otherwise) {
-  return R"({
-                    if let Some(t) = )" +
-         local + R"( {
+// `otherwise`. The texts here are built by appending to one string: at -O0
+// each `+` of a chain costs a temporary.
+void fill(std::string& out, const std::string& local, const std::string& otherwise) {
+  out += R"({
+                    if let Some(t) = )";
+  out += local;
+  out += R"( {
                         t
                     } else {
-                        )" +
-         otherwise + R"(
+                        )";
+  out += otherwise;
+  out += R"(
                     }
                 })";
+}
+
+// "\n        " and the impl header.
+std::string header(const std::string& name, const ImplBounds& bounds) {
+  std::string out = "\n        ";
+  out += impl_header("DeRon", name, bounds);
+  return out;
 }
 
 // One element of a tuple struct: a block inside a block.
@@ -68,54 +78,68 @@ std::string derive_de_ron_named(const std::string& name, const Vec<Field>& field
     // Strings inside options too: `default = "x"` on an Option<String> is
     // the string "x", as in JSON.
     Opt<std::string> dv = field_default_text(f);
-    std::string unwrap;
+    inits += field;
+    inits += ": ";
     if (is_option_type(f.ty) || container_default || dv) {
-      unwrap = de_ron::fill(local, missing_field_text(f, dv));
+      de_ron::fill(inits, local, missing_field_text(f, dv));
     } else {
       // The error names the field as declared, whatever its key.
-      unwrap = de_ron::fill(local,
-                            "return core::result::Result::Err(s.err_nf(\"" + unraw(field) + "\"))");
+      std::string err = "return core::result::Result::Err(s.err_nf(\"";
+      err += unraw(field);
+      err += "\"))";
+      de_ron::fill(inits, local, err);
     }
-    lets += "let mut " + local + " = None;";
-    arms += "\"" + key + R"(" => {
+    inits += ',';
+    lets += "let mut ";
+    lets += local;
+    lets += " = None;";
+    arms += '"';
+    arms += key;
+    arms += R"(" => {
                     s.next_colon(i)?;
-                    )" +
-            local + R"( = Some(DeRon::de_ron(s, i)?)
+                    )";
+    arms += local;
+    arms += R"( = Some(DeRon::de_ron(s, i)?)
                 },)";
-    inits += field + ": " + unwrap + ",";
   }
+  std::string out = R"({
+            )";
+  out += lets;
+  out += R"(
+            s.paren_open(i)?;
+            while let Some(_) = s.next_ident() {)";
   // Without fields the loop reads no key; the state then reports the key
   // it announced as naming no field.
-  std::string match;
   if (!fields.empty()) {
-    match = "match s.identbuf.as_ref() {" + arms +
-            "_ => return core::result::Result::Err(s.err_exp(&s.identbuf))}";
+    out += "match s.identbuf.as_ref() {";
+    out += arms;
+    out += "_ => return core::result::Result::Err(s.err_exp(&s.identbuf))}";
   }
-  std::string loop = "while let Some(_) = s.next_ident() {" + match + R"(
+  out += R"(
                 s.eat_comma_paren(i)?;
-            };)";
-  return R"({
-            )" +
-         lets + R"(
-            s.paren_open(i)?;
-            )" +
-         loop + R"(
+            };
             s.paren_close(i)?;
-            )" +
-         name + R"( {
-                )" +
-         inits + R"(
+            )";
+  out += name;
+  out += R"( {
+                )";
+  out += inits;
+  out += R"(
             }
         })";
+  return out;
 }
 
 TokenStream derive_de_ron_proxy(const std::string& proxy, const std::string& name) {
   // The proxy is read on the shared state, which may already hold the
   // value's first token; starting a fresh read would lose it.
-  std::string text = "impl DeRon for " + name + R"( {
+  std::string text = "impl DeRon for ";
+  text += name;
+  text += R"( {
             fn de_ron(s: &mut tarnwick::DeRonState, i: &mut core::str::Chars) -> core::result::Result<Self, tarnwick::DeRonErr> {
-                let proxy: )" +
-                     proxy + R"( = DeRon::de_ron(s, i)?;
+                let proxy: )";
+  text += proxy;
+  text += R"( = DeRon::de_ron(s, i)?;
                 core::result::Result::Ok(Into::into(&proxy))
             }
         })";
@@ -127,31 +151,39 @@ TokenStream derive_de_ron_struct(const Struct& s) {
   const std::string& name = *s.name;
   std::string block = derive_de_ron_named(name, s.fields, s.attributes);
   ImplBounds bounds = struct_bounds_strings(s, "DeRon");
-  std::string text = impl_header("DeRon", name, bounds) + R"(
-            )" + de_ron::kAllowNamed +
-                     de_ron::kSignature +
-                     R"(
-                core::result::Result::Ok()" +
-                     block + R"()
+  std::string text = impl_header("DeRon", name, bounds);
+  text += R"(
+            )";
+  text += de_ron::kAllowNamed;
+  text += de_ron::kSignature;
+  text += R"(
+                core::result::Result::Ok()";
+  text += block;
+  text += R"()
             }
         })";
   return lex_generated(text);
 }
 
 TokenStream derive_de_ron_struct_unnamed(const Struct& s) {
-  std::string elems;
-  for (std::size_t n = 0; n < s.fields.size(); ++n) elems += de_ron::kTupleStructElement;
-  // `Self {}` builds a unit struct and `struct S();` alike; `Self()` only the latter.
-  std::string value = s.fields.empty() ? "Self {}" : "Self(" + elems + ")";
   if (!s.name) panic("Cannot implement for anonymous struct");
   ImplBounds bounds = struct_bounds_strings(s, "DeRon");
-  std::string text = "\n        " + impl_header("DeRon", *s.name, bounds) + R"(
-            )" + de_ron::kSignature +
-                     R"(
+  std::string text = de_ron::header(*s.name, bounds);
+  text += R"(
+            )";
+  text += de_ron::kSignature;
+  text += R"(
                 s.paren_open(i)?;
-                let r = )" +
-                     value +
-                     R"(;
+                let r = )";
+  // `Self {}` builds a unit struct and `struct S();` alike; `Self()` only the latter.
+  if (s.fields.empty()) {
+    text += "Self {}";
+  } else {
+    text += "Self(";
+    for (std::size_t n = 0; n < s.fields.size(); ++n) text += de_ron::kTupleStructElement;
+    text += ')';
+  }
+  text += R"(;
                 s.paren_close(i)?;
                 core::result::Result::Ok(r)
             }
@@ -166,42 +198,64 @@ TokenStream derive_de_ron_enum(const Enum& e) {
     // Variants are read under their names as written, without a raw prefix.
     std::string written = unraw(v);
     switch (variant_shape(variant, true)) {
-      case VariantShape::Unit: arms += "\"" + written + "\" => Self::" + v + ","; break;
-      case VariantShape::Tuple: {
-        std::string elems;
-        for (std::size_t n = 0; n < tuple_len(variant.ty.ident.contents); ++n) {
-          elems += de_ron::kElement;
-        }
-        arms += "\"" + written + R"(" => {
+      case VariantShape::Unit:
+        arms += '"';
+        arms += written;
+        arms += "\" => Self::";
+        arms += v;
+        arms += ',';
+        break;
+      case VariantShape::Tuple:
+        arms += '"';
+        arms += written;
+        arms += R"(" => {
                         s.paren_open(i)?;
-                        let r = Self::)" +
-                v + " (" + elems + R"();
+                        let r = Self::)";
+        arms += v;
+        arms += " (";
+        for (std::size_t n = 0; n < tuple_len(variant.ty.ident.contents); ++n) {
+          arms += de_ron::kElement;
+        }
+        arms += R"();
                         s.paren_close(i)?;
                         r
                     },)";
         break;
-      }
-      case VariantShape::Struct:
-        arms += "\"" + written + "\" => " +
-                derive_de_ron_named(e.name + "::" + v, variant_struct(variant).fields, {});
+      case VariantShape::Struct: {
+        arms += '"';
+        arms += written;
+        arms += "\" => ";
+        std::string path = e.name;
+        path += "::";
+        path += v;
+        arms += derive_de_ron_named(path, variant_struct(variant).fields, {});
         break;
+      }
     }
   }
-  std::string unknown = "core::result::Result::Err(s.err_enum(&s.identbuf))";
-  // Without variants every name is unknown. A match with only the `_` arm
-  // would neither infer the type of `as_ref` nor let `Ok(...)` be reached.
-  std::string result = e.variants.empty() ? unknown
-                                          : "core::result::Result::Ok(match s.identbuf.as_ref() {" +
-                                                arms + "_ => return " + unknown + "})";
+  const char* const unknown = "core::result::Result::Err(s.err_enum(&s.identbuf))";
   ImplBounds bounds = enum_bounds_strings(e, "DeRon");
-  std::string text = "\n        " + impl_header("DeRon", e.name, bounds) + R"(
-            )" + de_ron::kAllowNamed +
-                     de_ron::kSignature +
-                     R"(
+  std::string text = de_ron::header(e.name, bounds);
+  text += R"(
+            )";
+  text += de_ron::kAllowNamed;
+  text += de_ron::kSignature;
+  text += R"(
                 // we are expecting an identifier
                 s.ident(i)?;
-                )" + result +
-                     R"(
+                )";
+  // Without variants every name is unknown. A match with only the `_` arm
+  // would neither infer the type of `as_ref` nor let `Ok(...)` be reached.
+  if (e.variants.empty()) {
+    text += unknown;
+  } else {
+    text += "core::result::Result::Ok(match s.identbuf.as_ref() {";
+    text += arms;
+    text += "_ => return ";
+    text += unknown;
+    text += "})";
+  }
+  text += R"(
             }
         })";
   return lex_generated(text);
