@@ -18,23 +18,38 @@ namespace de_bin_gen {
 const char* const kSignature =
     "fn de_bin(o:&mut usize, d:&[u8]) -> core::result::Result<Self, tarnwick::DeBinErr> {";
 
-// `member` is a field name or a tuple position.
-std::string field_fragment(const std::string& member, const Field& f) {
+// `member` is a field name or a tuple position. The texts here are built by
+// appending to one string: at -O0 each `+` of a chain costs a temporary.
+void field_fragment(std::string& out, const std::string& member, const Field& f) {
+  out += member;
   if (Opt<std::string> proxy = attrs_proxy(f.attributes)) {
-    return member + ": {let proxy: " + *proxy + " = DeBin::de_bin(o, d)?;Into::into(&proxy)},";
+    out += ": {let proxy: ";
+    out += *proxy;
+    out += " = DeBin::de_bin(o, d)?;Into::into(&proxy)},";
+    return;
   }
-  return member + ": DeBin::de_bin(o, d)?,";
+  out += ": DeBin::de_bin(o, d)?,";
+}
+
+// The header, "\n            " and the signature.
+std::string header(const std::string& name, const ImplBounds& bounds) {
+  std::string text = impl_header("DeBin", name, bounds);
+  text += "\n            ";
+  return text;
 }
 
 // `allow` carries the lint allowances the body needs, or nothing.
-TokenStream struct_impl(const Struct& s, const std::string& body, const std::string& allow) {
+TokenStream struct_impl(const Struct& s, const std::string& body, const char* allow) {
   if (!s.name) panic("Shouldnt have an anonymous struct here");
   ImplBounds bounds = struct_bounds_strings(s, "DeBin");
-  std::string text = impl_header("DeBin", *s.name, bounds) + "\n            " + allow + kSignature +
-                     R"(
+  std::string text = header(*s.name, bounds);
+  text += allow;
+  text += kSignature;
+  text += R"(
                 core::result::Result::Ok(Self {
-                    )" +
-                     body + R"(
+                    )";
+  text += body;
+  text += R"(
                 })
             }
         })";
@@ -44,9 +59,14 @@ TokenStream struct_impl(const Struct& s, const std::string& body, const std::str
 }  // namespace de_bin_gen
 
 TokenStream derive_de_bin_proxy(const std::string& proxy, const std::string& name) {
-  std::string text = "impl DeBin for " + name + " {\n            " + de_bin_gen::kSignature + R"(
-                let proxy: )" +
-                     proxy + R"( = DeBin::de_bin(o, d)?;
+  std::string text = "impl DeBin for ";
+  text += name;
+  text += " {\n            ";
+  text += de_bin_gen::kSignature;
+  text += R"(
+                let proxy: )";
+  text += proxy;
+  text += R"( = DeBin::de_bin(o, d)?;
                 core::result::Result::Ok(Into::into(&proxy))
             }
         })";
@@ -57,7 +77,7 @@ TokenStream derive_de_bin_struct(const Struct& s) {
   if (!s.name) panic("Shouldnt have an anonymous struct here");
   std::string body;
   for (const Field& f : s.fields) {
-    body += de_bin_gen::field_fragment(declared_name(f), f);
+    de_bin_gen::field_fragment(body, declared_name(f), f);
   }
   return de_bin_gen::struct_impl(s, body, "");
 }
@@ -65,7 +85,7 @@ TokenStream derive_de_bin_struct(const Struct& s) {
 TokenStream derive_de_bin_struct_unnamed(const Struct& s) {
   std::string body;
   for (std::size_t n = 0; n < s.fields.size(); ++n) {
-    body += de_bin_gen::field_fragment(std::to_string(n), s.fields[n]);
+    de_bin_gen::field_fragment(body, std::to_string(n), s.fields[n]);
   }
   // `Self { 0: .., 1: .. }` serves tuple and unit structs alike.
   return de_bin_gen::struct_impl(s, body, "#[allow(clippy::init_numbered_fields)]\n            ");
@@ -76,42 +96,51 @@ TokenStream derive_de_bin_enum(const Enum& e) {
   for (std::size_t k = 0; k < e.variants.size(); ++k) {
     const Field& v = e.variants[k];
     VariantShape shape = variant_shape(v, true);
-    const std::string tag = std::to_string(k) + "u16";
     const std::string& name = declared_name(v);
+    arms += std::to_string(k);
+    arms += "u16 => Self::";
+    arms += name;
     switch (shape) {
-      case VariantShape::Unit: arms += tag + " => Self::" + name + ","; break;
+      case VariantShape::Unit: arms += ','; break;
       case VariantShape::Tuple:
-        arms += tag + " => Self::" + name + " (";
+        arms += " (";
         for (std::size_t n = 0; n < tuple_len(v.ty.ident.contents); ++n) {
           arms += "DeBin::de_bin(o, d)?,";
         }
         arms += "),";
         break;
       case VariantShape::Struct:
-        arms += tag + " => Self::" + name + " {";
+        arms += " {";
         for (const Field& f : variant_struct(v).fields) {
-          arms += declared_name(f) + ": DeBin::de_bin(o, d)?,";
+          arms += declared_name(f);
+          arms += ": DeBin::de_bin(o, d)?,";
         }
         arms += "},";
         break;
     }
   }
   ImplBounds bounds = enum_bounds_strings(e, "DeBin");
+  std::string text = de_bin_gen::header(e.name, bounds);
+  text += de_bin_gen::kSignature;
+  text += R"(
+                let id: u16 = DeBin::de_bin(o,d)?;
+                )";
   // The error names the enum as its users know it.
-  const std::string unknown = "core::result::Result::Err(tarnwick::DeBinErr::unknown_tag(\"" +
-                              unraw(e.name) + "\", id, *o, d.len()))";
+  std::string unknown = "core::result::Result::Err(tarnwick::DeBinErr::unknown_tag(\"";
+  unknown += unraw(e.name);
+  unknown += "\", id, *o, d.len()))";
   // Without variants every tag is unknown; a match with only the fallback
   // arm would leave the `Ok` unreachable.
-  std::string body = e.variants.empty()
-                         ? unknown
-                         : "core::result::Result::Ok(match id {\n                    " + arms +
-                               "\n                    _ => return " + unknown +
-                               "\n                })";
-  std::string text = impl_header("DeBin", e.name, bounds) + "\n            " +
-                     de_bin_gen::kSignature + R"(
-                let id: u16 = DeBin::de_bin(o,d)?;
-                )" + body +
-                     R"(
+  if (e.variants.empty()) {
+    text += unknown;
+  } else {
+    text += "core::result::Result::Ok(match id {\n                    ";
+    text += arms;
+    text += "\n                    _ => return ";
+    text += unknown;
+    text += "\n                })";
+  }
+  text += R"(
             }
         })";
   return lex_generated(text);

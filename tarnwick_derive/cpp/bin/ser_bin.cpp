@@ -15,33 +15,51 @@ namespace twk {
 // File-local helpers, named so the unity build keeps them apart from others'.
 namespace ser_bin_gen {
 
-// `member` is a field name or a tuple position.
-std::string field_fragment(const std::string& member, const Field& f) {
+// `member` is a field name or a tuple position. The texts here are built by
+// appending to one string: at -O0 each `+` of a chain costs a temporary.
+void field_fragment(std::string& out, const std::string& member, const Field& f) {
   if (Opt<std::string> proxy = attrs_proxy(f.attributes)) {
-    return "let proxy: " + *proxy + " = Into::into(&self." + member + ");proxy.ser_bin(s);";
+    out += "let proxy: ";
+    out += *proxy;
+    out += " = Into::into(&self.";
+    out += member;
+    out += ");proxy.ser_bin(s);";
+    return;
   }
-  return "self." + member + ".ser_bin(s);";
+  out += "self.";
+  out += member;
+  out += ".ser_bin(s);";
 }
 
-TokenStream struct_impl(const Struct& s, const std::string& body) {
-  if (!s.name) panic("Shouldnt have an anonymous struct here");
-  ImplBounds bounds = struct_bounds_strings(s, "SerBin");
-  std::string text = impl_header("SerBin", *s.name, bounds) + R"(
+// The header and signature, then `body`, then the closing braces.
+TokenStream finish(const std::string& name, const ImplBounds& bounds, const std::string& body) {
+  std::string text = impl_header("SerBin", name, bounds);
+  text += R"(
             fn ser_bin(&self, s: &mut Vec<u8>) {
-                )" + body +
-                     R"(
+                )";
+  text += body;
+  text += R"(
             }
         })";
   return lex_generated(text);
 }
 
+TokenStream struct_impl(const Struct& s, const std::string& body) {
+  if (!s.name) panic("Shouldnt have an anonymous struct here");
+  ImplBounds bounds = struct_bounds_strings(s, "SerBin");
+  return finish(*s.name, bounds, body);
+}
+
 }  // namespace ser_bin_gen
 
 TokenStream derive_ser_bin_proxy(const std::string& proxy, const std::string& name) {
-  std::string text = "impl SerBin for " + name + R"( {
+  std::string text = "impl SerBin for ";
+  text += name;
+  text += R"( {
             fn ser_bin(&self, s: &mut Vec<u8>) {
-                let proxy: )" +
-                     proxy + R"( = self.into();
+                let proxy: )";
+  text += proxy;
+  text += R"( = self.into();
                 proxy.ser_bin(s);
             }
         })";
@@ -52,7 +70,7 @@ TokenStream derive_ser_bin_struct(const Struct& s) {
   if (!s.name) panic("Shouldnt have an anonymous struct here");
   std::string body;
   for (const Field& f : s.fields) {
-    body += ser_bin_gen::field_fragment(declared_name(f), f);
+    ser_bin_gen::field_fragment(body, declared_name(f), f);
   }
   return ser_bin_gen::struct_impl(s, body);
 }
@@ -60,7 +78,7 @@ TokenStream derive_ser_bin_struct(const Struct& s) {
 TokenStream derive_ser_bin_struct_unnamed(const Struct& s) {
   std::string body;
   for (std::size_t n = 0; n < s.fields.size(); ++n) {
-    body += ser_bin_gen::field_fragment(std::to_string(n), s.fields[n]);
+    ser_bin_gen::field_fragment(body, std::to_string(n), s.fields[n]);
   }
   return ser_bin_gen::struct_impl(s, body);
 }
@@ -70,17 +88,36 @@ TokenStream derive_ser_bin_enum(const Enum& e) {
   for (std::size_t k = 0; k < e.variants.size(); ++k) {
     const Field& v = e.variants[k];
     if (!v.field_name) panic("Unnamed enum fields are illegal");
-    const std::string tag = std::to_string(k) + "u16";
+    std::string tag = std::to_string(k);
+    tag += "u16";
     const std::string& name = *v.field_name;
     switch (variant_shape(v, true)) {
-      case VariantShape::Unit: arms += "Self::" + name + " => " + tag + ".ser_bin(s),"; break;
+      case VariantShape::Unit:
+        arms += "Self::";
+        arms += name;
+        arms += " => ";
+        arms += tag;
+        arms += ".ser_bin(s),";
+        break;
       case VariantShape::Tuple: {
         std::size_t m = tuple_len(v.ty.ident.contents);
-        arms += "Self::" + name + " (";
-        for (std::size_t n = 0; n < m; ++n) arms += "f" + std::to_string(n) + ", ";
-        arms += ") => {" + tag + ".ser_bin(s);";
-        for (std::size_t n = 0; n < m; ++n) arms += "f" + std::to_string(n) + ".ser_bin(s);";
-        arms += "}";
+        arms += "Self::";
+        arms += name;
+        arms += " (";
+        for (std::size_t n = 0; n < m; ++n) {
+          arms += 'f';
+          arms += std::to_string(n);
+          arms += ", ";
+        }
+        arms += ") => {";
+        arms += tag;
+        arms += ".ser_bin(s);";
+        for (std::size_t n = 0; n < m; ++n) {
+          arms += 'f';
+          arms += std::to_string(n);
+          arms += ".ser_bin(s);";
+        }
+        arms += '}';
         break;
       }
       case VariantShape::Struct: {
@@ -91,22 +128,28 @@ TokenStream derive_ser_bin_enum(const Enum& e) {
         for (const Field& f : fields.fields) {
           if (!f.field_name) panic("field must be named");
           std::string binding = field_binding(*f.field_name);
-          pattern += *f.field_name + ": " + binding + ", ";
-          writes += binding + ".ser_bin(s);";
+          pattern += *f.field_name;
+          pattern += ": ";
+          pattern += binding;
+          pattern += ", ";
+          writes += binding;
+          writes += ".ser_bin(s);";
         }
-        arms += "Self::" + name + " {" + pattern + "} => {" + tag + ".ser_bin(s);" + writes + "}";
+        arms += "Self::";
+        arms += name;
+        arms += " {";
+        arms += pattern;
+        arms += "} => {";
+        arms += tag;
+        arms += ".ser_bin(s);";
+        arms += writes;
+        arms += '}';
         break;
       }
     }
   }
   ImplBounds bounds = enum_bounds_strings(e, "SerBin");
-  std::string text = impl_header("SerBin", e.name, bounds) + R"(
-            fn ser_bin(&self, s: &mut Vec<u8>) {
-                )" + match_self(e, arms) +
-                     R"(
-            }
-        })";
-  return lex_generated(text);
+  return ser_bin_gen::finish(e.name, bounds, match_self(e, arms));
 }
 
 }  // namespace twk

@@ -23,15 +23,21 @@ ImplBounds bounds_strings(const Vec<Generic>& generics, const std::string& trait
       // declaration constrains the type, with its own bounds only.
       Vec<std::string> bounds = g.get_bounds();
       if (bounds.empty()) continue;
-      predicates += g.full_with_const({}) + ", ";
+      predicates += g.full_with_const({});
+      predicates += ", ";
       continue;
     }
-    out.bounded += g.full_with_const(extra) + ", ";
-    out.args += g.ident_only() + ", ";
+    out.bounded += g.full_with_const(extra);
+    out.bounded += ", ";
+    out.args += g.ident_only();
+    out.args += ", ";
   }
-  out.bounded += ">";
-  out.args += ">";
-  if (!predicates.empty()) out.where_clause = "where " + predicates;
+  out.bounded += '>';
+  out.args += '>';
+  if (!predicates.empty()) {
+    out.where_clause = "where ";
+    out.where_clause += predicates;
+  }
   return out;
 }
 

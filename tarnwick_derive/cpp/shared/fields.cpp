@@ -58,11 +58,18 @@ Opt<std::string> field_default_text(const Field& f) {
     if (!*d) return std::string(option ? "None" : "Default::default()");
     bool string = is_string_valued(f.ty);
     // A string's value goes back inside quotes, escapes and all.
-    std::string v = string ? "\"" + **d + "\".to_string()" : expression_text(**d);
-    if (option) v = "Some(" + v + ")";
+    std::string v = option ? "Some(" : "";
+    if (string) {
+      v += '"';
+      v += **d;
+      v += "\".to_string()";
+    } else {
+      v += expression_text(**d);
+    }
+    if (option) v += ')';
     return v;
   }
-  if (auto fn = attrs_default_with(f.attributes)) return expression_text(*fn) + "()";
+  if (auto fn = attrs_default_with(f.attributes)) return expression_text(*fn).append("()");
   return none;
 }
 

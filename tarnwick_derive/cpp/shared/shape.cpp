@@ -20,7 +20,10 @@ VariantShape variant_shape(const Field& variant, bool unit_needs_no_wraps) {
 const Struct& variant_struct(const Field& variant) { return *variant.ty.ident.struct_contents; }
 
 std::string match_self(const Enum& e, const std::string& arms) {
-  return std::string(e.variants.empty() ? "match *self {" : "match self {") + "\n" + arms + "\n}";
+  std::string out = e.variants.empty() ? "match *self {\n" : "match self {\n";
+  out += arms;
+  out += "\n}";
+  return out;
 }
 
 std::string unraw(const std::string& ident) {
@@ -28,8 +31,8 @@ std::string unraw(const std::string& ident) {
   return ident;
 }
 
-std::string field_binding(const std::string& name) { return "__" + unraw(name); }
+std::string field_binding(const std::string& name) { return unraw(name).insert(0, "__"); }
 
-std::string slot_name(const std::string& name) { return "_" + unraw(name); }
+std::string slot_name(const std::string& name) { return unraw(name).insert(0, "_"); }
 
 }  // namespace twk
