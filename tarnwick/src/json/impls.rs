@@ -11,7 +11,8 @@ use super::de::{DeJsonErr, DeJsonState, DeJsonTok};
 use super::ser::{write_str, SerJsonState};
 use super::{DeJson, SerJson};
 use crate::text::write::{
-    i64_text, json_f32_text, push_i64, push_json_f64, push_u128, push_u64, u128_text, u64_text, Buf,
+    json_f32_text, push_i64, push_i64_bytes, push_json_f64, push_u128, push_u64, push_u64_bytes,
+    u128_text, Buf,
 };
 
 /// The current token as an unsigned integer, without consuming it.
@@ -41,9 +42,7 @@ macro_rules! unsigned {
                 push_u64(&mut s.out, *self as u64);
             }
             fn ser_json_bytes(&self, buf: &mut Vec<u8>) -> bool {
-                let mut b = Buf::new();
-        u64_text(&mut b, *self as u64);
-        b.extend(buf);
+                push_u64_bytes(buf, *self as u64);
                 true
             }
         }
@@ -73,9 +72,7 @@ macro_rules! signed {
                 push_i64(&mut s.out, *self as i64);
             }
             fn ser_json_bytes(&self, buf: &mut Vec<u8>) -> bool {
-                let mut b = Buf::new();
-        i64_text(&mut b, *self as i64);
-        b.extend(buf);
+                push_i64_bytes(buf, *self as i64);
                 true
             }
         }

@@ -4,8 +4,8 @@
 use super::pow10::{POW10, POW10_MAX, POW10_MIN};
 use super::shortest::{exact_f64, shortest_f32, shortest_f64, shortest_f64_wide, Decimal};
 use super::write::{
-    json_f64_text, push_debug_f32, push_debug_f64, push_i64, push_json_f64, push_u128, push_u64,
-    Buf,
+    json_f64_text, push_debug_f32, push_debug_f64, push_i64, push_i64_bytes, push_json_f64,
+    push_u128, push_u64, push_u64_bytes, Buf,
 };
 
 /// A little-endian big integer, just enough to recompute the table.
@@ -315,12 +315,29 @@ fn integers_print_in_full() {
             let mut s = String::new();
             push_u64(&mut s, v);
             assert_eq!(s, v.to_string());
+            // After other text, as in a sequence.
+            let mut b = b"[7,".to_vec();
+            push_u64_bytes(&mut b, v);
+            assert_eq!(b, format!("[7,{v}").as_bytes());
+            if let Ok(v) = i64::try_from(v) {
+                for v in [v, -v] {
+                    let mut s = String::new();
+                    push_i64(&mut s, v);
+                    assert_eq!(s, v.to_string());
+                    let mut b = b"[".to_vec();
+                    push_i64_bytes(&mut b, v);
+                    assert_eq!(b, format!("[{v}").as_bytes());
+                }
+            }
         }
     }
     for v in [i64::MIN, i64::MAX, -1, 0, -10, 123] {
         let mut s = String::new();
         push_i64(&mut s, v);
         assert_eq!(s, v.to_string());
+        let mut b = Vec::new();
+        push_i64_bytes(&mut b, v);
+        assert_eq!(b, v.to_string().as_bytes());
     }
 }
 

@@ -140,39 +140,87 @@ fn len_u64(v: u64) -> usize {
     guess + usize::from((v | 1) >= POW[guess])
 }
 
-/// The decimal digits of `v`.
+/// The digits of `v` (below 10^8) in ASCII in the low bytes of a word, the
+/// first digit lowest, and how many there are.
 #[inline(always)]
-pub(crate) fn u64_text(buf: &mut Buf, v: u64) {
-    let n = len_u64(v);
-    digits_into(&mut buf.b, v, n);
-    buf.n = n;
+fn short_digits(v: u32) -> (u64, usize) {
+    let raw = eight_digit_values(v);
+    // Leading zero digits are zero bytes at the bottom; the last digit
+    // stays even for 0.
+    let lead = ((raw | 1 << 56).trailing_zeros() / 8) as usize;
+    ((raw + 0x3030_3030_3030_3030) >> (8 * lead), 8 - lead)
+}
+
+/// Passes the digits of `v` to `emit` in pieces of at most eight, as
+/// `(ASCII bytes in a word, first lowest; how many)`.
+#[inline(always)]
+fn u64_pieces(v: u64, mut emit: impl FnMut(u64, usize)) {
+    const E8: u64 = 100_000_000;
+    if v < E8 {
+        let (w, n) = short_digits(v as u32);
+        emit(w, n);
+        return;
+    }
+    let hi = v / E8;
+    let lo = eight_digit_values((v - hi * E8) as u32) + 0x3030_3030_3030_3030;
+    if hi < E8 {
+        let (w, n) = short_digits(hi as u32);
+        emit(w, n);
+    } else {
+        let top = hi / E8;
+        let (w, n) = short_digits(top as u32);
+        emit(w, n);
+        emit(
+            eight_digit_values((hi - top * E8) as u32) + 0x3030_3030_3030_3030,
+            8,
+        );
+    }
+    emit(lo, 8);
 }
 
 /// Appends the decimal digits of `v`.
 #[inline(always)]
 pub(crate) fn push_u64(out: &mut String, v: u64) {
-    let mut buf = Buf::new();
-    u64_text(&mut buf, v);
-    buf.push_to(out);
+    out.reserve(20);
+    // A byte at a time from a register: a `String` takes no unchecked bytes,
+    // and this beats checking them.
+    u64_pieces(v, |w, n| {
+        for i in 0..n {
+            out.push(char::from((w >> (8 * i)) as u8 & 0x7f));
+        }
+    });
 }
 
-/// `v` in decimal.
+/// Appends the decimal digits of `v`.
 #[inline(always)]
-pub(crate) fn i64_text(buf: &mut Buf, v: i64) {
-    let neg = usize::from(v < 0);
-    buf.b[0] = b'-';
-    let m = v.unsigned_abs();
-    let n = len_u64(m);
-    digits_into(&mut buf.b[neg..], m, n);
-    buf.n = neg + n;
+pub(crate) fn push_u64_bytes(out: &mut Vec<u8>, v: u64) {
+    let len = out.len();
+    out.extend_from_slice(&[b'0'; 24]);
+    let b = &mut out[len..len + 24];
+    let mut p = 0;
+    u64_pieces(v, |w, n| {
+        b[p..p + 8].copy_from_slice(&w.to_le_bytes());
+        p += n;
+    });
+    out.truncate(len + p);
 }
 
 /// Appends `v` in decimal.
 #[inline(always)]
 pub(crate) fn push_i64(out: &mut String, v: i64) {
-    let mut buf = Buf::new();
-    i64_text(&mut buf, v);
-    buf.push_to(out);
+    if v < 0 {
+        out.push('-');
+    }
+    push_u64(out, v.unsigned_abs());
+}
+
+/// Appends `v` in decimal.
+#[inline(always)]
+pub(crate) fn push_i64_bytes(out: &mut Vec<u8>, v: i64) {
+    if v < 0 {
+        out.push(b'-');
+    }
+    push_u64_bytes(out, v.unsigned_abs());
 }
 
 /// Appends the decimal digits of `v`, preceded by `-` when `neg`.
