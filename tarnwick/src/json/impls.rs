@@ -38,6 +38,7 @@ fn tok_i128(s: &DeJsonState, ty: &str) -> Result<i128, DeJsonErr> {
 macro_rules! unsigned {
     ($($t:ident)*) => {$(
         impl SerJson for $t {
+            #[inline]
             fn ser_json(&self, _d: usize, s: &mut SerJsonState) {
                 push_u64(&mut s.out, *self as u64);
             }
@@ -68,6 +69,7 @@ unsigned!(u8 u16 u32 u64 usize);
 macro_rules! signed {
     ($($t:ident)*) => {$(
         impl SerJson for $t {
+            #[inline]
             fn ser_json(&self, _d: usize, s: &mut SerJsonState) {
                 push_i64(&mut s.out, *self as i64);
             }
