@@ -68,7 +68,10 @@ Opt<std::string> next_visibility_modifier(Cursor& c) {
 std::string debug_current_token(const Cursor& c) {
   const TokenTree* t = c.peek();
   if (t == nullptr) return "None";
-  return "Some(" + tree_debug(*t) + ")";
+  std::string out = "Some(";
+  out += tree_debug(*t);
+  out += ')';
+  return out;
 }
 
 }  // namespace twk

@@ -7,16 +7,15 @@
 
 namespace twk {
 // File-local helpers, in a named namespace so the unity build keeps them
-// apart from other files' helpers.
+// apart from other files' helpers. Texts are appended to one string: at -O0
+// each `+` of a chain costs a temporary.
 namespace generics_render {
 
-std::string join(const Vec<std::string>& parts, const char* sep) {
-  std::string out;
+void join(std::string& out, const Vec<std::string>& parts, const char* sep) {
   for (std::size_t i = 0; i < parts.size(); ++i) {
     if (i > 0) out += sep;
     out += parts[i];
   }
-  return out;
 }
 
 }  // namespace generics_render
@@ -27,7 +26,11 @@ const char* Generic::lifetime_prefix() const { return kind == Kind::Lifetime ? "
 
 const char* Generic::const_prefix() const { return kind == Kind::ConstGeneric ? "const " : ""; }
 
-std::string Generic::ident_only() const { return lifetime_prefix() + full(); }
+std::string Generic::ident_only() const {
+  std::string out = lifetime_prefix();
+  out += name;
+  return out;
+}
 
 Vec<std::string> Generic::get_bounds() const {
   Vec<std::string> out;
@@ -47,20 +50,35 @@ Vec<std::string> Generic::get_bounds() const {
 std::string Generic::full_with_const(const Vec<std::string>& extra) const {
   std::string bound_text;
   switch (kind) {
-    case Kind::Lifetime: bound_text = generics_render::join(get_bounds(), " + "); break;
-    case Kind::ConstGeneric: bound_text = const_type.full(); break;
-    case Kind::Generic:
-    case Kind::WhereBounded: {
-      bound_text = generics_render::join(get_bounds(), " + ");
-      if (!extra.empty()) {
-        std::string more = generics_render::join(extra, " + ");
-        bound_text = bound_text.empty() ? more : bound_text + " + " + more;
+    case Kind::Lifetime:
+      for (std::size_t i = 0; i < lifetime_bounds.size(); ++i) {
+        if (i > 0) bound_text += " + ";
+        bound_text += '\'';
+        bound_text += lifetime_bounds[i].ident;
       }
       break;
-    }
+    case Kind::ConstGeneric: bound_text = const_type.full(); break;
+    case Kind::Generic:
+    case Kind::WhereBounded:
+      for (std::size_t i = 0; i < bounds.size(); ++i) {
+        if (i > 0) bound_text += " + ";
+        bound_text += bounds[i].full();
+      }
+      if (!extra.empty()) {
+        if (!bound_text.empty()) bound_text += " + ";
+        generics_render::join(bound_text, extra, " + ");
+      }
+      break;
   }
-  std::string head = std::string(const_prefix()) + lifetime_prefix() + full() + ":";
-  return bound_text.empty() ? head : head + " " + bound_text;
+  std::string out = const_prefix();
+  out += lifetime_prefix();
+  out += name;
+  out += ':';
+  if (!bound_text.empty()) {
+    out += ' ';
+    out += bound_text;
+  }
+  return out;
 }
 
 }  // namespace twk

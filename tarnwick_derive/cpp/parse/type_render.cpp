@@ -9,26 +9,28 @@
 
 namespace twk {
 // File-local helpers, in a named namespace so the unity build keeps them
-// apart from other files' helpers.
+// apart from other files' helpers. Each appends to one output string: at -O0
+// every `+` of a chain builds and tears down a temporary.
 namespace type_render {
 
-std::string full_of(const Box<Type>& t) { return t ? t->full() : std::string(); }
+void put_full(std::string& o, const Type& t);
 
-std::string ref_prefix(const Type& t) {
-  if (!t.ref_type) return "";
-  if (!*t.ref_type) return "& ";
-  return "&'" + (*t.ref_type)->ident + " ";
+void put_full(std::string& o, const Box<Type>& t) {
+  if (t) put_full(o, *t);
 }
 
-std::string array_len(const ConstValType& len) {
+void put_array_len(std::string& o, const ConstValType& len) {
   if (len.kind == ConstValType::Kind::Value) {
     // A length is written unsigned; one above i64::MAX is stored wrapped.
-    return std::to_string(static_cast<std::uint64_t>(len.value));
+    o += std::to_string(static_cast<std::uint64_t>(len.value));
+    return;
   }
-  if (!len.named) return "";
-  std::string text = len.named->full();
-  if (len.named->as_other) text += " as " + len.named->as_other->full();
-  return text;
+  if (!len.named) return;
+  put_full(o, *len.named);
+  if (len.named->as_other) {
+    o += " as ";
+    put_full(o, *len.named->as_other);
+  }
 }
 
 const char* fn_keyword(const FnType& f) {
@@ -37,78 +39,132 @@ const char* fn_keyword(const FnType& f) {
   return f.reusable ? "Fn" : "FnOnce";
 }
 
-std::string anonymous_struct(const Struct& s) {
-  std::string out = s.name.value_or("");
-  out += "{\n";
+void put_anonymous_struct(std::string& o, const Struct& s) {
+  if (s.name) o += *s.name;
+  o += "{\n";
   for (const Field& f : s.fields) {
     if (!f.field_name) panic("field must have name");
-    out += "\t" + *f.field_name + ": " + f.ty.full() + "\n";
+    o += '\t';
+    o += *f.field_name;
+    o += ": ";
+    put_full(o, f.ty);
+    o += '\n';
   }
-  out += "}\n";
-  return out;
+  o += "}\n";
+}
+
+void put_path(std::string& o, const Category& c, const Type& owner) {
+  using Kind = Category::Kind;
+  switch (c.kind) {
+    case Kind::Never: o += '!'; return;
+    case Kind::None: return;
+    case Kind::Array:
+      o += '[';
+      put_full(o, c.content_type);
+      if (c.len) {
+        o += ';';
+        put_array_len(o, *c.len);
+      }
+      o += ']';
+      return;
+    case Kind::Tuple:
+      o += '(';
+      for (std::size_t i = 0; i < c.contents.size(); ++i) {
+        if (i > 0) o += ", ";
+        put_full(o, c.contents[i]);
+      }
+      o += ')';
+      return;
+    case Kind::Named: o += c.path; return;
+    case Kind::Lifetime:
+      o += '\'';
+      o += c.path;
+      return;
+    case Kind::Fn:
+      o += fn_keyword(c.fn_category);
+      o += '(';
+      put_full(o, c.args);
+      o += ')';
+      if (c.return_type) {
+        o += " -> ";
+        put_full(o, *c.return_type);
+      }
+      return;
+    case Kind::Object:
+      o += c.is_dyn ? "dyn " : "impl ";
+      for (std::size_t i = 0; i < c.trait_names.size(); ++i) {
+        if (i > 0) o += " + ";
+        put_full(o, c.trait_names[i]);
+      }
+      return;
+    case Kind::Associated:
+      o += '<';
+      put_full(o, c.base);
+      o += " as ";
+      put_full(o, c.as_trait);
+      o += ">::";
+      put_full(o, c.associated);
+      return;
+    case Kind::AssociatedBound:
+      o += c.path;
+      o += '<';
+      if (owner.wraps && !owner.wraps->empty()) put_full(o, owner.wraps->front());
+      o += "= ";
+      put_full(o, c.is);
+      o += '>';
+      return;
+    case Kind::AnonymousStruct:
+      if (c.struct_contents) {
+        put_anonymous_struct(o, *c.struct_contents);
+      } else {
+        o += "{\n}\n";
+      }
+      return;
+  }
+}
+
+void put_base(std::string& o, const Type& t) {
+  if (t.ref_type) {
+    if (*t.ref_type) {
+      o += "&'";
+      o += (*t.ref_type)->ident;
+    } else {
+      o += '&';
+    }
+    o += ' ';
+  }
+  put_path(o, t.ident, t);
+}
+
+void put_full(std::string& o, const Type& t) {
+  put_base(o, t);
+  if (t.wraps && t.ident.kind == Category::Kind::Named) {
+    o += '<';
+    for (std::size_t i = 0; i < t.wraps->size(); ++i) {
+      if (i > 0) o += ',';
+      put_full(o, (*t.wraps)[i]);
+    }
+    o += '>';
+  }
 }
 
 }  // namespace type_render
 
 std::string Category::path_text(const Type& owner) const {
-  switch (kind) {
-    case Kind::Never: return "!";
-    case Kind::None: return "";
-    case Kind::Array: {
-      std::string out = "[" + type_render::full_of(content_type);
-      if (len) out += ";" + type_render::array_len(*len);
-      return out + "]";
-    }
-    case Kind::Tuple: {
-      std::string out = "(";
-      for (std::size_t i = 0; i < contents.size(); ++i) {
-        if (i > 0) out += ", ";
-        out += contents[i].full();
-      }
-      return out + ")";
-    }
-    case Kind::Named: return path;
-    case Kind::Lifetime: return "'" + path;
-    case Kind::Fn: {
-      std::string out = type_render::fn_keyword(fn_category);
-      out += "(" + type_render::full_of(args) + ")";
-      if (return_type) out += " -> " + return_type->full();
-      return out;
-    }
-    case Kind::Object: {
-      std::string out = is_dyn ? "dyn " : "impl ";
-      for (std::size_t i = 0; i < trait_names.size(); ++i) {
-        if (i > 0) out += " + ";
-        out += type_render::full_of(trait_names[i]);
-      }
-      return out;
-    }
-    case Kind::Associated:
-      return "<" + type_render::full_of(base) + " as " + type_render::full_of(as_trait) +
-             ">::" + type_render::full_of(associated);
-    case Kind::AssociatedBound: {
-      std::string first =
-          owner.wraps && !owner.wraps->empty() ? owner.wraps->front().full() : std::string();
-      return path + "<" + first + "= " + type_render::full_of(is) + ">";
-    }
-    case Kind::AnonymousStruct:
-      return struct_contents ? type_render::anonymous_struct(*struct_contents) : "{\n}\n";
-  }
-  return "";
+  std::string out;
+  type_render::put_path(out, *this, owner);
+  return out;
 }
 
-std::string Type::base() const { return type_render::ref_prefix(*this) + ident.path_text(*this); }
+std::string Type::base() const {
+  std::string out;
+  type_render::put_base(out, *this);
+  return out;
+}
 
 std::string Type::full() const {
-  std::string out = base();
-  if (wraps && ident.kind == Category::Kind::Named) {
-    out += "<";
-    for (std::size_t i = 0; i < wraps->size(); ++i) {
-      if (i > 0) out += ",";
-      out += (*wraps)[i].full();
-    }
-    out += ">";
-  }
+  std::string out;
+  type_render::put_full(out, *this);
   return out;
 }
 

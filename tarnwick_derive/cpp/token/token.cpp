@@ -137,7 +137,7 @@ std::string escape_debug(std::string_view s, bool single_quote, bool double_quot
         if (is_grapheme_extend(c) || is_unprintable(c)) {
           unicode_escape(out, c);
         } else {
-          out.append(s.substr(i, len));
+          out.append(s.data() + i, len);
         }
     }
     i += len;
@@ -145,36 +145,65 @@ std::string escape_debug(std::string_view s, bool single_quote, bool double_quot
   return out;
 }
 
-std::string tree_debug(const TokenTree& tree) {
+namespace token_debug {
+
+// Appends to one string: at -O0 each `+` of a chain costs a temporary.
+void put_stream(std::string& out, const TokenStream& stream);
+
+void put_tree(std::string& out, const TokenTree& tree) {
   switch (tree.kind) {
-    case TokenTree::Kind::Group: {
-      const char* d = tree.delimiter == Delimiter::Parenthesis ? "Parenthesis"
-                      : tree.delimiter == Delimiter::Brace     ? "Brace"
-                      : tree.delimiter == Delimiter::Bracket   ? "Bracket"
-                                                               : "None";
-      return std::string("Group { delimiter: ") + d + ", stream: " + stream_debug(tree.stream) +
-             " }";
-    }
+    case TokenTree::Kind::Group:
+      out += "Group { delimiter: ";
+      out += tree.delimiter == Delimiter::Parenthesis ? "Parenthesis"
+             : tree.delimiter == Delimiter::Brace     ? "Brace"
+             : tree.delimiter == Delimiter::Bracket   ? "Bracket"
+                                                      : "None";
+      out += ", stream: ";
+      put_stream(out, tree.stream);
+      out += " }";
+      return;
     case TokenTree::Kind::Ident:
-      return "Ident { ident: \"" + escape_debug(tree.text, false, true) + "\" }";
+      out += "Ident { ident: \"";
+      out += escape_debug(tree.text, false, true);
+      out += "\" }";
+      return;
     case TokenTree::Kind::Punct:
-      return "Punct { ch: '" + escape_debug(tree.text, true, false) +
-             "', spacing: " + (tree.spacing == Spacing::Joint ? "Joint" : "Alone") + " }";
+      out += "Punct { ch: '";
+      out += escape_debug(tree.text, true, false);
+      out += "', spacing: ";
+      out += tree.spacing == Spacing::Joint ? "Joint" : "Alone";
+      out += " }";
+      return;
     case TokenTree::Kind::Literal:
-      return "Literal { lit: \"" + escape_debug(tree.text, false, true) + "\" }";
+      out += "Literal { lit: \"";
+      out += escape_debug(tree.text, false, true);
+      out += "\" }";
+      return;
   }
-  return std::string();
 }
 
-std::string stream_debug(const TokenStream& stream) {
-  std::string out = "[";
+void put_stream(std::string& out, const TokenStream& stream) {
+  out += '[';
   bool first = true;
   for (const TokenTree& t : stream.trees()) {
     if (!first) out += ", ";
     first = false;
-    out += tree_debug(t);
+    put_tree(out, t);
   }
-  out += "]";
+  out += ']';
+}
+
+}  // namespace token_debug
+
+std::string tree_debug(const TokenTree& tree) {
+  std::string out;
+  token_debug::put_tree(out, tree);
+  return out;
+}
+
+std::string stream_debug(const TokenStream& stream) {
+  std::string out;
+  token_debug::put_stream(out, stream);
   return out;
 }
 
