@@ -26,6 +26,9 @@ struct Fail {
 };
 
 [[noreturn]] void fail(std::string message) { throw Fail{std::move(message)}; }
+// Most messages are literals: taking them as they are spares every call
+// site a temporary string and its cleanup.
+[[noreturn]] void fail(const char* message) { throw Fail{message}; }
 
 bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
 int hex_value(char c) { return c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10; }

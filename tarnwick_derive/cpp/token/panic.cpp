@@ -4,6 +4,8 @@ namespace twk {
 
 void panic(std::string message) { throw Panic{std::move(message)}; }
 
+void panic(const char* message) { throw Panic{message}; }
+
 void not_implemented(const std::string& what) { panic("not implemented: " + what); }
 
 void panic_unwrap_none() { panic("called `Option::unwrap()` on a `None` value"); }

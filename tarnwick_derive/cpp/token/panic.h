@@ -11,6 +11,9 @@ struct Panic {
 };
 
 [[noreturn]] void panic(std::string message);
+// The same for a literal message, which each call site then passes without
+// building a string of its own.
+[[noreturn]] void panic(const char* message);
 
 // "not implemented: " followed by the text, as for an unsupported construct.
 [[noreturn]] void not_implemented(const std::string& what);
