@@ -526,6 +526,7 @@ macro_rules! tuple {
                 }
                 s.out.push(']');
             }
+            #[inline]
             fn ser_json_bytes(&self, buf: &mut Vec<u8>) -> bool {
                 let start = buf.len();
                 buf.push(b'[');
