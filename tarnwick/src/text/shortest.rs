@@ -151,7 +151,7 @@ fn shortest(frac: u64, be: i32, bits: u32, bias: i32) -> Decimal {
 /// cannot tell, which leaves those few values to the exact computation.
 #[inline(always)]
 fn nearly_always(c: u64, q: i32) -> Option<Decimal> {
-    let (p, e, k) = nearly_always_wide(c, q)?;
+    let (p, _, e, k) = nearly_always_wide(c, q)?;
     Some(if e == 0 {
         trim(p, k + 1)
     } else {
@@ -162,20 +162,23 @@ fn nearly_always(c: u64, q: i32) -> Option<Decimal> {
     })
 }
 
-/// [`nearly_always`] before its trailing zeros are cut: `(p, e, k)` with
-/// `(10p + e) * 10^k` the shortest decimal, `e` a digit and `10p + e` in
-/// `[c - 9, 10c)` (a shorter answer keeps its cut digit as a zero), so the
-/// caller can find the zeros in the digit text it builds anyway.
+/// [`nearly_always`] before its trailing zeros are cut: `(p, p / 10^8, e,
+/// k)` with `(10p + e) * 10^k` the shortest decimal, `e` a digit and
+/// `10p + e` in `[c - 9, 10c)` (a shorter answer keeps its cut digit as a
+/// zero), so the caller can find the zeros in the digit text it builds
+/// anyway.
 ///
 /// `p` does not depend on which candidate wins, so the digits of `p` can be
-/// under way while the choice, which only sets `e`, is made.
+/// under way while the choice, which only sets `e`, is made; `p / 10^8`,
+/// the split of those digits into two groups of eight, comes from the same
+/// product end as `p` rather than after it.
 ///
 /// With 10^k <= 2^q < 10^(k+1), the value scaled by 10^-k is V in [c, 10c)
 /// and its interval is V ± D with D = 2^(q-1) * 10^-k in [1/2, 5). Both are
 /// computed with 64 fraction bits from the truncated power, each within two
 /// units of the last bit below the exact value.
 #[inline(always)]
-fn nearly_always_wide(c: u64, q: i32) -> Option<(u64, u64, i32)> {
+fn nearly_always_wide(c: u64, q: i32) -> Option<(u64, u64, u64, i32)> {
     let k = floor_log10_pow2(q);
     let h = q + floor_log2_pow10(-k) + 1;
     let g = POW10[(-k - POW10_MIN) as usize];
@@ -213,14 +216,14 @@ fn nearly_always_wide(c: u64, q: i32) -> Option<(u64, u64, i32)> {
         return None;
     }
     let e = if tens { 0 } else { s - t + (f >> 63) };
-    Some((p, e, k))
+    Some((p, upper_int / 1_000_000_000, e, k))
 }
 
 /// The shortest decimal of a normal `f64` whose significand field is not
 /// zero, as [`nearly_always_wide`] gives it: `None` for the rare values it
 /// leaves to the exact computation.
 #[inline(always)]
-pub(crate) fn shortest_f64_wide(bits: u64) -> Option<(u64, u64, i32)> {
+pub(crate) fn shortest_f64_wide(bits: u64) -> Option<(u64, u64, u64, i32)> {
     let frac = bits & ((1 << 52) - 1);
     let be = (bits >> 52 & 0x7ff) as i32;
     nearly_always_wide(frac | 1 << 52, be - 1075)

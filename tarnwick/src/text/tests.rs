@@ -404,7 +404,8 @@ fn one_product_digits_match_the_exact_ones_at_ties_and_interval_ends() {
     const FRAC: u64 = (1 << 52) - 1;
     // Some(digits) when the fast path answers, after checking them.
     let fast = |b: u64| {
-        let (p, e, k) = shortest_f64_wide(b)?;
+        let (p, q8, e, k) = shortest_f64_wide(b)?;
+        assert_eq!(q8, p / 100_000_000);
         assert!(e < 10, "{:e}", f64::from_bits(b));
         let (mut d, mut k) = (p * 10 + e, k);
         while d % 10 == 0 {

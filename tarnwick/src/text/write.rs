@@ -365,7 +365,7 @@ pub(crate) fn push_json_f64(out: &mut Vec<u8>, v: f64) {
     } else {
         None
     };
-    let Some((pre, e, k)) = wide else {
+    let Some((pre, q8, e, k)) = wide else {
         let mut b = Buf::new();
         json_f64_text(&mut b, v);
         b.extend(out);
@@ -373,7 +373,6 @@ pub(crate) fn push_json_f64(out: &mut Vec<u8>, v: f64) {
     };
     // The digits are those of `pre` (15 or 16 of them, as two groups of
     // eight, the first maybe led by a zero) and then `e`.
-    let q8 = pre / 100_000_000;
     let hi = eight_digit_values(q8 as u32);
     let lo = eight_digit_values((pre - q8 * 100_000_000) as u32);
     let lz = usize::from(pre < 1_000_000_000_000_000);
