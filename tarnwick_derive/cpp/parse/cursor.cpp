@@ -28,6 +28,13 @@ Opt<std::string> next_exact_punct(Cursor& c, std::string_view expected) {
   return next_punct(c);
 }
 
+bool eat_punct(Cursor& c, char ch) {
+  const TokenTree* t = c.peek();
+  if (t == nullptr || !t->is_punct() || t->text.size() != 1 || t->text[0] != ch) return false;
+  c.advance();
+  return true;
+}
+
 Opt<std::string> next_literal(Cursor& c) {
   Opt<std::string> text = cursor_take::take_text(c, TokenTree::Kind::Literal);
   // Only a plain string loses its quotes; the lexer guarantees it ends in one.

@@ -16,6 +16,9 @@ using Cursor = TokenIter;
 Opt<std::string> next_ident(Cursor& c);
 Opt<std::string> next_punct(Cursor& c);
 Opt<std::string> next_exact_punct(Cursor& c, std::string_view expected);
+// Consumes the next tree when it is the punctuation `ch`: next_exact_punct
+// for a caller that needs no text back, without building one.
+bool eat_punct(Cursor& c, char ch);
 // A plain string literal loses its surrounding quotes; others come back as written.
 Opt<std::string> next_literal(Cursor& c);
 Opt<TokenTree> next_group(Cursor& c);

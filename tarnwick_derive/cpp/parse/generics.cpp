@@ -51,10 +51,10 @@ bool parse_i64(const std::string& text, std::int64_t& out) {
 // The bounds after a `:`, types joined by `+`.
 Vec<Type> type_bounds(Cursor& c) {
   Vec<Type> bounds;
-  if (!next_exact_punct(c, ":")) return bounds;
+  if (!eat_punct(c, ':')) return bounds;
   do {
     if (Opt<Type> b = next_type(c)) bounds.push_back(std::move(*b));
-  } while (next_exact_punct(c, "+"));
+  } while (eat_punct(c, '+'));
   return bounds;
 }
 
@@ -92,7 +92,7 @@ Opt<Generic> next_generic(Cursor& c) {
     g.kind = Generic::Kind::Generic;
     g.name = ty ? ty->full() : std::string();
     g.bounds = generics_parse::type_bounds(c);
-    if (next_exact_punct(c, "=")) {
+    if (eat_punct(c, '=')) {
       Opt<Type> d = next_type(c);
       if (!d) panic("Must be a default after eq sign");
       g.type_default = std::move(*d);
@@ -105,12 +105,12 @@ Opt<Generic> next_generic(Cursor& c) {
       Generic g;
       g.kind = Generic::Kind::Lifetime;
       g.name = l->ident;
-      if (next_exact_punct(c, ":")) {
+      if (eat_punct(c, ':')) {
         do {
           Opt<Lifetime> b = next_lifetime(c);
           if (!b) break;
           g.lifetime_bounds.push_back(std::move(*b));
-        } while (next_exact_punct(c, "+"));
+        } while (eat_punct(c, '+'));
       }
       return g;
     }
@@ -125,12 +125,12 @@ Opt<Generic> next_generic(Cursor& c) {
   Generic g;
   g.kind = Generic::Kind::WhereBounded;
   g.name = ty ? ty->full() : std::string();
-  if (next_exact_punct(c, ":")) {
+  if (eat_punct(c, ':')) {
     do {
       Opt<Type> b = next_type(c);
       if (!b) break;
       g.bounds.push_back(std::move(*b));
-    } while (next_exact_punct(c, "+"));
+    } while (eat_punct(c, '+'));
   }
   return g;
 }
@@ -156,7 +156,7 @@ Generic next_const_generic(Cursor& c) {
   if (!ty) panic("Missing const generic type after 'colon'");
   g.const_type = std::move(*ty);
 
-  if (next_exact_punct(c, "=")) {
+  if (eat_punct(c, '=')) {
     const TokenTree* d = c.peek();
     if (d == nullptr) panic("default should follow equal for const generic");
     ConstValType cv;
@@ -186,9 +186,9 @@ Vec<Generic> get_all_bounds(Cursor& c) {
     } else {
       result.push_back(std::move(*g));
     }
-    if (!next_exact_punct(c, ",")) break;
+    if (!eat_punct(c, ',')) break;
   }
-  if (!next_exact_punct(c, ">")) panic("Need closing generic bracket");
+  if (!eat_punct(c, '>')) panic("Need closing generic bracket");
 
   if (!generics_parse::next_is_ident(c, "where")) return result;
   c.advance();
@@ -215,7 +215,7 @@ Vec<Generic> get_all_bounds(Cursor& c) {
       }
       generics_parse::merge(*e, std::move(*g));
     }
-    if (!next_exact_punct(c, ",")) break;
+    if (!eat_punct(c, ',')) break;
   }
   return result;
 }

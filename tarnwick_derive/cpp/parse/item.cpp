@@ -87,7 +87,7 @@ Vec<Field> next_fields(Cursor& c, bool named) {
     if (named) {
       f.field_name = next_ident(c);
       if (!f.field_name) panic("Field name expected");
-      if (!next_exact_punct(c, ":")) panic("Delimeter after field name expected");
+      if (!eat_punct(c, ':')) panic("Delimeter after field name expected");
     }
     Opt<Type> ty = next_type(c);
     if (!ty) panic("Expected field type");
@@ -118,7 +118,7 @@ Struct next_struct(Cursor& c) {
   }
   Cursor inner(body->stream);
   s.fields = next_fields(inner, s.named);
-  if (!s.named && !next_exact_punct(c, ";")) panic("Expected ; on the end of tuple struct");
+  if (!s.named && !eat_punct(c, ';')) panic("Expected ; on the end of tuple struct");
   return s;
 }
 
@@ -139,9 +139,9 @@ Enum next_enum(Cursor& c) {
     Opt<Type> payload = next_type(inner);
     if (payload) {
       v.ty = std::move(*payload);
-      next_exact_punct(inner, ";");
+      eat_punct(inner, ';');
     }
-    next_exact_punct(inner, ",");
+    eat_punct(inner, ',');
     e.variants.push_back(std::move(v));
   }
   return e;

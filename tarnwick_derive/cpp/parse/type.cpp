@@ -109,7 +109,7 @@ Opt<Type> as_other_type(Cursor& c) {
 
 // `= Type` of an associated-type binding such as `Item = u32`.
 Opt<Type> as_associated_definition(Cursor& c) {
-  if (!next_exact_punct(c, "=")) return none;
+  if (!eat_punct(c, '=')) return none;
   Opt<Type> t = next_type(c);
   if (!t) panic("Missing type after \"as\"");
   return t;
@@ -118,7 +118,7 @@ Opt<Type> as_associated_definition(Cursor& c) {
 // Consumes `::` when the next two trees are both colons.
 bool next_path_sep(Cursor& c) {
   Cursor look = c;
-  if (!next_exact_punct(look, ":") || !next_exact_punct(look, ":")) return false;
+  if (!eat_punct(look, ':') || !eat_punct(look, ':')) return false;
   c = look;
   return true;
 }
@@ -157,14 +157,14 @@ Type generic_arguments(Cursor& c, std::string name, Opt<Opt<Lifetime>> prefix) {
   Opt<Type> first = next_type(c);
   if (!first) panic("Expecting at least one generic argument");
   args.push_back(std::move(*first));
-  while (next_exact_punct(c, ",")) {
+  while (eat_punct(c, ',')) {
     Opt<Type> next = next_type(c);
     if (!next) panic("Expecting generic argument after comma");
     args.push_back(std::move(*next));
   }
   Opt<Type> as_other = as_other_type(c);
   Opt<Type> binding = as_associated_definition(c);
-  if (!next_exact_punct(c, ">")) panic("Expecting closing generic bracket");
+  if (!eat_punct(c, '>')) panic("Expecting closing generic bracket");
 
   Type t;
   if (binding) {
@@ -192,9 +192,9 @@ TypeBudgetScope::~TypeBudgetScope() { --type_parse::budget_scopes; }
 
 Opt<Type> next_type(Cursor& c) {
   type_parse::DepthGuard guard;
-  if (next_exact_punct(c, ",")) return none;
-  if (next_exact_punct(c, "!")) return type_parse::of_category(Category::Kind::Never);
-  if (next_exact_punct(c, "'")) {
+  if (eat_punct(c, ',')) return none;
+  if (eat_punct(c, '!')) return type_parse::of_category(Category::Kind::Never);
+  if (eat_punct(c, '\'')) {
     Opt<std::string> name = next_ident(c);
     if (!name) panic("Need lifetime name");
     Type t = type_parse::of_category(Category::Kind::Lifetime);
@@ -203,7 +203,7 @@ Opt<Type> next_type(Cursor& c) {
   }
 
   Opt<Opt<Lifetime>> prefix;
-  if (next_exact_punct(c, "&")) prefix.emplace(next_lifetime(c));
+  if (eat_punct(c, '&')) prefix.emplace(next_lifetime(c));
 
   if (const TokenTree* t = c.peek(); t != nullptr && t->is_group()) {
     switch (t->delimiter) {
@@ -250,7 +250,7 @@ Opt<Type> next_type(Cursor& c) {
     name += *segment;
   }
 
-  if (next_exact_punct(c, "<")) {
+  if (eat_punct(c, '<')) {
     if (name.empty()) return type_parse::qualified_path(c, std::move(prefix));
     return type_parse::generic_arguments(c, std::move(name), std::move(prefix));
   }

@@ -31,8 +31,8 @@ Vec<Type> fn_wraps(const Box<Type>& args, const Box<Type>& return_type) {
 // `-> R`, when both characters follow.
 Opt<Type> next_return_type(Cursor& c) {
   Cursor look = c;
-  bool dash = next_exact_punct(look, "-").has_value();
-  bool gt = next_exact_punct(look, ">").has_value();
+  bool dash = eat_punct(look, '-');
+  bool gt = eat_punct(look, '>');
   if (!dash || !gt) return none;
   c = look;
   Opt<Type> t = next_type(c);
@@ -91,7 +91,7 @@ Type next_array(Cursor& inner) {
   Opt<Type> element = next_type(inner);
   if (!element) panic("Must be type after array declaration");
   Type t = type_parse::of_category(Category::Kind::Array);
-  if (next_exact_punct(inner, ";")) {
+  if (eat_punct(inner, ';')) {
     const TokenTree* len = inner.peek();
     if (len == nullptr) panic_unwrap_none();
     std::uint64_t value = 0;
@@ -125,7 +125,7 @@ Type next_tuple(Cursor& inner) {
     Opt<Type> t = next_type(inner);
     if (!t) break;
     contents.push_back(std::move(*t));
-    if (!next_exact_punct(inner, ",")) break;
+    if (!eat_punct(inner, ',')) break;
   }
   Type out = type_parse::of_category(Category::Kind::Tuple);
   type_parse::charge_copy(contents);
@@ -170,7 +170,7 @@ Opt<Type> next_object(Cursor& c) {
   Opt<Type> first = next_type(c);
   if (!first) panic("impl must be followed by trait");
   bounds.emplace_back(std::move(*first));
-  while (next_exact_punct(c, "+")) {
+  while (eat_punct(c, '+')) {
     Opt<Type> next = next_type(c);
     if (!next) panic("impl must be followed by trait");
     bounds.emplace_back(std::move(*next));
