@@ -123,36 +123,38 @@ bool next_path_sep(Cursor& c) {
   return true;
 }
 
-// `<T as Tr>::N`, after the `<`.
-Type qualified_path(Cursor& c, Opt<Opt<Lifetime>> prefix) {
+// `<T as Tr>::N`, after the `<`, into `t`.
+void qualified_path(Cursor& c, Type& t) {
   Opt<Type> base = next_type(c);
   if (!base) panic("Need a base type before 'as'");
   if (base->ident.kind != Category::Kind::Named) panic("need a named type here");
   Opt<std::string> close = next_exact_punct(c, ">");
-  if (!close) assert_eq_failed(debug_opt(std::string(">")), debug_opt(close));
+  if (!close) assert_eq_failed("Some(\">\")", debug_opt(close));
   Opt<std::string> first = next_exact_punct(c, ":");
   Opt<std::string> second = next_exact_punct(c, ":");
   if (!first || !second) {
-    assert_eq_failed("(Some(\":\"), Some(\":\"))",
-                     "(" + debug_opt(first) + ", " + debug_opt(second) + ")");
+    std::string found = "(";
+    found += debug_opt(first);
+    found += ", ";
+    found += debug_opt(second);
+    found += ')';
+    assert_eq_failed("(Some(\":\"), Some(\":\"))", found);
   }
   Opt<Type> associated = next_type(c);
   if (!associated) panic("Must be an associated type name after the trait");
   if (!base->as_other) panic("Must be an as_other for an associated type");
 
-  Type t = of_category(Category::Kind::Associated);
+  t.ident.kind = Category::Kind::Associated;
   charge_copy(*base->as_other);
   t.ident.as_trait = *base->as_other;
   if (base->wraps) charge_copy(*base->wraps);
   t.wraps = base->wraps;
   t.ident.associated = std::move(*associated);
   t.ident.base = std::move(*base);
-  t.ref_type = std::move(prefix);
-  return t;
 }
 
-// `C<A, B>` or `C<A, Item = B>`, after the `<`.
-Type generic_arguments(Cursor& c, std::string name, Opt<Opt<Lifetime>> prefix) {
+// `C<A, B>` or `C<A, Item = B>`, after the `<`, into `t`.
+void generic_arguments(Cursor& c, std::string& name, Type& t) {
   Vec<Type> args;
   Opt<Type> first = next_type(c);
   if (!first) panic("Expecting at least one generic argument");
@@ -166,19 +168,82 @@ Type generic_arguments(Cursor& c, std::string name, Opt<Opt<Lifetime>> prefix) {
   Opt<Type> binding = as_associated_definition(c);
   if (!eat_punct(c, '>')) panic("Expecting closing generic bracket");
 
-  Type t;
+  t.ident.path = std::move(name);
   if (binding) {
     t.ident.kind = Category::Kind::AssociatedBound;
-    t.ident.path = std::move(name);
     t.ident.is = std::move(*binding);
   } else {
     t.ident.kind = Category::Kind::Named;
-    t.ident.path = std::move(name);
   }
   t.wraps = std::move(args);
-  t.ref_type = std::move(prefix);
   if (as_other) t.as_other = std::move(*as_other);
-  return t;
+}
+
+// The type after any `&` or `&'a` in front of it, into `out` (a fresh Type).
+// Filling one value in place, rather than returning a type from each form,
+// spares the moves and cleanups of a temporary per form.
+void unprefixed_type(Cursor& c, Type& out) {
+  if (const TokenTree* t = c.peek(); t != nullptr && t->is_group()) {
+    switch (t->delimiter) {
+      case Delimiter::Parenthesis: {
+        Cursor inner(t->stream);
+        c.advance();
+        out = next_tuple(inner);
+        return;
+      }
+      case Delimiter::Bracket: {
+        Cursor inner(t->stream);
+        c.advance();
+        out = next_array(inner);
+        return;
+      }
+      case Delimiter::Brace: {
+        Struct block = next_struct(c);
+        out.ident.kind = Category::Kind::AnonymousStruct;
+        Vec<Type> wraps;
+        for (const Field& f : block.fields) {
+          charge_copy(f.ty);
+          wraps.push_back(f.ty);
+        }
+        out.wraps = std::move(wraps);
+        out.ident.struct_contents = std::move(block);
+        return;
+      }
+      case Delimiter::None:
+        not_implemented("Unexpected token: " + debug_current_token(Cursor(t->stream)));
+    }
+  }
+
+  if (Opt<Type> object = next_object(c)) {
+    out = std::move(*object);
+    return;
+  }
+  if (Opt<Type> fn = next_function_like(c)) {
+    out = std::move(*fn);
+    return;
+  }
+
+  std::string name = next_ident(c).value_or("");
+  while (next_path_sep(c)) {
+    Opt<std::string> segment = next_ident(c);
+    if (!segment) panic("Expecting next path part after ::");
+    name += "::";
+    name += *segment;
+  }
+
+  if (eat_punct(c, '<')) {
+    if (name.empty()) {
+      qualified_path(c, out);
+    } else {
+      generic_arguments(c, name, out);
+    }
+    return;
+  }
+
+  Opt<Type> as_other = as_other_type(c);
+  out.ident.kind = name.empty() ? Category::Kind::None : Category::Kind::Named;
+  out.ident.path = std::move(name);
+  if (as_other) out.as_other = std::move(*as_other);
 }
 
 // A function type keeps the return type's arguments, then the argument's.
@@ -204,62 +269,9 @@ Opt<Type> next_type(Cursor& c) {
 
   Opt<Opt<Lifetime>> prefix;
   if (eat_punct(c, '&')) prefix.emplace(next_lifetime(c));
-
-  if (const TokenTree* t = c.peek(); t != nullptr && t->is_group()) {
-    switch (t->delimiter) {
-      case Delimiter::Parenthesis: {
-        Cursor inner(t->stream);
-        c.advance();
-        return Type::set_ref_type(next_tuple(inner), std::move(prefix));
-      }
-      case Delimiter::Bracket: {
-        Cursor inner(t->stream);
-        c.advance();
-        return Type::set_ref_type(next_array(inner), std::move(prefix));
-      }
-      case Delimiter::Brace: {
-        Struct block = next_struct(c);
-        Type out = type_parse::of_category(Category::Kind::AnonymousStruct);
-        Vec<Type> wraps;
-        for (const Field& f : block.fields) {
-          type_parse::charge_copy(f.ty);
-          wraps.push_back(f.ty);
-        }
-        out.wraps = std::move(wraps);
-        out.ident.struct_contents = std::move(block);
-        out.ref_type = std::move(prefix);
-        return out;
-      }
-      case Delimiter::None:
-        not_implemented("Unexpected token: " + debug_current_token(Cursor(t->stream)));
-    }
-  }
-
-  if (Opt<Type> object = next_object(c)) {
-    return Type::set_ref_type(std::move(*object), std::move(prefix));
-  }
-  if (Opt<Type> fn = next_function_like(c)) {
-    return Type::set_ref_type(std::move(*fn), std::move(prefix));
-  }
-
-  std::string name = next_ident(c).value_or("");
-  while (type_parse::next_path_sep(c)) {
-    Opt<std::string> segment = next_ident(c);
-    if (!segment) panic("Expecting next path part after ::");
-    name += "::";
-    name += *segment;
-  }
-
-  if (eat_punct(c, '<')) {
-    if (name.empty()) return type_parse::qualified_path(c, std::move(prefix));
-    return type_parse::generic_arguments(c, std::move(name), std::move(prefix));
-  }
-
-  Opt<Type> as_other = type_parse::as_other_type(c);
-  Type out = type_parse::of_category(name.empty() ? Category::Kind::None : Category::Kind::Named);
-  out.ident.path = std::move(name);
-  out.ref_type = std::move(prefix);
-  if (as_other) out.as_other = std::move(*as_other);
+  Opt<Type> out = Type();
+  type_parse::unprefixed_type(c, *out);
+  out->ref_type = std::move(prefix);
   return out;
 }
 
