@@ -58,7 +58,8 @@ TokenStream expand(Derive derive, const TokenStream& input) {
   // Unsigned: a number below SerBin wraps past the table's end as well.
   std::uint32_t index = n - static_cast<std::uint32_t>(Derive::SerBin);
   if (index >= sizeof kGenerators / sizeof kGenerators[0]) {
-    panic("unknown derive " + std::to_string(n));
+    // As a size_t: the core then instantiates std::to_string for fewer types.
+    panic("unknown derive " + std::to_string(static_cast<std::size_t>(n)));
   }
   return dispatch(input, kGenerators[index]);
 }

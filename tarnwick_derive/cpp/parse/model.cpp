@@ -106,7 +106,14 @@ void put(std::string& o, const FnType& v) {
 void put(std::string& o, const ConstValType& v) {
   if (v.kind == ConstValType::Kind::Value) {
     o += "Value(";
-    o += std::to_string(v.value);
+    // The magnitude unsigned, so std::to_string is instantiated for one
+    // type less; i64::MIN has no positive counterpart, its magnitude does.
+    auto magnitude = static_cast<std::uint64_t>(v.value);
+    if (v.value < 0) {
+      o += '-';
+      magnitude = ~magnitude + 1;
+    }
+    o += std::to_string(magnitude);
   } else {
     o += "Named(";
     put_box(o, v.named);

@@ -33,7 +33,9 @@ struct DepthGuard {
   DepthGuard() {
     if (++type_depth > kMaxTypeDepth) {
       --type_depth;
-      panic("type nested too deeply: more than " + std::to_string(kMaxTypeDepth) + " levels");
+      // As a size_t: the core then instantiates std::to_string for fewer types.
+      panic("type nested too deeply: more than " +
+            std::to_string(static_cast<std::size_t>(kMaxTypeDepth)) + " levels");
     }
     if (type_depth == 1 && budget_scopes == 0) copied_nodes = 0;
   }
