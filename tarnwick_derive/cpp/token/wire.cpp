@@ -19,13 +19,22 @@ constexpr std::size_t kMaxWireDepth = 256;
 // A punctuation tree holds an operator character or the quote of a lifetime.
 bool is_punct_char(std::uint8_t c) { return c == '\'' || is_operator_char(static_cast<char>(c)); }
 
-[[noreturn]] void corrupt(const std::string& what, std::size_t at) {
-  panic("corrupt token stream: " + what + " at byte " + std::to_string(at));
+// "corrupt token stream: " + what + more + " at byte " + at. The parts come
+// as plain characters, so that no call site builds a string of its own.
+[[noreturn]] void corrupt(const char* what, std::size_t at, const char* more = "") {
+  std::string message = "corrupt token stream: ";
+  message += what;
+  message += more;
+  message += " at byte ";
+  message += std::to_string(at);
+  panic(message);
 }
 
-std::string hex_byte(std::uint8_t b) {
+// `what` followed by the byte `b` as 0x.. in lower-case hex.
+[[noreturn]] void corrupt_byte(const char* what, std::uint8_t b, std::size_t at) {
   static const char hex[] = "0123456789abcdef";
-  return std::string("0x") + hex[b >> 4] + hex[b & 0xF];
+  const char text[] = {'0', 'x', hex[b >> 4], hex[b & 0xF], '\0'};
+  corrupt(what, at, text);
 }
 
 struct Frame {
@@ -42,7 +51,7 @@ TokenStream decode_stream(const std::uint8_t* data, std::size_t len) {
   stack.push_back(Frame{Delimiter::None, {}});
   std::size_t i = 0;
   auto need = [&](std::size_t n, const char* what) {
-    if (len - i < n) corrupt(std::string("truncated ") + what, i);
+    if (len - i < n) corrupt("truncated ", i, what);
   };
   auto read_text = [&](const char* what) {
     need(4, what);
@@ -52,7 +61,7 @@ TokenStream decode_stream(const std::uint8_t* data, std::size_t len) {
                       static_cast<std::uint32_t>(data[i + 3]) << 24;
     i += 4;
     need(n, what);
-    if (n == 0) corrupt(std::string("empty ") + what, i);
+    if (n == 0) corrupt("empty ", i, what);
     std::string text(reinterpret_cast<const char*>(data + i), n);
     i += n;
     return text;
@@ -68,8 +77,8 @@ TokenStream decode_stream(const std::uint8_t* data, std::size_t len) {
         need(2, "punctuation");
         std::uint8_t ch = data[i];
         std::uint8_t sp = data[i + 1];
-        if (!is_punct_char(ch)) corrupt("invalid punctuation character " + hex_byte(ch), i);
-        if (sp != 'J' && sp != 'A') corrupt("invalid spacing " + hex_byte(sp), i + 1);
+        if (!is_punct_char(ch)) corrupt_byte("invalid punctuation character ", ch, i);
+        if (sp != 'J' && sp != 'A') corrupt_byte("invalid spacing ", sp, i + 1);
         out.push_back(
             TokenTree::punct(static_cast<char>(ch), sp == 'J' ? Spacing::Joint : Spacing::Alone));
         i += 2;
@@ -83,10 +92,11 @@ TokenStream decode_stream(const std::uint8_t* data, std::size_t len) {
           case '[': d = Delimiter::Bracket; break;
           case '{': d = Delimiter::Brace; break;
           case ' ': d = Delimiter::None; break;
-          default: corrupt("invalid delimiter " + hex_byte(data[i]), i);
+          default: corrupt_byte("invalid delimiter ", data[i], i);
         }
         if (stack.size() > kMaxWireDepth) {
-          corrupt("groups nested deeper than " + std::to_string(kMaxWireDepth) + " levels", at);
+          corrupt("groups nested deeper than ", at,
+                  (std::to_string(kMaxWireDepth) + " levels").c_str());
         }
         ++i;
         stack.push_back(Frame{d, {}});
@@ -100,7 +110,7 @@ TokenStream decode_stream(const std::uint8_t* data, std::size_t len) {
             TokenTree::group(done.delimiter, TokenStream(std::move(done.trees))));
         break;
       }
-      default: corrupt("unknown tag " + hex_byte(tag), at);
+      default: corrupt_byte("unknown tag ", tag, at);
     }
   }
   if (stack.size() != 1) corrupt("unterminated group", len);
