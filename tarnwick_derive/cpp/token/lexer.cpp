@@ -29,6 +29,13 @@ struct Fail {
 // Most messages are literals: taking them as they are spares every call
 // site a temporary string and its cleanup.
 [[noreturn]] void fail(const char* message) { throw Fail{message}; }
+// `before`, the source text `what`, then `after`.
+[[noreturn]] void fail(const char* before, std::string_view what, const char* after) {
+  std::string message = before;
+  message.append(what.data(), what.size());
+  message += after;
+  throw Fail{std::move(message)};
+}
 
 bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
 int hex_value(char c) { return c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10; }
@@ -182,14 +189,14 @@ class Lexer {
       i_ += len;
       return;
     }
-    fail("unknown start of token: " + std::string(s_.substr(i_, len)));
+    fail("unknown start of token: ", s_.substr(i_, len), "");
   }
 
   // --- delimiters ---
 
   void open(Delimiter d, char close) {
     if (stack_.size() > kMaxLexDepth) {
-      fail("delimiters nested deeper than " + std::to_string(kMaxLexDepth) + " levels");
+      fail("delimiters nested deeper than ", std::to_string(kMaxLexDepth), " levels");
     }
     ++i_;
     stack_.push_back(Frame{d, close, {}});
@@ -223,7 +230,10 @@ class Lexer {
     Vec<TokenTree> attr;
     attr.push_back(TokenTree::ident("doc"));
     attr.push_back(TokenTree::punct('=', Spacing::Alone));
-    attr.push_back(TokenTree::literal("\"" + escape_debug(content, true, true) + "\""));
+    std::string literal = "\"";
+    literal += escape_debug(content, true, true);
+    literal += '"';
+    attr.push_back(TokenTree::literal(std::move(literal)));
     out().push_back(TokenTree::punct('#', Spacing::Alone));
     if (inner) out().push_back(TokenTree::punct('!', Spacing::Alone));
     out().push_back(TokenTree::group(Delimiter::Bracket, TokenStream(std::move(attr))));
@@ -273,7 +283,7 @@ class Lexer {
     i_ = skip_ident(i_);
     char n = first();
     if (n == '#' || n == '"' || n == '\'') {
-      fail("prefix `" + std::string(s_.substr(start, i_ - start)) + "` is unknown");
+      fail("prefix `", s_.substr(start, i_ - start), "` is unknown");
     }
     out().push_back(TokenTree::ident(std::string(s_.substr(start, i_ - start))));
   }
@@ -286,7 +296,7 @@ class Lexer {
     std::size_t start = i_;
     i_ = skip_ident(i_ + 2);
     std::string_view name = s_.substr(start + 2, i_ - start - 2);
-    if (raw_forbidden(name)) fail("`" + std::string(name) + "` cannot be a raw identifier");
+    if (raw_forbidden(name)) fail("`", name, "` cannot be a raw identifier");
     out().push_back(TokenTree::ident(std::string(s_.substr(start, i_ - start))));
   }
 
@@ -311,9 +321,10 @@ class Lexer {
     }
     std::string name(s_.substr(name_start, i_ - name_start));
     if (is_ascii_digit(name[0])) fail("lifetimes cannot start with a number");
-    if (first() == '#') fail("prefix `'" + name + "` is unknown");
-    if (name.size() > 2 && name[0] == 'r' && name[1] == '#' && raw_forbidden(name.substr(2))) {
-      fail("`" + name.substr(2) + "` cannot be a raw lifetime");
+    if (first() == '#') fail("prefix `'", name, "` is unknown");
+    if (name.size() > 2 && name[0] == 'r' && name[1] == '#' &&
+        raw_forbidden(std::string_view(name).substr(2))) {
+      fail("`", std::string_view(name).substr(2), "` cannot be a raw lifetime");
     }
     out().push_back(TokenTree::punct('\'', Spacing::Joint));
     out().push_back(TokenTree::ident(std::move(name)));
@@ -553,7 +564,10 @@ class Lexer {
 }  // namespace lexing
 
 std::string lex_error_debug(const LexError& error) {
-  return "LexError { message: \"" + escape_debug(error.message, false, true) + "\" }";
+  std::string out = "LexError { message: \"";
+  out += escape_debug(error.message, false, true);
+  out += "\" }";
+  return out;
 }
 
 LexResult lex(std::string_view text) {
