@@ -77,6 +77,22 @@ TEST(Cursor, ExactPunct) {
   EXPECT_TRUE(next_eof(c));
 }
 
+// The parsers test most punctuation with eat_punct; it must take exactly what
+// next_exact_punct takes: only a punctuation tree of that character.
+TEST(Cursor, EatPunctAgreesWithExactPunct) {
+  const char* texts[] = {"; x", ", y", "x", "'a", "(,)", "\",\"", "1", ""};
+  const char chars[] = {',', ';', '\'', '(', 'x'};
+  for (const char* text : texts) {
+    for (char ch : chars) {
+      Cursor eaten = cursor(text);
+      Cursor exact = cursor(text);
+      bool took = eat_punct(eaten, ch);
+      EXPECT_EQ(took, next_exact_punct(exact, std::string(1, ch)).has_value()) << text << ch;
+      EXPECT_EQ(rest(eaten), rest(exact)) << text << ch;
+    }
+  }
+}
+
 TEST(Cursor, GroupsOfEveryDelimiter) {
   TokenStream s({TokenTree::group(Delimiter::Parenthesis, test::lex_ok("a")),
                  TokenTree::group(Delimiter::Bracket, TokenStream()),
