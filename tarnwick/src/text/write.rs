@@ -98,9 +98,9 @@ fn eight_digit_values(x: u32) -> u64 {
     // Two 4-digit halves in 32-bit lanes, the leading one in the low lane.
     let v = (x / 10_000) | ((x % 10_000) << 32);
     // Each into two 2-digit values in 16-bit lanes (floor(y * 10486 / 2^20)
-    // is y / 100 for y below 10^4) ...
-    // The remainder moves up a lane as the quotient takes the low one:
-    // (v - q * 100) << 16 | q, as one product and a sum.
+    // is y / 100 for y below 10^4); the remainder moves up a lane as the
+    // quotient takes the low one, (v - q * 100) << 16 | q as one product
+    // and a sum ...
     let hundreds = ((v * 10_486) >> 20) & 0x0000_007f_0000_007f;
     let v = (v << 16).wrapping_add(hundreds.wrapping_mul(1u64.wrapping_sub(100 << 16)));
     // ... and each of those into two digits in bytes (y * 103 / 2^10 is
