@@ -4,7 +4,7 @@
 use core::fmt;
 use core::str::Chars;
 
-use crate::text::escape::json_run;
+use crate::text::escape::{json_run, json_stops};
 use crate::text::read::{to_float, ReadFloat};
 
 /// How many objects and arrays may be open at once. Deeper input is an error,
@@ -269,19 +269,6 @@ fn digits_from(b: &[u8], mut p: usize, mant: &mut u64) -> usize {
     p
 }
 
-/// The high bit of every byte of `x` that ends a plain run in a JSON
-/// string (`"`, `\` or a control byte), and maybe of bytes above one (a
-/// borrow runs upwards only from such a byte): the lowest flag is exact.
-#[inline(always)]
-fn string_stops(x: u64) -> u64 {
-    const ONES: u64 = 0x0101_0101_0101_0101;
-    let quote = (x ^ (ONES * u64::from(b'"'))).wrapping_sub(ONES);
-    let backslash = (x ^ (ONES * u64::from(b'\\'))).wrapping_sub(ONES);
-    let control = x.wrapping_sub(ONES * 0x20);
-    // A byte with its high bit set is none of these.
-    (quote | backslash | control) & !x & 0x8080_8080_8080_8080
-}
-
 /// The length of the run at `p` of `b` that a JSON string holds as it is,
 /// sixteen bytes at a time.
 #[inline(always)]
@@ -291,8 +278,8 @@ fn string_run(b: &[u8], p: usize) -> usize {
         let mut w = [0u8; 16];
         w.copy_from_slice(chunk);
         let x = u128::from_le_bytes(w);
-        let lo = string_stops(x as u64);
-        let hi = string_stops((x >> 64) as u64);
+        let lo = json_stops(x as u64);
+        let hi = json_stops((x >> 64) as u64);
         if lo | hi != 0 {
             let at = if lo != 0 {
                 lo.trailing_zeros() / 8

@@ -48,15 +48,24 @@ fn run(b: &[u8], mask: impl Fn(u64) -> u64, stop: impl Fn(u8) -> bool) -> usize 
     p
 }
 
+/// The high bit of every byte of `x` that ends a plain run in a JSON
+/// string (`"`, `\` or a control byte), and maybe of bytes above one (a
+/// borrow runs upwards only from such a byte): the lowest flag is exact.
+/// As [`bytes_eq`] and [`bytes_below`] joined, with the one `& !x & HIGH`
+/// they share (every stop byte is below 0x80).
+#[inline(always)]
+pub(crate) fn json_stops(x: u64) -> u64 {
+    let quote = (x ^ (ONES * u64::from(b'"'))).wrapping_sub(ONES);
+    let backslash = (x ^ (ONES * u64::from(b'\\'))).wrapping_sub(ONES);
+    let control = x.wrapping_sub(ONES * 0x20);
+    (quote | backslash | control) & !x & HIGH
+}
+
 /// The run at the start of `b` that a JSON string holds as it is: no `"`,
 /// no `\` and no control byte. Both the reader and the writer stop there.
 #[inline]
 pub(crate) fn json_run(b: &[u8]) -> usize {
-    run(
-        b,
-        |x| bytes_eq(x, b'"') | bytes_eq(x, b'\\') | bytes_below(x, 0x20),
-        |c| c == b'"' || c == b'\\' || c < 0x20,
-    )
+    run(b, json_stops, |c| c == b'"' || c == b'\\' || c < 0x20)
 }
 
 /// The run at the start of `b` up to the next `"` or `\` (RON strings may
