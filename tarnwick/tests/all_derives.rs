@@ -628,3 +628,43 @@ fn attributes_on_tuple_variant_elements_are_passed_over() {
     assert_eq!(v.serialize_json(), r#"{"Pair":[7,"x"]}"#);
     round_trip(&v);
 }
+
+/// A generic container written through a proxy keeps its generics in every
+/// impl: the proxy converts from and to any `Tagged<T>`.
+#[derive(SerBin, DeBin, SerJson, DeJson, SerRon, DeRon, Debug, PartialEq)]
+#[twk(proxy = "TaggedWire")]
+struct Tagged<T: Default + PartialEq> {
+    id: u32,
+    marker: T,
+}
+
+#[derive(SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+struct TaggedWire(u32);
+
+impl<T: Default + PartialEq> From<&Tagged<T>> for TaggedWire {
+    fn from(t: &Tagged<T>) -> Self {
+        TaggedWire(t.id)
+    }
+}
+
+impl<T: Default + PartialEq> From<&TaggedWire> for Tagged<T> {
+    fn from(w: &TaggedWire) -> Self {
+        Tagged {
+            id: w.0,
+            marker: T::default(),
+        }
+    }
+}
+
+#[test]
+fn container_proxy_on_a_generic_type() {
+    let t: Tagged<u8> = Tagged { id: 7, marker: 0 };
+    assert_eq!(t.serialize_json(), "[7]");
+    assert_eq!(t.serialize_ron(), "(7)");
+    round_trip(&t);
+    let s: Tagged<String> = Tagged {
+        id: 9,
+        marker: String::new(),
+    };
+    round_trip(&s);
+}

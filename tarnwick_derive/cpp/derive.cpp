@@ -10,50 +10,21 @@
 #include "json/json.h"
 #include "parse/item.h"
 #include "ron/ron.h"
-#include "shared/attrs.h"
 #include "token/lexer.h"
 #include "token/panic.h"
 #include "token/wire.h"
 
 namespace twk {
-namespace {
+namespace derive_dispatch {
 
-// One format's four generators.
-struct Generators {
-  TokenStream (*proxy)(const std::string&, const std::string&);
-  TokenStream (*named)(const Struct&);
-  TokenStream (*unnamed)(const Struct&);
-  TokenStream (*enumeration)(const Enum&);
-};
+using Generator = void (*)(std::string&, const View&);
 
-TokenStream dispatch(const TokenStream& input, const Generators& g) {
-  Data data = parse_data(input);
-  if (Opt<std::string> proxy = attrs_proxy(data.attributes())) {
-    return g.proxy(*proxy, data.name());
-  }
-  if (data.kind == Data::Kind::Struct) {
-    return data.struct_.named ? g.named(data.struct_) : g.unnamed(data.struct_);
-  }
-  return g.enumeration(data.enum_);
-}
+// In the order of `Derive` from SerBin on.
+const Generator kGenerators[] = {gen_ser_bin, gen_de_bin,   gen_ser_ron,
+                                 gen_de_ron,  gen_ser_json, gen_de_json};
 
-// Each format's generators, in the order of `Derive` from SerBin on.
-const Generators kGenerators[] = {
-    {derive_ser_bin_proxy, derive_ser_bin_struct, derive_ser_bin_struct_unnamed,
-     derive_ser_bin_enum},
-    {derive_de_bin_proxy, derive_de_bin_struct, derive_de_bin_struct_unnamed, derive_de_bin_enum},
-    {derive_ser_ron_proxy, derive_ser_ron_struct, derive_ser_ron_struct_unnamed,
-     derive_ser_ron_enum},
-    {derive_de_ron_proxy, derive_de_ron_struct, derive_de_ron_struct_unnamed, derive_de_ron_enum},
-    {derive_ser_json_proxy, derive_ser_json_struct, derive_ser_json_struct_unnamed,
-     derive_ser_json_enum},
-    {derive_de_json_proxy, derive_de_json_struct, derive_de_json_struct_unnamed,
-     derive_de_json_enum},
-};
-
-}  // namespace
-
-TokenStream expand(Derive derive, const TokenStream& input) {
+// The generator of `derive`, or a panic for a number the face never sends.
+Generator generator_of(Derive derive) {
   auto n = static_cast<std::uint32_t>(derive);
   // Unsigned: a number below SerBin wraps past the table's end as well.
   std::uint32_t index = n - static_cast<std::uint32_t>(Derive::SerBin);
@@ -61,15 +32,23 @@ TokenStream expand(Derive derive, const TokenStream& input) {
     // As a size_t: the core then instantiates std::to_string for fewer types.
     panic("unknown derive " + std::to_string(static_cast<std::size_t>(n)));
   }
-  return dispatch(input, kGenerators[index]);
+  return kGenerators[index];
 }
 
-TokenStream derive_ser_bin(const TokenStream& input) { return expand(Derive::SerBin, input); }
-TokenStream derive_de_bin(const TokenStream& input) { return expand(Derive::DeBin, input); }
-TokenStream derive_ser_ron(const TokenStream& input) { return expand(Derive::SerRon, input); }
-TokenStream derive_de_ron(const TokenStream& input) { return expand(Derive::DeRon, input); }
-TokenStream derive_ser_json(const TokenStream& input) { return expand(Derive::SerJson, input); }
-TokenStream derive_de_json(const TokenStream& input) { return expand(Derive::DeJson, input); }
+}  // namespace derive_dispatch
+
+std::string generate(Derive derive, const Data& data) {
+  derive_dispatch::Generator generator = derive_dispatch::generator_of(derive);
+  std::string text;
+  generator(text, build_view(data, derive));
+  return text;
+}
+
+TokenStream expand(Derive derive, const TokenStream& input) {
+  // An unknown derive is refused before its input is read.
+  derive_dispatch::generator_of(derive);
+  return lex_generated(generate(derive, parse_data(input)));
+}
 
 }  // namespace twk
 

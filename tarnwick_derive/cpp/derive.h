@@ -1,23 +1,20 @@
-// The six derive entry points and the C boundary the Rust face calls.
+// The derive entry point and the C boundary the Rust face calls.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
+#include "shared/view.h"
 #include "token/token.h"
 
 namespace twk {
 
-// In the order the Rust face registers them.
-enum class Derive : std::uint32_t { SerBin = 1, DeBin, SerRon, DeRon, SerJson, DeJson };
+// The generated source text of `derive` over `data`, not yet lexed.
+std::string generate(Derive derive, const Data& data);
 
-TokenStream derive_ser_bin(const TokenStream& input);
-TokenStream derive_de_bin(const TokenStream& input);
-TokenStream derive_ser_ron(const TokenStream& input);
-TokenStream derive_de_ron(const TokenStream& input);
-TokenStream derive_ser_json(const TokenStream& input);
-TokenStream derive_de_json(const TokenStream& input);
-
+// Parses the declaration, generates the impl and lexes it: the one place
+// generated text is lexed.
 TokenStream expand(Derive derive, const TokenStream& input);
 
 }  // namespace twk

@@ -1,21 +1,14 @@
-// SerBin and DeBin generators.
+// SerBin and DeBin generators: the impl for one resolved declaration,
+// appended to `out` as source text.
 #pragma once
 
 #include <string>
 
-#include "parse/model.h"
-#include "token/token.h"
+#include "shared/view.h"
 
 namespace twk {
 
-TokenStream derive_ser_bin_proxy(const std::string& proxy, const std::string& name);
-TokenStream derive_ser_bin_struct(const Struct& s);
-TokenStream derive_ser_bin_struct_unnamed(const Struct& s);
-TokenStream derive_ser_bin_enum(const Enum& e);
-
-TokenStream derive_de_bin_proxy(const std::string& proxy, const std::string& name);
-TokenStream derive_de_bin_struct(const Struct& s);
-TokenStream derive_de_bin_struct_unnamed(const Struct& s);
-TokenStream derive_de_bin_enum(const Enum& e);
+void gen_ser_bin(std::string& out, const View& v);
+void gen_de_bin(std::string& out, const View& v);
 
 }  // namespace twk

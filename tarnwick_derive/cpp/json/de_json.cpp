@@ -3,187 +3,141 @@
 #include <string>
 
 #include "json/json.h"
-#include "json/json_parts.h"
-#include "shared/attrs.h"
-#include "shared/bounds.h"
-#include "shared/fields.h"
-#include "shared/impl_header.h"
-#include "shared/shape.h"
-#include "token/lexer.h"
-#include "token/panic.h"
+#include "shared/emit.h"
 
 namespace twk {
+namespace de_json_gen {
 
-TokenStream derive_de_json_named(const std::string& name, bool container_default,
-                                 const Vec<Field>& fields) {
-  std::string lets, arms, inits;
-  for (const Field& f : fields) {
-    const std::string& field = declared_name(f);
-    std::string local = slot_name(field);
-    Opt<std::string> dv = field_default_text(f);
-    std::string key = text_key(f);
-    bool option = is_option_type(f.ty);
-    std::string conv = "t";
-    if (Opt<std::string> proxy = attrs_proxy(f.attributes)) {
-      conv = "From::<&" + *proxy + ">::from(&t)";
-      if (option) conv = "Some(" + conv + ")";
-    }
-    std::string init;
-    if (attrs_skip(f.attributes)) {
-      init = missing_field_text(f, dv);
-    } else {
-      std::string fill = "{if let Some(t) = " + local + " { " + conv + " } else ";
-      if (option || container_default || dv) {
-        init = fill + "{ " + missing_field_text(f, dv) + " } }";
-      } else {
-        init = fill + "{return Err(s.err_nf(\"" + unraw(field) + "\"))} }";
-      }
-      lets += "let mut " + local + " = None;";
-      arms +=
-          "\"" + key + "\" => {s.next_colon(i) ?;" + local + " = Some(DeJson::de_json(s, i) ?)},";
-    }
-    inits += field + ": " + init + ",";
-  }
-  // A key that names no field is skipped with its value, whatever fields
-  // the container has.
-  std::string skip_value = "{s.next_colon(i)?; s.whole_field(i)?; }";
-  std::string dispatch =
-      arms.empty() ? skip_value
-                   : "match AsRef::<str>::as_ref(&s.strbuf) {" + arms + "_ => " + skip_value + "}";
-  std::string text = lets + "s.curly_open(i) ?;while let Some(_) = s.next_str() {" + dispatch +
-                     "s.eat_comma_curly(i) ?}s.curly_close(i) ?;" + name + " {" + inits + "}";
-  return lex_generated(text);
-}
-
-TokenStream derive_de_json_proxy(const std::string& proxy, const std::string& name) {
-  // The proxy is read on the shared state: the state already holds the
-  // value's first token.
-  std::string text = "impl DeJson for " + name + R"( {
-            #[allow(clippy::ignored_unit_patterns)]
-            fn de_json(s: &mut tarnwick::DeJsonState, i: &mut core::str::Chars) -> core::result::Result<Self, tarnwick::DeJsonErr> {
-                let proxy: )" +
-                     proxy + R"( = DeJson::de_json(s, i)?;
-                core::result::Result::Ok(Into::into(&proxy))
-            }
-        })";
-  return lex_generated(text);
-}
+const char* const kSignature =
+    "fn de_json(s: &mut tarnwick::DeJsonState, i: &mut core::str::Chars) -> "
+    "core::result::Result<Self, tarnwick::DeJsonErr> {";
 
 // The readers that embed named fields allow `clippy::question_mark`: an
 // option field's `if let Some(t) = slot { t } else { None }` looks to it like
 // a `?`, which would not do the same in a function returning a Result.
-TokenStream derive_de_json_struct(const Struct& s) {
-  if (!s.name) panic("Cannot implement for anonymous struct");
-  const std::string& name = *s.name;
-  bool container_default = attrs_default(s.attributes) || attrs_default_with(s.attributes);
-  std::string block = print_stream(derive_de_json_named(name, container_default, s.fields));
-  ImplBounds bounds = struct_bounds_strings(s, "DeJson");
-  std::string text = impl_header("DeJson", name, bounds) + R"(
-            #[allow(clippy::ignored_unit_patterns)]
-            #[allow(clippy::question_mark)]
-            fn de_json(s: &mut tarnwick::DeJsonState, i: &mut core::str::Chars) -> core::result::Result<Self,
-            tarnwick::DeJsonErr> {
-                core::result::Result::Ok({ )" +
-                     block + R"( })
-            }
-        })";
-  return lex_generated(text);
-}
+const char* const kAllowNamed =
+    "#[allow(clippy::ignored_unit_patterns)] #[allow(clippy::question_mark)]";
 
-TokenStream derive_de_json_struct_unnamed(const Struct& s) {
-  ImplBounds bounds = struct_bounds_strings(s, "DeJson");
-  bool transparent = attrs_transparent(s.attributes);
-  std::size_t m = s.fields.size();
+void tuple_body(std::string& out, const View& v) {
+  std::size_t m = v.fields.size();
   std::string elems;
   for (std::size_t n = 0; n < m; ++n) {
     elems += "{ let r = DeJson::de_json(s, i)?;";
-    if (m != 1) elems += "  s.eat_comma_block(i)?;";
-    elems += "  r},";
+    if (m != 1) elems += "s.eat_comma_block(i)?;";
+    elems += "r},";
   }
-  std::string body;
   if (m == 0) {
     // `Self {}` builds unit structs and `struct S();` alike.
-    body = "s.curly_open(i)?;let r = Self {};s.curly_close(i)?;";
-  } else if (transparent && m == 1) {
-    body = "let r = Self(" + elems + ");";
+    out += "s.curly_open(i)?;let r = Self {};s.curly_close(i)?;";
+  } else if (v.transparent) {
+    emit(out, "let r = Self($);", {elems});
   } else {
-    body = "s.block_open(i)?;\n             let r = Self(" + elems +
-           ");\n             s.block_close(i)?;";
+    emit(out, "s.block_open(i)?; let r = Self($); s.block_close(i)?;", {elems});
   }
-  if (!s.name) panic("Cannot implement for anonymous struct");
-  std::string text = "\n        " + impl_header("DeJson", *s.name, bounds) + R"(
-            #[allow(clippy::ignored_unit_patterns)]
-            fn de_json(s: &mut tarnwick::DeJsonState, i: &mut core::str::Chars) -> core::result::Result<Self,tarnwick::DeJsonErr> {
-                )" + body +
-                     R"(
-                core::result::Result::Ok(r)
-            }
-        })";
-  return lex_generated(text);
+  out += "core::result::Result::Ok(r)";
 }
 
-TokenStream derive_de_json_enum(const Enum& e) {
-  ImplBounds bounds = enum_bounds_strings(e, "DeJson");
+void enum_body(std::string& out, const View& v) {
   std::string unit_arms, object_arms;
-  for (const Field& variant : e.variants) {
-    const std::string& v = declared_name(variant);
-    std::string key = text_key(variant);
-    switch (variant_shape(variant, true)) {
-      case VariantShape::Unit: unit_arms += "\"" + key + "\" => Self::" + v + ","; break;
+  for (const VariantView& variant : v.variants) {
+    switch (variant.shape) {
+      case VariantShape::Unit:
+        emit(unit_arms, "\"$\" => Self::$,", {variant.key, variant.name});
+        break;
       case VariantShape::Tuple: {
         std::string elems;
-        for (std::size_t n = 0; n < tuple_len(variant.ty.ident.contents); ++n) {
+        for (std::size_t n = 0; n < variant.arity; ++n) {
           elems += "{let r = DeJson::de_json(s,i)?;s.eat_comma_block(i)?;r},";
         }
-        object_arms += "\"" + key + "\" => {s.block_open(i)?;let r = Self::" + v + "(" + elems +
-                       "); s.block_close(i)?;r}";
+        emit(object_arms, "\"$\" => {s.block_open(i)?;let r = Self::$($); s.block_close(i)?;r}",
+             {variant.key, variant.name, elems});
         break;
       }
-      case VariantShape::Struct: {
-        std::string block =
-            print_stream(derive_de_json_named("Self::" + v, false, variant_struct(variant).fields));
-        object_arms += "\"" + key + "\" => { " + block + " }, ";
+      case VariantShape::Struct:
+        emit(object_arms, "\"$\" => { ", {variant.key});
+        de_json_named(object_arms, "Self::" + variant.name, variant.fields);
+        object_arms += " }, ";
         break;
-      }
     }
   }
-  std::string text = impl_header("DeJson", e.name, bounds) + R"(
-            #[allow(clippy::ignored_unit_patterns)]
-            #[allow(clippy::question_mark)]
-            fn de_json(s: &mut tarnwick::DeJsonState, i: &mut core::str::Chars) -> core::result::Result<Self, tarnwick::DeJsonErr> {
-                match s.tok {)";
+  const char* const unknown = "_ => return core::result::Result::Err(s.err_enum(&s.strbuf))";
+  out += "match s.tok {";
   if (!object_arms.empty()) {
-    text += R"(
-                    tarnwick::DeJsonTok::CurlyOpen => {
-                        s.curly_open(i)?;
-                        let _ = s.string(i)?;
-                        s.colon(i)?;
-                        let r = core::result::Result::Ok(match s.strbuf.as_ref() {
-                            )" +
-            object_arms + R"(
-                            _ => return core::result::Result::Err(s.err_enum(&s.strbuf))
-                        });
-                        s.curly_close(i)?;
-                        r
-                    },)";
+    emit(out,
+         "tarnwick::DeJsonTok::CurlyOpen => {"
+         "s.curly_open(i)?; let _ = s.string(i)?; s.colon(i)?;"
+         "let r = core::result::Result::Ok(match s.strbuf.as_ref() { $ $ });"
+         "s.curly_close(i)?; r },",
+         {object_arms, unknown});
   }
   if (!unit_arms.empty()) {
-    text += R"(
-                    tarnwick::DeJsonTok::Str => {
-                        let _ = s.string(i)?;
-                        core::result::Result::Ok(match s.strbuf.as_ref() {
-                            )" +
-            unit_arms + R"(
-                            _ => return core::result::Result::Err(s.err_enum(&s.strbuf))
-                        })
-                    },)";
+    emit(out,
+         "tarnwick::DeJsonTok::Str => { let _ = s.string(i)?;"
+         "core::result::Result::Ok(match s.strbuf.as_ref() { $ $ }) },",
+         {unit_arms, unknown});
   }
-  text += R"(
-                    _ => core::result::Result::Err(s.err_token("String or {")),
-                }
-            }
-        })";
-  return lex_generated(text);
+  out += "_ => core::result::Result::Err(s.err_token(\"String or {\")), }";
+}
+
+}  // namespace de_json_gen
+
+void de_json_named(std::string& out, const std::string& ctor, const Vec<FieldView>& fields) {
+  std::string lets, arms, inits;
+  for (const FieldView& f : fields) {
+    emit(inits, "$: ", {f.member});
+    if (f.skip) {
+      emit(inits, "$,", {*f.missing});
+      continue;
+    }
+    std::string conv = "t";
+    if (f.proxy) {
+      conv.clear();
+      emit(conv, f.option ? "Some(From::<&$>::from(&t))" : "From::<&$>::from(&t)", {*f.proxy});
+    }
+    emit(inits, "{if let Some(t) = $ { $ } else ", {f.slot, conv});
+    if (f.missing) {
+      emit(inits, "{ $ } },", {*f.missing});
+    } else {
+      emit(inits, "{return Err(s.err_nf(\"$\"))} },", {f.name});
+    }
+    emit(lets, "let mut $ = None;", {f.slot});
+    emit(arms, "\"$\" => {s.next_colon(i) ?;$ = Some(DeJson::de_json(s, i) ?)},", {f.key, f.slot});
+  }
+  // A key that names no field is skipped with its value, whatever fields
+  // the container has.
+  const char* const skip_value = "{s.next_colon(i)?; s.whole_field(i)?; }";
+  out += lets;
+  out += "s.curly_open(i) ?;while let Some(_) = s.next_str() {";
+  if (arms.empty()) {
+    out += skip_value;
+  } else {
+    emit(out, "match AsRef::<str>::as_ref(&s.strbuf) {$_ => $}", {arms, skip_value});
+  }
+  emit(out, "s.eat_comma_curly(i) ?}s.curly_close(i) ?;$ {$}", {ctor, inits});
+}
+
+void gen_de_json(std::string& out, const View& v) {
+  impl_open(out, v);
+  if (v.proxy) {
+    // The proxy is read on the shared state: the state already holds the
+    // value's first token.
+    emit(out,
+         "#[allow(clippy::ignored_unit_patterns)] $"
+         "let proxy: $ = DeJson::de_json(s, i)?; core::result::Result::Ok(Into::into(&proxy))",
+         {de_json_gen::kSignature, *v.proxy});
+  } else if (v.kind == Data::Kind::Struct && v.named) {
+    emit(out, "$ $ core::result::Result::Ok({ ",
+         {de_json_gen::kAllowNamed, de_json_gen::kSignature});
+    de_json_named(out, v.name, v.fields);
+    out += " })";
+  } else if (v.kind == Data::Kind::Struct) {
+    emit(out, "#[allow(clippy::ignored_unit_patterns)] $", {de_json_gen::kSignature});
+    de_json_gen::tuple_body(out, v);
+  } else {
+    emit(out, "$ $", {de_json_gen::kAllowNamed, de_json_gen::kSignature});
+    de_json_gen::enum_body(out, v);
+  }
+  out += "}}";
 }
 
 }  // namespace twk

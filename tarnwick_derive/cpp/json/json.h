@@ -1,21 +1,25 @@
-// SerJson and DeJson generators.
+// SerJson and DeJson generators: the impl for one resolved declaration,
+// appended to `out` as source text.
 #pragma once
 
 #include <string>
 
-#include "parse/model.h"
-#include "token/token.h"
+#include "shared/view.h"
+#include "token/containers.h"
 
 namespace twk {
 
-TokenStream derive_ser_json_proxy(const std::string& proxy, const std::string& name);
-TokenStream derive_ser_json_struct(const Struct& s);
-TokenStream derive_ser_json_struct_unnamed(const Struct& s);
-TokenStream derive_ser_json_enum(const Enum& e);
+void gen_ser_json(std::string& out, const View& v);
+void gen_de_json(std::string& out, const View& v);
 
-TokenStream derive_de_json_proxy(const std::string& proxy, const std::string& name);
-TokenStream derive_de_json_struct(const Struct& s);
-TokenStream derive_de_json_struct_unnamed(const Struct& s);
-TokenStream derive_de_json_enum(const Enum& e);
+// Pieces shared by structs and enum variants, exposed for their tests.
+
+// The expression to write for `expr`, the value of `f`: unchanged, or
+// converted to the field's proxy type (element-wise for an option field).
+std::string ser_json_value(const std::string& expr, const FieldView& f);
+
+// The statements that read one JSON object into the fields and the final
+// constructor expression `ctor { ... }`.
+void de_json_named(std::string& out, const std::string& ctor, const Vec<FieldView>& fields);
 
 }  // namespace twk

@@ -1,21 +1,20 @@
-// SerRon and DeRon generators.
+// SerRon and DeRon generators: the impl for one resolved declaration,
+// appended to `out` as source text.
 #pragma once
 
 #include <string>
 
-#include "parse/model.h"
-#include "token/token.h"
+#include "shared/view.h"
+#include "token/containers.h"
 
 namespace twk {
 
-TokenStream derive_ser_ron_proxy(const std::string& proxy, const std::string& name);
-TokenStream derive_ser_ron_struct(const Struct& s);
-TokenStream derive_ser_ron_struct_unnamed(const Struct& s);
-TokenStream derive_ser_ron_enum(const Enum& e);
+void gen_ser_ron(std::string& out, const View& v);
+void gen_de_ron(std::string& out, const View& v);
 
-TokenStream derive_de_ron_proxy(const std::string& proxy, const std::string& name);
-TokenStream derive_de_ron_struct(const Struct& s);
-TokenStream derive_de_ron_struct_unnamed(const Struct& s);
-TokenStream derive_de_ron_enum(const Enum& e);
+// The block expression that reads one parenthesised list of `key: value`
+// entries, in any order, and builds `ctor { ... }` from it; exposed for its
+// tests.
+void de_ron_named(std::string& out, const std::string& ctor, const Vec<FieldView>& fields);
 
 }  // namespace twk

@@ -5,10 +5,6 @@
 #include "token/containers.h"
 
 namespace twk {
-// File-local helpers, in a named namespace so the unity build keeps them
-// apart from other files' helpers.
-namespace impl_bounds {
-
 ImplBounds bounds_strings(const Vec<Generic>& generics, const std::string& trait_name) {
   ImplBounds out;
   if (generics.empty()) return out;
@@ -39,16 +35,6 @@ ImplBounds bounds_strings(const Vec<Generic>& generics, const std::string& trait
     out.where_clause += predicates;
   }
   return out;
-}
-
-}  // namespace impl_bounds
-
-ImplBounds struct_bounds_strings(const Struct& s, const std::string& trait_name) {
-  return impl_bounds::bounds_strings(s.generics, trait_name);
-}
-
-ImplBounds enum_bounds_strings(const Enum& e, const std::string& trait_name) {
-  return impl_bounds::bounds_strings(e.generics, trait_name);
 }
 
 }  // namespace twk

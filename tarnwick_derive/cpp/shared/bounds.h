@@ -6,6 +6,7 @@
 #include <string>
 
 #include "parse/model.h"
+#include "token/containers.h"
 
 namespace twk {
 
@@ -16,7 +17,6 @@ struct ImplBounds {
                              // types other than declared parameters, own bounds only
 };
 
-ImplBounds struct_bounds_strings(const Struct& s, const std::string& trait_name);
-ImplBounds enum_bounds_strings(const Enum& e, const std::string& trait_name);
+ImplBounds bounds_strings(const Vec<Generic>& generics, const std::string& trait_name);
 
 }  // namespace twk

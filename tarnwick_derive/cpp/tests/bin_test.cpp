@@ -16,11 +16,13 @@ namespace {
 
 using test::enumeration;
 using test::expect_tokens;
+using test::generated;
 using test::lifetime_param;
 using test::named_field;
 using test::named_struct;
 using test::named_type;
 using test::panic_message;
+using test::proxied;
 using test::struct_variant;
 using test::token_texts;
 using test::tuple_variant;
@@ -36,13 +38,13 @@ const char* const kDeSig =
     "fn de_bin(o:&mut usize, d:&[u8]) -> core::result::Result<Self, tarnwick::DeBinErr>";
 
 TEST(SerBin, Proxy) {
-  expect_tokens(derive_ser_bin_proxy("Wire<u8>", "Thing"),
+  expect_tokens(generated(Derive::SerBin, proxied("Thing", "Wire<u8>")),
                 "impl SerBin for Thing { fn ser_bin(&self, s: &mut Vec<u8>) {"
                 "let proxy: Wire<u8> = self.into(); proxy.ser_bin(s); } }");
 }
 
 TEST(DeBin, Proxy) {
-  expect_tokens(derive_de_bin_proxy("Wire<u8>", "Thing"),
+  expect_tokens(generated(Derive::DeBin, proxied("Thing", "Wire<u8>")),
                 std::string("impl DeBin for Thing {") + kDeSig +
                     "{ let proxy: Wire<u8> = DeBin::de_bin(o, d)?;"
                     "core::result::Result::Ok(Into::into(&proxy)) } }");
@@ -52,7 +54,7 @@ TEST(SerBin, NamedStructWritesFieldsInOrderAndProxies) {
   Struct s = named_struct("P", {named_field("x", named_type("u8")),
                                 named_field("r#type", named_type("Kind"), {proxy("u16")}),
                                 named_field("y", named_type("u8"), {proxy("Y")})});
-  expect_tokens(derive_ser_bin_struct(s),
+  expect_tokens(generated(Derive::SerBin, s),
                 "impl SerBin for P { fn ser_bin(&self, s: &mut Vec<u8>) {"
                 "self.x.ser_bin(s);"
                 "let proxy: u16 = Into::into(&self.r#type);proxy.ser_bin(s);"
@@ -63,7 +65,7 @@ TEST(SerBin, NamedStructWritesFieldsInOrderAndProxies) {
 TEST(DeBin, NamedStructReadsFieldsInOrderAndProxies) {
   Struct s = named_struct("P", {named_field("x", named_type("u8")),
                                 named_field("r#type", named_type("Kind"), {proxy("u16")})});
-  expect_tokens(derive_de_bin_struct(s),
+  expect_tokens(generated(Derive::DeBin, s),
                 std::string("impl DeBin for P {") + kDeSig +
                     "{ core::result::Result::Ok(Self {"
                     "x: DeBin::de_bin(o, d)?,"
@@ -74,25 +76,25 @@ TEST(DeBin, NamedStructReadsFieldsInOrderAndProxies) {
 TEST(Bin, TupleAndUnitStructs) {
   Struct t = unnamed_struct(
       "T", {unnamed_field(named_type("u8")), unnamed_field(named_type("K"), {proxy("u16")})});
-  expect_tokens(derive_ser_bin_struct_unnamed(t),
+  expect_tokens(generated(Derive::SerBin, t),
                 "impl SerBin for T { fn ser_bin(&self, s: &mut Vec<u8>) {"
                 "self.0.ser_bin(s);let proxy: u16 = Into::into(&self.1);proxy.ser_bin(s);} }");
-  expect_tokens(derive_de_bin_struct_unnamed(t),
+  expect_tokens(generated(Derive::DeBin, t),
                 std::string("impl DeBin for T { #[allow(clippy::init_numbered_fields)]") + kDeSig +
                     "{ core::result::Result::Ok(Self { 0: DeBin::de_bin(o, d)?,"
                     "1: {let proxy: u16 = DeBin::de_bin(o, d)?;Into::into(&proxy)}, }) } }");
 
   Struct unit = unnamed_struct("U", {});
-  expect_tokens(derive_ser_bin_struct_unnamed(unit),
+  expect_tokens(generated(Derive::SerBin, unit),
                 "impl SerBin for U { fn ser_bin(&self, s: &mut Vec<u8>) {} }");
-  expect_tokens(derive_de_bin_struct_unnamed(unit),
+  expect_tokens(generated(Derive::DeBin, unit),
                 std::string("impl DeBin for U { #[allow(clippy::init_numbered_fields)]") + kDeSig +
                     "{ core::result::Result::Ok(Self {}) } }");
   Struct empty = named_struct("E", {});
-  expect_tokens(derive_ser_bin_struct(empty),
+  expect_tokens(generated(Derive::SerBin, empty),
                 "impl SerBin for E { fn ser_bin(&self, s: &mut Vec<u8>) {} }");
-  expect_tokens(derive_de_bin_struct(empty), std::string("impl DeBin for E {") + kDeSig +
-                                                 "{ core::result::Result::Ok(Self {}) } }");
+  expect_tokens(generated(Derive::DeBin, empty), std::string("impl DeBin for E {") + kDeSig +
+                                                     "{ core::result::Result::Ok(Self {}) } }");
 }
 
 TEST(Bin, GenericHeadersCarryBoundsArgsAndWhereClause) {
@@ -106,27 +108,27 @@ TEST(Bin, GenericHeadersCarryBoundsArgsAndWhereClause) {
   where.bounds = {named_type("Default")};
   s.generics.push_back(where);
   std::string tail = "{ fn ser_bin(&self, s: &mut Vec<u8>) { self.a.ser_bin(s); } }";
-  expect_tokens(derive_ser_bin_struct(s),
+  expect_tokens(generated(Derive::SerBin, s),
                 "impl<'a:, T: Clone + tarnwick::SerBin, > SerBin for G<'a, T, > "
                 "where Vec<T>: Default, " +
                     tail);
-  expect_tokens(derive_de_bin_struct(s),
+  expect_tokens(generated(Derive::DeBin, s),
                 std::string("impl<'a:, T: Clone + tarnwick::DeBin, > DeBin for G<'a, T, > "
                             "where Vec<T>: Default, {") +
                     kDeSig + "{ core::result::Result::Ok(Self { a: DeBin::de_bin(o, d)?, }) } }");
 
   Enum e = enumeration("E", {unit_variant("A")});
   e.generics = {type_param("T")};
-  expect_tokens(derive_ser_bin_enum(e),
+  expect_tokens(generated(Derive::SerBin, e),
                 "impl<T: tarnwick::SerBin, > SerBin for E<T, > { fn ser_bin(&self, s: &mut "
                 "Vec<u8>) { match self { Self::A => 0u16.ser_bin(s), } } }");
-  expect_tokens(derive_de_bin_enum(e),
+  expect_tokens(generated(Derive::DeBin, e),
                 std::string("impl<T: tarnwick::DeBin, > DeBin for E<T, > {") + kDeSig +
                     "{ let id: u16 = DeBin::de_bin(o,d)?; core::result::Result::Ok(match id {"
                     "0u16 => Self::A, _ => return core::result::Result::Err("
                     "tarnwick::DeBinErr::unknown_tag(\"E\", id, *o, d.len())) }) } }");
   // Proxies never write generics.
-  expect_tokens(derive_ser_bin_proxy("W", "G"),
+  expect_tokens(generated(Derive::SerBin, proxied("G", "W")),
                 "impl SerBin for G { fn ser_bin(&self, s: &mut Vec<u8>) {"
                 "let proxy: W = self.into(); proxy.ser_bin(s); } }");
 }
@@ -145,7 +147,7 @@ Enum three_shapes() {
 }
 
 TEST(SerBin, EnumArmsCountEveryVariantAndBindPrivately) {
-  expect_tokens(derive_ser_bin_enum(three_shapes()),
+  expect_tokens(generated(Derive::SerBin, three_shapes()),
                 "impl SerBin for Shape { fn ser_bin(&self, s: &mut Vec<u8>) { match self {"
                 "Self::Dot => 0u16.ser_bin(s),"
                 "Self::Pair (f0, f1, ) => {1u16.ser_bin(s);f0.ser_bin(s);f1.ser_bin(s);}"
@@ -159,7 +161,7 @@ TEST(SerBin, EnumArmsCountEveryVariantAndBindPrivately) {
 }
 
 TEST(DeBin, EnumArmsCountEveryVariant) {
-  expect_tokens(derive_de_bin_enum(three_shapes()),
+  expect_tokens(generated(Derive::DeBin, three_shapes()),
                 std::string("impl DeBin for Shape {") + kDeSig +
                     "{ let id: u16 = DeBin::de_bin(o,d)?;"
                     "core::result::Result::Ok(match id {"
@@ -177,10 +179,10 @@ TEST(DeBin, EnumArmsCountEveryVariant) {
 
 TEST(Bin, EmptyEnum) {
   Enum e = enumeration("r#Never", {});
-  expect_tokens(derive_ser_bin_enum(e),
+  expect_tokens(generated(Derive::SerBin, e),
                 "impl SerBin for r#Never { fn ser_bin(&self, s: &mut Vec<u8>) {"
                 "match *self {} } }");
-  expect_tokens(derive_de_bin_enum(e),
+  expect_tokens(generated(Derive::DeBin, e),
                 std::string("impl DeBin for r#Never {") + kDeSig +
                     "{ let id: u16 = DeBin::de_bin(o,d)?;"
                     "core::result::Result::Err(tarnwick::DeBinErr::unknown_tag(\"Never\", id, "
@@ -219,32 +221,34 @@ TEST(Bin, FailureMessages) {
   };
   const std::string anon = "Shouldnt have an anonymous struct here";
   Case cases[] = {
-      {"ser anonymous", panic_message([&] { derive_ser_bin_struct(anonymous); }), anon},
-      {"ser anonymous tuple",
-       panic_message([&] { derive_ser_bin_struct_unnamed(anonymous_tuple); }), anon},
-      {"de anonymous", panic_message([&] { derive_de_bin_struct(anonymous); }), anon},
-      {"de anonymous tuple", panic_message([&] { derive_de_bin_struct_unnamed(anonymous_tuple); }),
+      {"ser anonymous", panic_message([&] { generated(Derive::SerBin, anonymous); }), anon},
+      {"ser anonymous tuple", panic_message([&] { generated(Derive::SerBin, anonymous_tuple); }),
        anon},
-      {"ser nameless field", panic_message([&] { derive_ser_bin_struct(nameless_field); }), unwrap},
-      {"de nameless field", panic_message([&] { derive_de_bin_struct(nameless_field); }), unwrap},
-      {"ser nameless variant", panic_message([&] { derive_ser_bin_enum(nameless); }),
-       "Unnamed enum fields are illegal"},
-      {"de nameless variant", panic_message([&] { derive_de_bin_enum(nameless); }), unwrap},
-      {"ser nameless variant field",
-       panic_message([&] { derive_ser_bin_enum(nameless_in_struct); }), "field must be named"},
-      {"de nameless variant field", panic_message([&] { derive_de_bin_enum(nameless_in_struct); }),
+      {"de anonymous", panic_message([&] { generated(Derive::DeBin, anonymous); }), anon},
+      {"de anonymous tuple", panic_message([&] { generated(Derive::DeBin, anonymous_tuple); }),
+       anon},
+      {"ser nameless field", panic_message([&] { generated(Derive::SerBin, nameless_field); }),
        unwrap},
-      {"ser odd variant", panic_message([&] { derive_ser_bin_enum(odd_enum); }), odd_message},
-      {"de odd variant", panic_message([&] { derive_de_bin_enum(odd_enum); }), odd_message},
-      // The writer asks for the name first, the reader for the shape.
-      {"ser odd nameless", panic_message([&] { derive_ser_bin_enum(odd_nameless_enum); }),
-       "Unnamed enum fields are illegal"},
-      {"de odd nameless", panic_message([&] { derive_de_bin_enum(odd_nameless_enum); }),
-       odd_message},
-      {"ser wrapped unit", panic_message([&] { derive_ser_bin_enum(wrapped_enum); }),
+      {"de nameless field", panic_message([&] { generated(Derive::DeBin, nameless_field); }),
+       unwrap},
+      {"ser nameless variant", panic_message([&] { generated(Derive::SerBin, nameless); }), unwrap},
+      {"de nameless variant", panic_message([&] { generated(Derive::DeBin, nameless); }), unwrap},
+      {"ser nameless variant field",
+       panic_message([&] { generated(Derive::SerBin, nameless_in_struct); }), unwrap},
+      {"de nameless variant field",
+       panic_message([&] { generated(Derive::DeBin, nameless_in_struct); }), unwrap},
+      {"ser odd variant", panic_message([&] { generated(Derive::SerBin, odd_enum); }), odd_message},
+      {"de odd variant", panic_message([&] { generated(Derive::DeBin, odd_enum); }), odd_message},
+      // A variant's name is asked for before its shape.
+      {"ser odd nameless", panic_message([&] { generated(Derive::SerBin, odd_nameless_enum); }),
+       unwrap},
+      {"de odd nameless", panic_message([&] { generated(Derive::DeBin, odd_nameless_enum); }),
+       unwrap},
+      {"ser wrapped unit", panic_message([&] { generated(Derive::SerBin, wrapped_enum); }),
        "not implemented: Unexpected type in enum: Type { ident: None, wraps: Some([]), ref_type: "
        "None, as_other: None }"},
-      {"proxy that does not lex", panic_message([] { derive_ser_bin_proxy("Vec<(u8>", "S"); }),
+      {"proxy that does not lex",
+       panic_message([] { generated(Derive::SerBin, proxied("S", "Vec<(u8>")); }),
        "called `Result::unwrap()` on an `Err` value: "},
   };
   for (const Case& c : cases) {
@@ -259,8 +263,8 @@ TEST(Bin, FailureMessages) {
 TEST(Bin, ManyVariantsGetTheirPositionAsTag) {
   Vec<Field> variants;
   for (int i = 0; i < 300; ++i) variants.push_back(unit_variant("V" + std::to_string(i)));
-  Vec<std::string> ser = token_texts(derive_ser_bin_enum(enumeration("E", variants)));
-  Vec<std::string> de = token_texts(derive_de_bin_enum(enumeration("E", variants)));
+  Vec<std::string> ser = token_texts(generated(Derive::SerBin, enumeration("E", variants)));
+  Vec<std::string> de = token_texts(generated(Derive::DeBin, enumeration("E", variants)));
   auto count = [](const Vec<std::string>& t, const std::string& s) {
     int n = 0;
     for (const std::string& x : t) n += x == s;

@@ -14,8 +14,8 @@ namespace {
 
 ImplBounds bounds_of(const std::string& decl, const std::string& trait_name) {
   Data d = parse_data(test::lex_ok(decl));
-  return d.kind == Data::Kind::Struct ? struct_bounds_strings(d.struct_, trait_name)
-                                      : enum_bounds_strings(d.enum_, trait_name);
+  return bounds_strings(d.kind == Data::Kind::Struct ? d.struct_.generics : d.enum_.generics,
+                        trait_name);
 }
 
 TEST(Bounds, HeaderLists) {

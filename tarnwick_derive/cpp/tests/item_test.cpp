@@ -276,7 +276,7 @@ TEST(Item, MixedEnumRendersConsistently) {
     EXPECT_EQ(e.generics[i].full_with_const(ser), bounded[i]);
     EXPECT_EQ(e.generics[i].ident_only(), idents[i]);
   }
-  ImplBounds h = enum_bounds_strings(e, "SerJson");
+  ImplBounds h = bounds_strings(e.generics, "SerJson");
   EXPECT_EQ(h.bounded, "<'a:, T: Clone + Debug + tarnwick::SerJson, const N: usize, >");
   EXPECT_EQ(h.args, "<'a, T, N, >");
   EXPECT_EQ(h.where_clause, "where Vec<T>: Send, ");

@@ -6,9 +6,8 @@
 
 #include <string>
 
-#include "json/json_parts.h"
 #include "parse/model.h"
-#include "shared/fields.h"
+#include "shared/view.h"
 #include "tests/support.h"
 #include "token/containers.h"
 #include "token/token.h"
@@ -18,6 +17,9 @@ namespace {
 
 using test::enumeration;
 using test::expect_tokens;
+using test::field_view;
+using test::generated;
+using test::json_named;
 using test::kUnwrapNone;
 using test::lex_ok;
 using test::named_field;
@@ -25,6 +27,7 @@ using test::named_struct;
 using test::named_type;
 using test::option_of;
 using test::panic_message;
+using test::proxied;
 using test::struct_variant;
 using test::token_texts;
 using test::tuple_struct;
@@ -67,16 +70,20 @@ TEST(JsonFields, DefaultTexts) {
        "1"},
   };
   for (const Case& c : cases) {
-    Opt<std::string> got = field_default_text(c.f);
+    Opt<std::string> got = field_view(Derive::DeJson, c.f).missing;
     if (c.expected) {
       EXPECT_EQ(got, Opt<std::string>(c.expected)) << debug(c.f);
     } else {
       EXPECT_EQ(got, none) << debug(c.f);
     }
   }
-  EXPECT_EQ(missing_field_text(named_field("a", option_of(named_type("u8"))), none), "None");
-  EXPECT_EQ(missing_field_text(named_field("a", named_type("u8")), none), "Default::default()");
-  EXPECT_EQ(missing_field_text(named_field("a", named_type("u8")), std::string("7")), "7");
+  // Without a default of its own, an option is None and anything else
+  // takes the container's default, if it has one.
+  EXPECT_EQ(field_view(Derive::DeJson, named_field("a", option_of(named_type("u8")))).missing,
+            Opt<std::string>("None"));
+  Struct defaulted = named_struct("S", {named_field("a", named_type("u8"))}, {twk_attr("default")});
+  EXPECT_EQ(test::view_of(Derive::DeJson, defaulted).fields[0].missing,
+            Opt<std::string>("Default::default()"));
 }
 
 TEST(JsonFields, ExpressionText) {
@@ -92,9 +99,13 @@ TEST(JsonFields, ExpressionText) {
 }
 
 TEST(JsonFields, KeysAndNames) {
-  EXPECT_EQ(text_key(named_field("r#type", named_type("u8"))), "type");
-  EXPECT_EQ(text_key(named_field("a", named_type("u8"), {twk_attr("rename", "b")})), "b");
-  EXPECT_EQ(panic_message([] { text_key(unnamed_field(named_type("u8"))); }), kUnwrapNone);
+  EXPECT_EQ(field_view(Derive::SerJson, named_field("r#type", named_type("u8"))).key, "type");
+  EXPECT_EQ(
+      field_view(Derive::SerJson, named_field("a", named_type("u8"), {twk_attr("rename", "b")}))
+          .key,
+      "b");
+  EXPECT_EQ(panic_message([] { field_view(Derive::SerJson, unnamed_field(named_type("u8"))); }),
+            kUnwrapNone);
   // Only the bare base text counts as an option.
   EXPECT_FALSE(is_option_type(named_type("std::option::Option", {named_type("u8")})));
   // A default is written as a string literal only where a string goes.
@@ -109,7 +120,7 @@ TEST(JsonFields, KeysAndNames) {
 // ---- writers ----
 
 TEST(SerJson, Proxy) {
-  expect_tokens(derive_ser_json_proxy("Wire<u8>", "S"), R"(
+  expect_tokens(generated(Derive::SerJson, proxied("S", "Wire<u8>")), R"(
     impl SerJson for S {
       fn ser_json(&self, d: usize, s: &mut tarnwick::SerJsonState) {
         let proxy: Wire<u8> = self.into();
@@ -119,11 +130,13 @@ TEST(SerJson, Proxy) {
 }
 
 TEST(SerJson, ProxyGuard) {
-  EXPECT_EQ(ser_proxy_guard("self.a", named_field("a", named_type("u8"))), "self.a");
-  EXPECT_EQ(ser_proxy_guard("self.a", named_field("a", named_type("u8"), {twk_attr("proxy", "P")})),
+  auto value = [](const Field& f) {
+    return ser_json_value("self.a", field_view(Derive::SerJson, f));
+  };
+  EXPECT_EQ(value(named_field("a", named_type("u8"))), "self.a");
+  EXPECT_EQ(value(named_field("a", named_type("u8"), {twk_attr("proxy", "P")})),
             "{let proxy: P = Into::into(&self.a);proxy}");
-  EXPECT_EQ(ser_proxy_guard(
-                "self.a", named_field("a", option_of(named_type("u8")), {twk_attr("proxy", "P")})),
+  EXPECT_EQ(value(named_field("a", option_of(named_type("u8")), {twk_attr("proxy", "P")})),
             "{self.a.as_ref().map(|f| {let proxy: P = Into::into(f);proxy})}");
 }
 
@@ -135,7 +148,7 @@ TEST(SerJson, NamedStruct) {
                named_field("c", named_type("u8"), {twk_attr("skip"), twk_attr("proxy", "P")}),
                named_field("r#type", named_type("u8"), {twk_attr("proxy", "P")}),
            });
-  expect_tokens(derive_ser_json_struct(s), R"(
+  expect_tokens(generated(Derive::SerJson, s), R"(
     impl SerJson for S {
       fn ser_json(&self, d: usize, s: &mut tarnwick::SerJsonState) {
         s.st_pre();
@@ -165,7 +178,7 @@ TEST(SerJson, OptionWithADefaultOfItsOwnIsWrittenWhenNone) {
       named_field("c", option_of(named_type("u8")), {twk_attr("default", "3")}),
       named_field("d", option_of(named_type("u8")), {twk_attr("default_with", "make")}),
   };
-  expect_tokens(derive_ser_json_struct(named_struct("S", fields)), R"(
+  expect_tokens(generated(Derive::SerJson, named_struct("S", fields)), R"(
     impl SerJson for S {
       fn ser_json(&self, d: usize, s: &mut tarnwick::SerJsonState) {
         s.st_pre();
@@ -184,7 +197,8 @@ TEST(SerJson, OptionWithADefaultOfItsOwnIsWrittenWhenNone) {
         s.st_post(d);
       }
     })");
-  expect_tokens(derive_ser_json_enum(enumeration("E", {struct_variant("V", {fields[1]})})), R"(
+  expect_tokens(generated(Derive::SerJson, enumeration("E", {struct_variant("V", {fields[1]})})),
+                R"(
     impl SerJson for E {
       fn ser_json(&self, d: usize, s: &mut tarnwick::SerJsonState) {
         match self {
@@ -206,7 +220,7 @@ TEST(SerJson, OptionWithADefaultOfItsOwnIsWrittenWhenNone) {
 TEST(SerJson, GenericHeader) {
   Struct s = named_struct("S", {});
   s.generics.push_back(type_param("T"));
-  expect_tokens(derive_ser_json_struct(s), R"(
+  expect_tokens(generated(Derive::SerJson, s), R"(
     impl<T: tarnwick::SerJson, > SerJson for S<T, > {
       fn ser_json(&self, d: usize, s: &mut tarnwick::SerJsonState) {
         s.st_pre();
@@ -234,7 +248,7 @@ TEST(SerJson, TupleStructs) {
   for (const Case& c : cases) {
     Vec<Attribute> attrs;
     if (c.transparent) attrs.push_back(twk_attr("transparent"));
-    expect_tokens(derive_ser_json_struct_unnamed(tuple_struct("T", c.m, attrs)),
+    expect_tokens(generated(Derive::SerJson, tuple_struct("T", c.m, attrs)),
                   std::string("impl SerJson for T { fn ser_json(&self, d: usize, s: &mut "
                               "tarnwick::SerJsonState) {") +
                       c.body + "} }");
@@ -258,7 +272,7 @@ TEST(SerJson, Enum) {
                    }),
                struct_variant("G", {named_field("gone", named_type("u8"), {twk_attr("skip")})}),
            });
-  expect_tokens(derive_ser_json_enum(e), R"(
+  expect_tokens(generated(Derive::SerJson, e), R"(
     impl SerJson for E {
       fn ser_json(&self, d: usize, s: &mut tarnwick::SerJsonState) {
         match self {
@@ -306,13 +320,13 @@ TEST(SerJson, Enum) {
 }
 
 TEST(SerJson, EmptyAndGenericEnum) {
-  expect_tokens(derive_ser_json_enum(enumeration("E", {})), R"(
+  expect_tokens(generated(Derive::SerJson, enumeration("E", {})), R"(
     impl SerJson for E {
       fn ser_json(&self, d: usize, s: &mut tarnwick::SerJsonState) { match *self { } }
     })");
   Enum g = enumeration("G", {tuple_variant("A", {named_type("T")})});
   g.generics.push_back(type_param("T"));
-  Vec<std::string> texts = token_texts(derive_ser_json_enum(g));
+  Vec<std::string> texts = token_texts(generated(Derive::SerJson, g));
   Vec<std::string> header = token_texts(lex_ok("impl<T: tarnwick::SerJson, > SerJson for G<T, >"));
   ASSERT_GT(texts.size(), header.size());
   EXPECT_EQ(Vec<std::string>(texts.begin(), texts.begin() + header.size()), header);
@@ -322,17 +336,17 @@ TEST(Json, TrailingCommaInTupleVariant) {
   // `A(u8,)` keeps an empty last position, which is no element.
   Enum with_comma = enumeration("E", {tuple_variant("A", {named_type("u8"), Type{}})});
   Enum without = enumeration("E", {tuple_variant("A", {named_type("u8")})});
-  EXPECT_EQ(token_texts(derive_ser_json_enum(with_comma)),
-            token_texts(derive_ser_json_enum(without)));
-  EXPECT_EQ(token_texts(derive_de_json_enum(with_comma)),
-            token_texts(derive_de_json_enum(without)));
+  EXPECT_EQ(token_texts(generated(Derive::SerJson, with_comma)),
+            token_texts(generated(Derive::SerJson, without)));
+  EXPECT_EQ(token_texts(generated(Derive::DeJson, with_comma)),
+            token_texts(generated(Derive::DeJson, without)));
 }
 
 // ---- readers ----
 
 TEST(DeJson, Proxy) {
   // Read on the shared state, which already holds the value's first token.
-  expect_tokens(derive_de_json_proxy("Wire", "S"), R"(
+  expect_tokens(generated(Derive::DeJson, proxied("S", "Wire")), R"(
     impl DeJson for S {
       #[allow(clippy::ignored_unit_patterns)]
       fn de_json(s: &mut tarnwick::DeJsonState, i: &mut core::str::Chars)
@@ -358,7 +372,7 @@ TEST(DeJson, NamedFields) {
       named_field("skd", named_type("u8"), {twk_attr("skip"), twk_attr("default", "4")}),
       named_field("r#type", named_type("u8")),
   };
-  expect_tokens(derive_de_json_named("S", false, fields), R"(
+  expect_tokens(json_named("S", fields), R"(
     let mut _req = None; let mut _opt = None; let mut _dflt = None; let mut _ostr = None;
     let mut _bare = None; let mut _with = None; let mut _prox = None; let mut _oprox = None;
     let mut _type = None;
@@ -414,7 +428,7 @@ std::string one_field_block(const std::string& name, const std::string& otherwis
 }
 
 TEST(DeJson, ContainerDefaultAndNoFields) {
-  expect_tokens(derive_de_json_named("S", true, {named_field("a", named_type("u8"))}),
+  expect_tokens(json_named("S", {named_field("a", named_type("u8"))}, {twk_attr("default")}),
                 one_field_block("S", "Default::default()"));
   // Without a field to match, every key is still skipped with its value.
   const char* skip_all = R"(
@@ -425,24 +439,23 @@ TEST(DeJson, ContainerDefaultAndNoFields) {
     }
     s.curly_close(i) ?;
     S { )";
-  expect_tokens(derive_de_json_named("S", false, {}), std::string(skip_all) + "}");
-  expect_tokens(
-      derive_de_json_named("S", false, {named_field("a", named_type("u8"), {twk_attr("skip")})}),
-      std::string(skip_all) + "a: Default::default(), }");
+  expect_tokens(json_named("S", {}), std::string(skip_all) + "}");
+  expect_tokens(json_named("S", {named_field("a", named_type("u8"), {twk_attr("skip")})}),
+                std::string(skip_all) + "a: Default::default(), }");
 }
 
 TEST(DeJson, NamedStruct) {
   Struct s = named_struct("S", {named_field("a", named_type("u8"))},
                           {twk_attr("default_with", "ignored")});
   s.generics.push_back(type_param("T"));
-  expect_tokens(derive_de_json_struct(s), R"(
+  expect_tokens(generated(Derive::DeJson, s), R"(
     impl<T: tarnwick::DeJson, > DeJson for S<T, > {
       #[allow(clippy::ignored_unit_patterns)]
       #[allow(clippy::question_mark)]
       fn de_json(s: &mut tarnwick::DeJsonState, i: &mut core::str::Chars)
           -> core::result::Result<Self, tarnwick::DeJsonErr> {
         core::result::Result::Ok({)" + one_field_block("S", "Default::default()") +
-                                              "})}}");
+                                                  "})}}");
 }
 
 TEST(DeJson, TupleStructs) {
@@ -463,7 +476,7 @@ TEST(DeJson, TupleStructs) {
   for (const Case& c : cases) {
     Vec<Attribute> attrs;
     if (c.transparent) attrs.push_back(twk_attr("transparent"));
-    expect_tokens(derive_de_json_struct_unnamed(tuple_struct("T", c.m, attrs)),
+    expect_tokens(generated(Derive::DeJson, tuple_struct("T", c.m, attrs)),
                   std::string("impl DeJson for T { #[allow(clippy::ignored_unit_patterns)] fn "
                               "de_json(s: &mut tarnwick::DeJsonState, i: &mut core::str::Chars) "
                               "-> core::result::Result<Self,tarnwick::DeJsonErr> {") +
@@ -490,7 +503,7 @@ TEST(DeJson, Enum) {
                                 tuple_variant("C", {named_type("u8"), named_type("u16")}),
                                 struct_variant("D", {named_field("a", named_type("u8"))}),
                             });
-  expect_tokens(derive_de_json_enum(e), std::string("impl DeJson for E {") + kDeHead + R"(
+  expect_tokens(generated(Derive::DeJson, e), std::string("impl DeJson for E {") + kDeHead + R"(
           tarnwick::DeJsonTok::CurlyOpen => {
             s.curly_open(i)?;
             let _ = s.string(i)?;
@@ -500,7 +513,7 @@ TEST(DeJson, Enum) {
                 {let r = DeJson::de_json(s,i)?;s.eat_comma_block(i)?;r},
                 {let r = DeJson::de_json(s,i)?;s.eat_comma_block(i)?;r},); s.block_close(i)?;r}
               "D" => {)" + one_field_block("Self::D", "return Err(s.err_nf(\"a\"))") +
-                                            R"(},
+                                                  R"(},
               _ => return core::result::Result::Err(s.err_enum(&s.strbuf))
             });
             s.curly_close(i)?;
@@ -517,11 +530,11 @@ TEST(DeJson, Enum) {
 }
 
 TEST(DeJson, EnumBranchesOnlyWhenUsed) {
-  expect_tokens(derive_de_json_enum(enumeration("E", {})),
+  expect_tokens(generated(Derive::DeJson, enumeration("E", {})),
                 std::string("impl DeJson for E {") + kDeHead + kDeTail);
   Enum units = enumeration("U", {unit_variant("A")});
   units.generics.push_back(type_param("T"));
-  expect_tokens(derive_de_json_enum(units),
+  expect_tokens(generated(Derive::DeJson, units),
                 std::string("impl<T: tarnwick::DeJson, > DeJson for U<T, > {") + kDeHead + R"(
           tarnwick::DeJsonTok::Str => {
             let _ = s.string(i)?;

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "parse/model.h"
-#include "ron/ron_parts.h"
 #include "tests/support.h"
 #include "token/containers.h"
 #include "token/lexer.h"
@@ -19,6 +18,7 @@ namespace {
 using test::enumeration;
 using test::expect_text_tokens;
 using test::expect_tokens;
+using test::generated;
 using test::header_of;
 using test::kUnwrapNone;
 using test::lex_ok;
@@ -27,6 +27,8 @@ using test::named_struct;
 using test::named_type;
 using test::option_of;
 using test::panic_message;
+using test::proxied;
+using test::ron_named;
 using test::struct_variant;
 using test::token_texts;
 using test::tuple_struct;
@@ -39,7 +41,7 @@ using test::unnamed_field;
 // ---- writers ----
 
 TEST(SerRon, Proxy) {
-  expect_tokens(derive_ser_ron_proxy("Wire<u8>", "S"), R"(
+  expect_tokens(generated(Derive::SerRon, proxied("S", "Wire<u8>")), R"(
     impl SerRon for S {
       fn ser_ron(&self, d: usize, s: &mut tarnwick::SerRonState) {
         let proxy: Wire<u8> = self.into();
@@ -57,7 +59,7 @@ TEST(SerRon, NamedStruct) {
                named_field("b", option_of(named_type("u8")), {twk_attr("rename", "bee")}),
                named_field("r#type", named_type("String"), {twk_attr("proxy", "P")}),
            });
-  expect_tokens(derive_ser_ron_struct(s), R"(
+  expect_tokens(generated(Derive::SerRon, s), R"(
     impl SerRon for S {
       fn ser_ron(&self, d: usize, s: &mut tarnwick::SerRonState) {
         s.st_pre();
@@ -68,7 +70,7 @@ TEST(SerRon, NamedStruct) {
       }
     })");
   // No fields: only the structure calls.
-  expect_tokens(derive_ser_ron_struct(named_struct("E", {})), R"(
+  expect_tokens(generated(Derive::SerRon, named_struct("E", {})), R"(
     impl SerRon for E {
       fn ser_ron(&self, d: usize, s: &mut tarnwick::SerRonState) { s.st_pre(); s.st_post(d); }
     })");
@@ -81,7 +83,7 @@ TEST(SerRon, OptionWithADefaultOfItsOwnIsWrittenWhenNone) {
       named_field("b", option_of(named_type("u8")), {twk_attr("default")}),
       named_field("c", option_of(named_type("u8")), {twk_attr("default", "3")}),
   };
-  expect_tokens(derive_ser_ron_struct(named_struct("S", fields)), R"(
+  expect_tokens(generated(Derive::SerRon, named_struct("S", fields)), R"(
     impl SerRon for S {
       fn ser_ron(&self, d: usize, s: &mut tarnwick::SerRonState) {
         s.st_pre();
@@ -90,7 +92,7 @@ TEST(SerRon, OptionWithADefaultOfItsOwnIsWrittenWhenNone) {
         s.st_post(d);
       }
     })");
-  expect_tokens(derive_ser_ron_enum(enumeration("E", {struct_variant("V", fields)})), R"(
+  expect_tokens(generated(Derive::SerRon, enumeration("E", {struct_variant("V", fields)})), R"(
     impl SerRon for E {
       fn ser_ron(&self, d: usize, s: &mut tarnwick::SerRonState) {
         match self {
@@ -119,11 +121,11 @@ TEST(SerRon, TupleStructs) {
        "s.out.push_str(\", \"); self.2.ser_ron(d, s);"},
   };
   for (const Case& c : cases) {
-    expect_tokens(derive_ser_ron_struct_unnamed(tuple_struct("T", c.m)), std::string(R"(
+    expect_tokens(generated(Derive::SerRon, tuple_struct("T", c.m)), std::string(R"(
       impl SerRon for T {
         fn ser_ron(&self, d: usize, s: &mut tarnwick::SerRonState) {
           s.out.push('(');)") + c.body +
-                                                                             R"( s.out.push(')');
+                                                                         R"( s.out.push(')');
         }
       })");
   }
@@ -139,7 +141,7 @@ TEST(SerRon, Enum) {
                 "D", {named_field("x", option_of(named_type("u8")), {twk_attr("rename", "ex")}),
                       named_field("r#s", named_type("u8"))}),
             unit_variant("r#type")});
-  expect_tokens(derive_ser_ron_enum(e), R"(
+  expect_tokens(generated(Derive::SerRon, e), R"(
     impl SerRon for E {
       fn ser_ron(&self, d: usize, s: &mut tarnwick::SerRonState) {
         match self {
@@ -170,10 +172,11 @@ TEST(Ron, TrailingCommaInTupleVariant) {
   // neither is an element.
   Enum with_comma = enumeration("E", {tuple_variant("A", {named_type("u8"), Type{}})});
   Enum without = enumeration("E", {tuple_variant("A", {named_type("u8")})});
-  EXPECT_EQ(token_texts(derive_ser_ron_enum(with_comma)),
-            token_texts(derive_ser_ron_enum(without)));
-  EXPECT_EQ(token_texts(derive_de_ron_enum(with_comma)), token_texts(derive_de_ron_enum(without)));
-  expect_tokens(derive_ser_ron_enum(enumeration("E", {tuple_variant("A", {Type{}})})), R"(
+  EXPECT_EQ(token_texts(generated(Derive::SerRon, with_comma)),
+            token_texts(generated(Derive::SerRon, without)));
+  EXPECT_EQ(token_texts(generated(Derive::DeRon, with_comma)),
+            token_texts(generated(Derive::DeRon, without)));
+  expect_tokens(generated(Derive::SerRon, enumeration("E", {tuple_variant("A", {Type{}})})), R"(
     impl SerRon for E {
       fn ser_ron(&self, d: usize, s: &mut tarnwick::SerRonState) {
         match self {
@@ -186,7 +189,7 @@ TEST(Ron, TrailingCommaInTupleVariant) {
 TEST(SerRon, EmptyEnum) {
   // A reference to an empty enum is not uninhabited, so `match self {}`
   // does not compile.
-  expect_tokens(derive_ser_ron_enum(enumeration("Never", {})), R"(
+  expect_tokens(generated(Derive::SerRon, enumeration("Never", {})), R"(
     impl SerRon for Never {
       fn ser_ron(&self, d: usize, s: &mut tarnwick::SerRonState) { match *self {} }
     })");
@@ -211,27 +214,30 @@ TEST(Ron, GenericHeaders) {
     const char* header;
   };
   const Case cases[] = {
-      {derive_ser_ron_struct(s), "impl<T: tarnwick::SerRon, > SerRon for S<T, >"},
-      {derive_de_ron_struct(s), "impl<T: tarnwick::DeRon, > DeRon for S<T, >"},
-      {derive_ser_ron_struct_unnamed(t), "impl<U: tarnwick::SerRon, > SerRon for T<U, >"},
-      {derive_de_ron_struct_unnamed(t), "impl<U: tarnwick::DeRon, > DeRon for T<U, >"},
-      {derive_ser_ron_enum(e),
+      {generated(Derive::SerRon, s), "impl<T: tarnwick::SerRon, > SerRon for S<T, >"},
+      {generated(Derive::DeRon, s), "impl<T: tarnwick::DeRon, > DeRon for S<T, >"},
+      {generated(Derive::SerRon, t), "impl<U: tarnwick::SerRon, > SerRon for T<U, >"},
+      {generated(Derive::DeRon, t), "impl<U: tarnwick::DeRon, > DeRon for T<U, >"},
+      {generated(Derive::SerRon, e),
        "impl<T: tarnwick::SerRon, > SerRon for E<T, > where Vec<T>: Clone, "},
-      {derive_de_ron_enum(e), "impl<T: tarnwick::DeRon, > DeRon for E<T, > where Vec<T>: Clone, "},
+      {generated(Derive::DeRon, e),
+       "impl<T: tarnwick::DeRon, > DeRon for E<T, > where Vec<T>: Clone, "},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(header_of(c.generated), token_texts(lex_ok(c.header))) << c.header;
   }
   // Proxies keep the bare name: the proxy type names no parameter.
-  EXPECT_EQ(header_of(derive_ser_ron_proxy("P", "S")), token_texts(lex_ok("impl SerRon for S")));
-  EXPECT_EQ(header_of(derive_de_ron_proxy("P", "S")), token_texts(lex_ok("impl DeRon for S")));
+  EXPECT_EQ(header_of(generated(Derive::SerRon, proxied("S", "P"))),
+            token_texts(lex_ok("impl SerRon for S")));
+  EXPECT_EQ(header_of(generated(Derive::DeRon, proxied("S", "P"))),
+            token_texts(lex_ok("impl DeRon for S")));
 }
 
 // ---- readers ----
 
 TEST(DeRon, Proxy) {
   // Read on the shared state, which already holds the value's first token.
-  expect_tokens(derive_de_ron_proxy("Wire", "S"), R"(
+  expect_tokens(generated(Derive::DeRon, proxied("S", "Wire")), R"(
     impl DeRon for S {
       fn de_ron(s: &mut tarnwick::DeRonState, i: &mut core::str::Chars)
           -> core::result::Result<Self, tarnwick::DeRonErr> {
@@ -299,7 +305,7 @@ TEST(DeRon, NamedFields) {
           "v: " + fill("_v", "Default::default()") + "," + "w: " + fill("_w", "make()") + "," +
           "both: " + fill("_both", "1") + "," + "o: " + fill("_o", "None") + "," +
           "r#type: " + fill("_type", "return core::result::Result::Err(s.err_nf(\"type\"))") + ",");
-  expect_text_tokens(derive_de_ron_named("S", fields, {}), expected);
+  expect_text_tokens(ron_named("S", fields), expected);
 }
 
 TEST(DeRon, ContainerDefault) {
@@ -313,19 +319,18 @@ TEST(DeRon, ContainerDefault) {
   std::string defaulted = "a: " + fill("_a", "Default::default()") + ", b: " + fill("_b", "2") +
                           ", c: " + fill("_c", "None") + ",";
   for (const Attribute& a : {twk_attr("default"), twk_attr("default", "S::new()")}) {
-    expect_text_tokens(derive_de_ron_named("S", fields, {a}),
-                       named_block("S", lets, arms, defaulted));
+    expect_text_tokens(ron_named("S", fields, {a}), named_block("S", lets, arms, defaulted));
   }
   std::string required = "a: " + fill("_a", "return core::result::Result::Err(s.err_nf(\"a\"))") +
                          ", b: " + fill("_b", "2") + ", c: " + fill("_c", "None") + ",";
-  expect_text_tokens(derive_de_ron_named("S", fields, {twk_attr("default_with", "f")}),
+  expect_text_tokens(ron_named("S", fields, {twk_attr("default_with", "f")}),
                      named_block("S", lets, arms, required));
 }
 
 TEST(DeRon, NoFields) {
   // No key names a field: the loop only steps to the state's separator
   // check, which rejects the key it announced.
-  expect_text_tokens(derive_de_ron_named("S", {}, {}), R"({
+  expect_text_tokens(ron_named("S", {}), R"({
       s.paren_open(i)?;
       while let Some(_) = s.next_ident() { s.eat_comma_paren(i)?; };
       s.paren_close(i)?;
@@ -336,7 +341,7 @@ TEST(DeRon, NoFields) {
 TEST(DeRon, NamedStruct) {
   Struct s = named_struct("S", {named_field("a", named_type("u8"))});
   expect_tokens(
-      derive_de_ron_struct(s),
+      generated(Derive::DeRon, s),
       "impl DeRon for S {"
       "  #[allow(clippy::question_mark)]"
       "  fn de_ron(s: &mut tarnwick::DeRonState, i: &mut core::str::Chars)"
@@ -361,7 +366,7 @@ TEST(DeRon, TupleStructs) {
       {2, std::string("Self(") + elem + elem + ")"},
   };
   for (const Case& c : cases) {
-    expect_tokens(derive_de_ron_struct_unnamed(tuple_struct("T", c.m)),
+    expect_tokens(generated(Derive::DeRon, tuple_struct("T", c.m)),
                   R"(
       impl DeRon for T {
         fn de_ron(s: &mut tarnwick::DeRonState, i: &mut core::str::Chars)
@@ -386,7 +391,7 @@ TEST(DeRon, Enum) {
   e.attributes.push_back(twk_attr("default"));
   const std::string elem = "{ let r = DeRon::de_ron(s, i)?; s.eat_comma_paren(i)?; r },";
   expect_tokens(
-      derive_de_ron_enum(e),
+      generated(Derive::DeRon, e),
       "impl DeRon for E {"
       "  #[allow(clippy::question_mark)]"
       "  fn de_ron(s: &mut tarnwick::DeRonState, i: &mut core::str::Chars)"
@@ -410,7 +415,7 @@ TEST(DeRon, Enum) {
 
 TEST(DeRon, EmptyEnum) {
   // Every name fails; no match that only returns.
-  expect_tokens(derive_de_ron_enum(enumeration("Never", {})), R"(
+  expect_tokens(generated(Derive::DeRon, enumeration("Never", {})), R"(
     impl DeRon for Never {
       #[allow(clippy::question_mark)]
       fn de_ron(s: &mut tarnwick::DeRonState, i: &mut core::str::Chars)

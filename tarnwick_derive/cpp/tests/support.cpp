@@ -4,6 +4,9 @@
 
 #include <stdexcept>
 
+#include "derive.h"
+#include "json/json.h"
+#include "ron/ron.h"
 #include "token/lexer.h"
 
 namespace twk::test {
@@ -54,6 +57,47 @@ Vec<std::string> header_of(const TokenStream& generated) {
     if (t == "{") break;
     out.push_back(t);
   }
+  return out;
+}
+
+TokenStream generated(Derive derive, const Struct& s) {
+  Data data;
+  data.kind = Data::Kind::Struct;
+  data.struct_ = s;
+  return lex_generated(generate(derive, data));
+}
+
+TokenStream generated(Derive derive, const Enum& e) {
+  Data data;
+  data.kind = Data::Kind::Enum;
+  data.enum_ = e;
+  return lex_generated(generate(derive, data));
+}
+
+Struct proxied(const std::string& name, const std::string& proxy) {
+  return unnamed_struct(name, {}, {twk_attr("proxy", proxy)});
+}
+
+View view_of(Derive derive, const Struct& s) {
+  Data data;
+  data.kind = Data::Kind::Struct;
+  data.struct_ = s;
+  return build_view(data, derive);
+}
+
+FieldView field_view(Derive derive, const Field& f) {
+  return view_of(derive, named_struct("S", {f})).fields[0];
+}
+
+TokenStream json_named(const std::string& ctor, const Vec<Field>& fields, Vec<Attribute> attrs) {
+  std::string out;
+  de_json_named(out, ctor, view_of(Derive::DeJson, named_struct("S", fields, attrs)).fields);
+  return lex_generated(out);
+}
+
+std::string ron_named(const std::string& ctor, const Vec<Field>& fields, Vec<Attribute> attrs) {
+  std::string out;
+  de_ron_named(out, ctor, view_of(Derive::DeRon, named_struct("S", fields, attrs)).fields);
   return out;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "parse/model.h"
+#include "shared/view.h"
 #include "token/containers.h"
 #include "token/token.h"
 
@@ -45,6 +46,23 @@ Field struct_variant(const std::string& name, Vec<Field> fields, Vec<Attribute> 
 Enum enumeration(const std::string& name, Vec<Field> variants);
 Generic type_param(const std::string& name, Vec<Type> bounds = {});
 Generic lifetime_param(const std::string& name);
+
+// What `derive` generates for a hand-built declaration, lexed as the
+// dispatcher lexes it.
+TokenStream generated(Derive derive, const Struct& s);
+TokenStream generated(Derive derive, const Enum& e);
+// A unit struct `name` with a container proxy.
+Struct proxied(const std::string& name, const std::string& proxy);
+// The view `derive` builds of `s`.
+View view_of(Derive derive, const Struct& s);
+
+// The first field of a named struct `S` holding `f`, as `derive` views it.
+FieldView field_view(Derive derive, const Field& f);
+// The shared readers of named fields over `fields` of a struct `S` with
+// the container attributes `attrs`, as their derives resolve them.
+TokenStream json_named(const std::string& ctor, const Vec<Field>& fields,
+                       Vec<Attribute> attrs = {});
+std::string ron_named(const std::string& ctor, const Vec<Field>& fields, Vec<Attribute> attrs = {});
 
 // Runs `f` and returns the Panic message it raised, or "<no panic>".
 template <class F>

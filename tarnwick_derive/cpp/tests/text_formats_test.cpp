@@ -5,10 +5,8 @@
 #include <string>
 
 #include "json/json.h"
-#include "json/json_parts.h"
 #include "parse/model.h"
 #include "ron/ron.h"
-#include "ron/ron_parts.h"
 #include "tests/support.h"
 #include "token/containers.h"
 #include "token/token.h"
@@ -17,11 +15,13 @@ namespace twk {
 namespace {
 
 using test::enumeration;
+using test::generated;
 using test::kUnwrapNone;
 using test::named_field;
 using test::named_struct;
 using test::named_type;
 using test::panic_message;
+using test::proxied;
 using test::struct_variant;
 using test::tuple_struct;
 using test::twk_attr;
@@ -69,94 +69,100 @@ TEST(TextFormats, GenerationFailures) {
   const Case cases[] = {
       // The struct's name, for every struct generator.
       {"ser json named",
-       [] { derive_ser_json_struct(anonymous(named_struct("S", {named_field("a", {})}))); },
+       [] { generated(Derive::SerJson, anonymous(named_struct("S", {named_field("a", {})}))); },
        kAnonymous, false},
       {"ser ron named",
-       [] { derive_ser_ron_struct(anonymous(named_struct("S", {named_field("a", {})}))); },
+       [] { generated(Derive::SerRon, anonymous(named_struct("S", {named_field("a", {})}))); },
        kAnonymous, false},
-      {"de json named", [] { derive_de_json_struct(anonymous(named_struct("S", {}))); }, kAnonymous,
-       false},
-      {"de ron named", [] { derive_de_ron_struct(anonymous(named_struct("S", {}))); }, kAnonymous,
-       false},
-      {"ser json tuple", [] { derive_ser_json_struct_unnamed(anonymous(tuple_struct("T", 1))); },
+      {"de json named", [] { generated(Derive::DeJson, anonymous(named_struct("S", {}))); },
        kAnonymous, false},
-      {"ser ron tuple", [] { derive_ser_ron_struct_unnamed(anonymous(tuple_struct("T", 1))); },
+      {"de ron named", [] { generated(Derive::DeRon, anonymous(named_struct("S", {}))); },
        kAnonymous, false},
-      {"de json tuple", [] { derive_de_json_struct_unnamed(anonymous(tuple_struct("T", 1))); },
+      {"ser json tuple", [] { generated(Derive::SerJson, anonymous(tuple_struct("T", 1))); },
        kAnonymous, false},
-      {"de ron tuple", [] { derive_de_ron_struct_unnamed(anonymous(tuple_struct("T", 0))); },
+      {"ser ron tuple", [] { generated(Derive::SerRon, anonymous(tuple_struct("T", 1))); },
        kAnonymous, false},
-      // The writers walk the fields before they need the struct's name; the
-      // readers ask for the name first.
+      {"de json tuple", [] { generated(Derive::DeJson, anonymous(tuple_struct("T", 1))); },
+       kAnonymous, false},
+      {"de ron tuple", [] { generated(Derive::DeRon, anonymous(tuple_struct("T", 0))); },
+       kAnonymous, false},
+      // The struct's name is asked for before its fields, by every generator.
       {"ser json nameless field",
-       [] { derive_ser_json_struct(anonymous(named_struct("S", {unnamed_field({})}))); },
-       kUnwrapNone, false},
+       [] { generated(Derive::SerJson, anonymous(named_struct("S", {unnamed_field({})}))); },
+       kAnonymous, false},
       {"ser ron nameless field",
-       [] { derive_ser_ron_struct(anonymous(named_struct("S", {unnamed_field({})}))); },
+       [] { generated(Derive::SerRon, anonymous(named_struct("S", {unnamed_field({})}))); },
+       kAnonymous, false},
+      {"ser json nameless variant field",
+       [] { generated(Derive::SerJson, one_variant(struct_variant("V", {unnamed_field({})}))); },
        kUnwrapNone, false},
       {"de json nameless field",
-       [] { derive_de_json_struct(anonymous(named_struct("S", {unnamed_field({})}))); }, kAnonymous,
-       false},
+       [] { generated(Derive::DeJson, anonymous(named_struct("S", {unnamed_field({})}))); },
+       kAnonymous, false},
       {"de ron nameless field",
-       [] { derive_de_ron_struct(anonymous(named_struct("S", {unnamed_field({})}))); }, kAnonymous,
+       [] { generated(Derive::DeRon, anonymous(named_struct("S", {unnamed_field({})}))); },
+       kAnonymous, false},
+      {"de json named block", [] { test::json_named("S", {unnamed_field({})}); }, kUnwrapNone,
        false},
-      {"de json named block", [] { derive_de_json_named("S", false, {unnamed_field({})}); },
-       kUnwrapNone, false},
-      {"de ron named block", [] { derive_de_ron_named("S", {unnamed_field({})}, {}); }, kUnwrapNone,
-       false},
+      {"de ron named block", [] { test::ron_named("S", {unnamed_field({})}); }, kUnwrapNone, false},
       // Variants of a shape no generator writes.
-      {"ser json never", [] { derive_ser_json_enum(one_variant(never_variant("A"))); }, kNever,
+      {"ser json never", [] { generated(Derive::SerJson, one_variant(never_variant("A"))); },
+       kNever, false},
+      {"ser ron never", [] { generated(Derive::SerRon, one_variant(never_variant("A"))); }, kNever,
        false},
-      {"ser ron never", [] { derive_ser_ron_enum(one_variant(never_variant("A"))); }, kNever,
+      {"de json never", [] { generated(Derive::DeJson, one_variant(never_variant("A"))); }, kNever,
        false},
-      {"de json never", [] { derive_de_json_enum(one_variant(never_variant("A"))); }, kNever,
+      {"de ron never", [] { generated(Derive::DeRon, one_variant(never_variant("A"))); }, kNever,
        false},
-      {"de ron never", [] { derive_de_ron_enum(one_variant(never_variant("A"))); }, kNever, false},
-      {"ser json none with wraps", [] { derive_ser_json_enum(one_variant(none_with_wraps())); },
+      {"ser json none with wraps",
+       [] { generated(Derive::SerJson, one_variant(none_with_wraps())); }, kNoneWithWraps, true},
+      {"de json none with wraps", [] { generated(Derive::DeJson, one_variant(none_with_wraps())); },
        kNoneWithWraps, true},
-      {"de json none with wraps", [] { derive_de_json_enum(one_variant(none_with_wraps())); },
-       kNoneWithWraps, true},
-      {"de ron none with wraps", [] { derive_de_ron_enum(one_variant(none_with_wraps())); },
+      {"de ron none with wraps", [] { generated(Derive::DeRon, one_variant(none_with_wraps())); },
        kNoneWithWraps, true},
       // A variant's name is taken before its shape.
-      {"ser json nameless variant", [] { derive_ser_json_enum(one_variant(never_variant(none))); },
-       kUnwrapNone, false},
-      {"ser ron nameless variant", [] { derive_ser_ron_enum(one_variant(never_variant(none))); },
-       kUnwrapNone, false},
-      {"de json nameless variant", [] { derive_de_json_enum(one_variant(never_variant(none))); },
-       kUnwrapNone, false},
-      {"de ron nameless variant", [] { derive_de_ron_enum(one_variant(never_variant(none))); },
-       kUnwrapNone, false},
+      {"ser json nameless variant",
+       [] { generated(Derive::SerJson, one_variant(never_variant(none))); }, kUnwrapNone, false},
+      {"ser ron nameless variant",
+       [] { generated(Derive::SerRon, one_variant(never_variant(none))); }, kUnwrapNone, false},
+      {"de json nameless variant",
+       [] { generated(Derive::DeJson, one_variant(never_variant(none))); }, kUnwrapNone, false},
+      {"de ron nameless variant",
+       [] { generated(Derive::DeRon, one_variant(never_variant(none))); }, kUnwrapNone, false},
       {"ser ron nameless variant field",
-       [] { derive_ser_ron_enum(one_variant(struct_variant("V", {unnamed_field({})}))); },
+       [] { generated(Derive::SerRon, one_variant(struct_variant("V", {unnamed_field({})}))); },
        kUnwrapNone, false},
       {"de json nameless variant field",
-       [] { derive_de_json_enum(one_variant(struct_variant("V", {unnamed_field({})}))); },
+       [] { generated(Derive::DeJson, one_variant(struct_variant("V", {unnamed_field({})}))); },
        kUnwrapNone, false},
       {"de ron nameless variant field",
-       [] { derive_de_ron_enum(one_variant(struct_variant("V", {unnamed_field({})}))); },
+       [] { generated(Derive::DeRon, one_variant(struct_variant("V", {unnamed_field({})}))); },
        kUnwrapNone, false},
       // Attribute values are inserted as source text; one that does not lex
       // fails with the lexer's error.
-      {"ser json proxy", [] { derive_ser_json_proxy("Wire(", "S"); }, kLexError, true},
-      {"de json proxy", [] { derive_de_json_proxy("Wire(", "S"); }, kLexError, true},
-      {"ser ron proxy", [] { derive_ser_ron_proxy("Wire(", "S"); }, kLexError, true},
-      {"de ron proxy", [] { derive_de_ron_proxy("Wire(", "S"); }, kLexError, true},
+      {"ser json proxy", [] { generated(Derive::SerJson, proxied("S", "Wire(")); }, kLexError,
+       true},
+      {"de json proxy", [] { generated(Derive::DeJson, proxied("S", "Wire(")); }, kLexError, true},
+      {"ser ron proxy", [] { generated(Derive::SerRon, proxied("S", "Wire(")); }, kLexError, true},
+      {"de ron proxy", [] { generated(Derive::DeRon, proxied("S", "Wire(")); }, kLexError, true},
       {"de json default_with",
        [] {
-         derive_de_json_struct(named_struct(
-             "S", {named_field("a", named_type("u8"), {twk_attr("default_with", "f(")})}));
+         generated(Derive::DeJson,
+                   named_struct("S", {named_field("a", named_type("u8"),
+                                                  {twk_attr("default_with", "f(")})}));
        },
        kLexError, true},
       {"de ron default_with",
        [] {
-         derive_de_ron_struct(named_struct(
-             "S", {named_field("a", named_type("u8"), {twk_attr("default_with", "f(")})}));
+         generated(Derive::DeRon,
+                   named_struct("S", {named_field("a", named_type("u8"),
+                                                  {twk_attr("default_with", "f(")})}));
        },
        kLexError, true},
       {"ser json rename",
        [] {
-         derive_ser_json_struct(
+         generated(
+             Derive::SerJson,
              named_struct("S", {named_field("a", named_type("u8"), {twk_attr("rename", "a\\")})}));
        },
        kLexError, true},
@@ -172,13 +178,9 @@ TEST(TextFormats, GenerationFailures) {
 }
 
 // Where a generator is lenient: the RON writer takes any None category as
-// a unit variant, and the JSON enum writer passes over a nameless field.
+// a unit variant.
 TEST(TextFormats, LenientWriters) {
-  EXPECT_EQ(panic_message([] { derive_ser_ron_enum(one_variant(none_with_wraps())); }),
-            "<no panic>");
-  EXPECT_EQ(panic_message([] {
-              derive_ser_json_enum(one_variant(struct_variant("V", {unnamed_field({})})));
-            }),
+  EXPECT_EQ(panic_message([] { generated(Derive::SerRon, one_variant(none_with_wraps())); }),
             "<no panic>");
 }
 

@@ -78,7 +78,7 @@ void print_model(const Data& data) {
     out(debug(s) + "\n\ntypes:\n");
     print_fields("", s.fields);
     print_generics(s.generics);
-    print_bounds(struct_bounds_strings(s, "SerJson"));
+    print_bounds(bounds_strings(s.generics, "SerJson"));
     return;
   }
   const Enum& e = data.enum_;
@@ -96,7 +96,7 @@ void print_model(const Data& data) {
     }
   }
   print_generics(e.generics);
-  print_bounds(enum_bounds_strings(e, "SerJson"));
+  print_bounds(bounds_strings(e.generics, "SerJson"));
 }
 
 bool derive_named(const char* name, Derive& d) {

@@ -1,0 +1,27 @@
+#include "shared/emit.h"
+
+#include <cstring>
+
+namespace twk {
+
+Hole::Hole(const char* s) : data(s), size(std::strlen(s)) {}
+
+void emit(std::string& out, const char* tmpl, std::initializer_list<Hole> holes) {
+  const Hole* next = holes.begin();
+  const char* run = tmpl;
+  for (const char* p = tmpl; *p != '\0'; ++p) {
+    if (*p != '$' || next == holes.end()) continue;
+    out.append(run, static_cast<std::size_t>(p - run));
+    out.append(next->data, next->size);
+    ++next;
+    run = p + 1;
+  }
+  out.append(run);
+}
+
+void impl_open(std::string& out, const View& v) {
+  emit(out, "impl$ $ for $$ $ {",
+       {v.bounds.bounded, v.trait, v.name, v.bounds.args, v.bounds.where_clause});
+}
+
+}  // namespace twk

@@ -1,0 +1,30 @@
+// Generated Rust is written as templates: `$` in a template is replaced by
+// the next hole, so a generator reads like the code it produces. Plain
+// functions over a small hole type, not variadic templates, so that the core
+// stays cheap to compile at -O0.
+#pragma once
+
+#include <cstddef>
+#include <initializer_list>
+#include <string>
+
+#include "shared/view.h"
+
+namespace twk {
+
+struct Hole {
+  const char* data;
+  std::size_t size;
+  Hole(const std::string& s) : data(s.data()), size(s.size()) {}  // NOLINT: implicit by design
+  Hole(const char* s);                                            // NOLINT
+};
+
+// Appends `tmpl` to `out`, each `$` replaced by the next of `holes`.
+void emit(std::string& out, const char* tmpl, std::initializer_list<Hole> holes = {});
+
+// Appends "impl<...> Trait for Name<...> where ... {", the container's
+// generics bounded by the view's trait. The caller writes the items and the
+// closing brace.
+void impl_open(std::string& out, const View& v);
+
+}  // namespace twk

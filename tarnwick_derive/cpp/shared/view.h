@@ -1,0 +1,87 @@
+// The resolved view of one declaration, built once per derive between the
+// parser and the generators. Every #[twk(...)] entry is read here and only
+// here: the generators see what each field and variant means in their
+// format (its key, whether it is skipped, its proxy, what a missing value
+// is built from), never raw attribute words. A new key touches this layer
+// and the generators that use it, nothing else.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "parse/model.h"
+#include "shared/bounds.h"
+#include "token/containers.h"
+
+namespace twk {
+
+// In the order the Rust face registers them.
+enum class Derive : std::uint32_t { SerBin = 1, DeBin, SerRon, DeRon, SerJson, DeJson };
+
+enum class VariantShape { Unit, Tuple, Struct };
+
+struct FieldView {
+  std::string member;   // `self.<member>`: the declared name (raw prefix kept) or the position
+  std::string binding;  // the private name a pattern binds it under: "__" + name, or "f<n>"
+  std::string slot;     // a reader's local for a named field: "_" + name
+  std::string key;      // its key in the text (rename honoured where the format has it)
+  std::string name;     // the declared name without raw prefix, as errors give it
+  const Type* ty = nullptr;
+  bool skip = false;        // left out of this format
+  bool option = false;      // an Option field: absent when missing, not an error
+  bool omits_none = false;  // a writer leaves it out when it holds None
+  Opt<std::string> proxy;   // written and read through this type
+  // The source text a missing (or skipped) field is built from in readers
+  // of named fields, or nothing when a missing field is an error.
+  Opt<std::string> missing;
+};
+
+struct VariantView {
+  std::string name;  // as declared (raw prefix kept)
+  std::string key;   // its name in the text
+  VariantShape shape = VariantShape::Unit;
+  std::size_t tag = 0;          // its position, the binary tag
+  std::size_t arity = 0;        // Tuple: its element count
+  Vec<FieldView> fields;        // Struct: its fields
+  bool fields_skipped = false;  // Struct: some field is left out of this format
+};
+
+struct View {
+  Derive derive = Derive::SerBin;
+  const char* trait = "";  // "SerJson"
+  Data::Kind kind = Data::Kind::Struct;
+  bool named = false;              // a struct with named fields
+  std::string name;                // the container's name
+  ImplBounds bounds;               // for `trait`
+  Opt<std::string> proxy;          // the whole container goes through this type
+  bool transparent = false;        // a one-field tuple struct written as its field
+  bool container_default = false;  // every missing field falls back to Default::default()
+  Vec<FieldView> fields;           // Struct
+  Vec<VariantView> variants;       // Enum
+};
+
+// Resolves `data` for `derive`, checking what the derive needs (a named
+// container, a variant shape it can write).
+View build_view(const Data& data, Derive derive);
+
+// The views of named fields as `derive` resolves them inside a struct-like
+// body; exposed for tests of the readers' shared pieces.
+Vec<FieldView> named_field_views(const Vec<Field>& fields, Derive derive);
+
+// An identifier without its raw prefix: "r#type" -> "type". This is the
+// name a field or variant has in JSON and RON text.
+std::string unraw(const std::string& ident);
+
+// `Type::base` is "Option" (an option under another path or alias is not).
+bool is_option_type(const Type& t);
+// A String, or an option of one (Option<String>): a valued `default` on
+// such a field is the text itself, not an expression.
+bool is_string_valued(const Type& t);
+
+// The source text of an attribute value that stands as an expression: the
+// string's content, its escapes decoded (`\"` is a quote), so that
+// `default = "vec![String::from(\"a\")]"` is the code it reads as.
+std::string expression_text(const std::string& value);
+
+}  // namespace twk

@@ -1,0 +1,93 @@
+// The resolved view: how #[twk(...)] entries become a field's key, proxy,
+// missing value and skip flag. Exact entry forms only, first match wins.
+#include "shared/view.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "parse/item.h"
+#include "tests/support.h"
+
+namespace twk {
+namespace {
+
+std::string text_or_dash(const Opt<std::string>& s) { return s ? *s : "-"; }
+
+// What DeJson makes of a `u8` field `x` with the attributes `written`:
+// proxy | key | missing | skip
+std::string answers(const std::string& written) {
+  Cursor c(test::lex_ok(written));
+  Struct s = test::named_struct(
+      "S", {test::named_field("x", test::named_type("u8"), next_attributes_list(c))});
+  View v = test::view_of(Derive::DeJson, s);
+  const FieldView& f = v.fields[0];
+  return text_or_dash(f.proxy) + " | " + f.key + " | " + text_or_dash(f.missing) + " | " +
+         (f.skip ? "skip" : "-");
+}
+
+TEST(View, FieldEntries) {
+  const struct {
+    const char* written;
+    const char* answers;
+  } cases[] = {
+      {"", "- | x | - | -"},
+      {R"(#[twk(proxy = "P")])", "P | x | - | -"},
+      {R"(#[twk(proxy)])", "- | x | - | -"},
+      {R"(#[twk(proxy = "A", proxy = "B")])", "A | x | - | -"},
+      {R"(#[twk(skip = "yes")])", "- | x | - | -"},
+      {R"(#[twk(skip)])", "- | x | Default::default() | skip"},
+      {R"(#[twk(rename = "a", rename = "b")])", "- | a | - | -"},
+      {R"(#[twk(rename = "a")] #[twk(rename = "b")])", "- | a | - | -"},
+      {R"(#[twk(rename = "a b")])", "- | a b | - | -"},
+      {R"(#[twk(rename = r"x")])", R"(- | r"x" | - | -)"},
+      {R"(#[twk(default)])", "- | x | Default::default() | -"},
+      {R"(#[twk(default = "5")])", "- | x | 5 | -"},
+      {R"(#[twk(default = 5)])", "- | x | 5 | -"},
+      {R"(#[twk(default = 'x')])", "- | x | 'x' | -"},
+      {R"(#[twk(default, default = "5")])", "- | x | Default::default() | -"},
+      {R"(#[twk(default = "5", default)])", "- | x | 5 | -"},
+      {R"(#[twk(default_with = "f", skip)])", "- | x | f() | skip"},
+      {R"(#[twk(default_with)])", "- | x | - | -"},
+      // Run together without a comma: one entry of four words, matching nothing.
+      {R"(#[twk(rename = "a" skip)])", "- | x | - | -"},
+      {R"(#[twk(Skip)])", "- | x | - | -"},
+      // Other attributes are not the view's business.
+      {R"(#[doc = "x"] #[twk(skip)] #[serde(rename = "z")])", "- | x | Default::default() | skip"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(answers(c.written), c.answers) << c.written;
+}
+
+// Which keys have effect in which derive: one table in the view layer.
+TEST(View, KeysPerDerive) {
+  Struct s = test::named_struct(
+      "S", {test::named_field("x", test::named_type("u8"),
+                              {test::twk_attr("rename", "k"), test::twk_attr("skip"),
+                               test::twk_attr("proxy", "P")})});
+  const struct {
+    Derive derive;
+    const char* answer;  // key | skip | proxy
+  } cases[] = {
+      {Derive::SerBin, "x | - | P"},     {Derive::DeBin, "x | - | P"},
+      {Derive::SerRon, "k | - | -"},     {Derive::DeRon, "k | - | -"},
+      {Derive::SerJson, "k | skip | P"}, {Derive::DeJson, "k | skip | P"},
+  };
+  for (const auto& c : cases) {
+    FieldView f = test::view_of(c.derive, s).fields[0];
+    EXPECT_EQ(f.key + " | " + (f.skip ? "skip" : "-") + " | " + text_or_dash(f.proxy), c.answer)
+        << static_cast<int>(c.derive);
+  }
+  // transparent is a JSON key of one-field tuple structs only.
+  Struct one = test::tuple_struct("T", 1, {test::twk_attr("transparent")});
+  EXPECT_TRUE(test::view_of(Derive::SerJson, one).transparent);
+  EXPECT_FALSE(test::view_of(Derive::SerRon, one).transparent);
+  EXPECT_FALSE(
+      test::view_of(Derive::SerJson, test::tuple_struct("T", 2, {test::twk_attr("transparent")}))
+          .transparent);
+  EXPECT_FALSE(test::view_of(Derive::SerJson,
+                             test::tuple_struct("T", 1, {test::twk_attr("transparent", "x")}))
+                   .transparent);
+}
+
+}  // namespace
+}  // namespace twk
