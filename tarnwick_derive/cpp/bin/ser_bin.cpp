@@ -54,11 +54,7 @@ void gen_ser_bin(std::string& out, const View& v) {
   } else if (v.kind == Data::Kind::Struct) {
     for (const FieldView& f : v.fields) ser_bin_gen::field(out, f);
   } else {
-    // A reference to an empty enum is not itself uninhabited, the value
-    // is: matching `*self` lets the empty match compile.
-    out += v.variants.empty() ? "match *self {" : "match self {";
-    for (const VariantView& variant : v.variants) ser_bin_gen::arm(out, variant);
-    out += '}';
+    match_self(out, v, ser_bin_gen::arm);
   }
   out += "}}";
 }

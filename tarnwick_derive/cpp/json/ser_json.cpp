@@ -95,6 +95,14 @@ void tuple_body(std::string& out, const View& v) {
   out += "s.out.push(']');";
 }
 
+void arm(std::string& out, const VariantView& v) {
+  switch (v.shape) {
+    case VariantShape::Unit: emit(out, "Self::$ => s.label(\"$\"),", {v.name, v.key}); break;
+    case VariantShape::Tuple: tuple_arm(out, v); break;
+    case VariantShape::Struct: struct_arm(out, v); break;
+  }
+}
+
 }  // namespace ser_json_gen
 
 std::string ser_json_value(const std::string& expr, const FieldView& f) {
@@ -120,19 +128,7 @@ void gen_ser_json(std::string& out, const View& v) {
       ser_json_gen::tuple_body(out, v);
     }
   } else {
-    // A reference to an empty enum is not itself uninhabited, the value
-    // is: matching `*self` lets the empty match compile.
-    out += v.variants.empty() ? "match *self {" : "match self {";
-    for (const VariantView& variant : v.variants) {
-      switch (variant.shape) {
-        case VariantShape::Unit:
-          emit(out, "Self::$ => s.label(\"$\"),", {variant.name, variant.key});
-          break;
-        case VariantShape::Tuple: ser_json_gen::tuple_arm(out, variant); break;
-        case VariantShape::Struct: ser_json_gen::struct_arm(out, variant); break;
-      }
-    }
-    out += '}';
+    match_self(out, v, ser_json_gen::arm);
   }
   out += "}}";
 }

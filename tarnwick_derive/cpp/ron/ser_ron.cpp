@@ -57,6 +57,14 @@ void struct_arm(std::string& out, const VariantView& v) {
        {v.name, names, v.key, inner});
 }
 
+void arm(std::string& out, const VariantView& v) {
+  switch (v.shape) {
+    case VariantShape::Unit: emit(out, "Self::$ => s.out.push_str(\"$\"),", {v.name, v.key}); break;
+    case VariantShape::Tuple: tuple_arm(out, v); break;
+    case VariantShape::Struct: struct_arm(out, v); break;
+  }
+}
+
 }  // namespace ser_ron_gen
 
 void gen_ser_ron(std::string& out, const View& v) {
@@ -73,19 +81,7 @@ void gen_ser_ron(std::string& out, const View& v) {
     ser_ron_gen::elements(out, "self.", v.fields.size());
     out += "s.out.push(')');";
   } else {
-    // A reference to an empty enum is not itself uninhabited, the value
-    // is: matching `*self` lets the empty match compile.
-    out += v.variants.empty() ? "match *self {" : "match self {";
-    for (const VariantView& variant : v.variants) {
-      switch (variant.shape) {
-        case VariantShape::Unit:
-          emit(out, "Self::$ => s.out.push_str(\"$\"),", {variant.name, variant.key});
-          break;
-        case VariantShape::Tuple: ser_ron_gen::tuple_arm(out, variant); break;
-        case VariantShape::Struct: ser_ron_gen::struct_arm(out, variant); break;
-      }
-    }
-    out += '}';
+    match_self(out, v, ser_ron_gen::arm);
   }
   out += "}}";
 }

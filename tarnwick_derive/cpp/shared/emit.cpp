@@ -24,4 +24,12 @@ void impl_open(std::string& out, const View& v) {
        {v.bounds.bounded, v.trait, v.name, v.bounds.args, v.bounds.where_clause});
 }
 
+void match_self(std::string& out, const View& v, void (*arm)(std::string&, const VariantView&)) {
+  // A reference to an empty enum is not itself uninhabited, the value is:
+  // matching `*self` lets the empty match compile.
+  out += v.variants.empty() ? "match *self {" : "match self {";
+  for (const VariantView& variant : v.variants) arm(out, variant);
+  out += '}';
+}
+
 }  // namespace twk

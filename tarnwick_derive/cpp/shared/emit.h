@@ -27,4 +27,8 @@ void emit(std::string& out, const char* tmpl, std::initializer_list<Hole> holes 
 // closing brace.
 void impl_open(std::string& out, const View& v);
 
+// Appends a writer's `match self { .. }` over the view's variants, each arm
+// written by `arm`.
+void match_self(std::string& out, const View& v, void (*arm)(std::string&, const VariantView&));
+
 }  // namespace twk
