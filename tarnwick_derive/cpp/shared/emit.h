@@ -1,7 +1,10 @@
 // Generated Rust is written as templates: `$` in a template is replaced by
-// the next hole, so a generator reads like the code it produces. Plain
-// functions over a small hole type, not variadic templates, so that the core
-// stays cheap to compile at -O0.
+// the next hole, so a generator reads like the code it produces.
+//
+// The core is compiled at -O0 in every clean build of a user's crate, so text
+// is built by appending to one string, never by `+` chains (at -O0 each `+`
+// builds and tears down a temporary), and this helper is a plain function
+// over a small hole type rather than a variadic template.
 #pragma once
 
 #include <cstddef>

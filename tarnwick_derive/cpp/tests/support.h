@@ -15,8 +15,8 @@ inline const char* const kUnwrapNone = "called `Option::unwrap()` on a `None` va
 // Lexes `text`, failing the test (by throwing) when it does not lex.
 TokenStream lex_ok(const std::string& text);
 
-// The trees of `a` and `b` as token texts, so generated code can be compared
-// token by token, ignoring whitespace.
+// The trees of `s` as token texts, groups flattened to their delimiters, so
+// generated code can be compared token by token, ignoring whitespace.
 Vec<std::string> token_texts(const TokenStream& s);
 
 // Fails the current test unless `generated` and the text `expected` are the

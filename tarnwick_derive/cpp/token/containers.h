@@ -1,9 +1,9 @@
-// The core's sequence and optional value, in place of Vec and
-// Opt. Compiling the core is part of every clean build of a crate
-// that uses it, and at -O0 the standard ones emit a chain of small functions
-// for every element type (base classes, allocator traits, payload layers,
-// iterator wrappers): with these flat ones the whole core compiles in about
-// half the time. They offer only what the core uses.
+// The core's own sequence (Vec), optional value (Opt) and shared pointer
+// (Rc), in place of std::vector, std::optional and std::shared_ptr. Compiling the core is part of
+// every clean build of a crate that uses it, and at -O0 the standard ones emit a chain of small
+// functions for every element type (base classes, allocator traits, payload layers, iterator
+// wrappers): with these flat ones the whole core compiles in about half the time. They offer only
+// what the core uses.
 #pragma once
 
 #include <cstddef>
