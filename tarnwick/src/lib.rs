@@ -85,3 +85,12 @@ pub use ron::{DeRon, DeRonErr, DeRonState, SerRon, SerRonState};
 
 #[cfg(feature = "derive")]
 pub use tarnwick_derive::{DeBin, DeJson, DeRon, SerBin, SerJson, SerRon};
+
+/// What generated code names through the runtime, so that it compiles in any
+/// scope (`#![no_implicit_prelude]`, shadowed prelude names) without naming
+/// `std` itself. Not part of the public API.
+#[doc(hidden)]
+pub mod __private {
+    pub use std::string::String;
+    pub use std::vec::Vec;
+}

@@ -8,26 +8,33 @@
 namespace twk {
 namespace de_bin_gen {
 
-void field(std::string& out, const FieldView& f) {
+void field(std::string& out, const View& v, const FieldView& f) {
   if (f.proxy) {
-    emit(out, "$: {let proxy: $ = DeBin::de_bin(o, d)?;Into::into(&proxy)},", {f.member, *f.proxy});
+    emit(out,
+         "$: { let __proxy: $ = $::DeBin::de_bin(__o, __d)?; "
+         "::core::convert::Into::into(&__proxy) },",
+         {f.member, *f.proxy, v.krate});
   } else {
-    emit(out, "$: DeBin::de_bin(o, d)?,", {f.member});
+    emit(out, "$: $::DeBin::de_bin(__o, __d)?,", {f.member, v.krate});
   }
 }
 
-void arm(std::string& out, const VariantView& v) {
-  emit(out, "$u16 => Self::$", {std::to_string(v.tag), v.name});
-  switch (v.shape) {
+void arm(std::string& out, const View& v, const VariantView& variant) {
+  emit(out, "$u16 => Self::$", {std::to_string(variant.tag), variant.name});
+  switch (variant.shape) {
     case VariantShape::Unit: out += ','; return;
     case VariantShape::Tuple:
-      out += " (";
-      for (std::size_t n = 0; n < v.arity; ++n) out += "DeBin::de_bin(o, d)?,";
+      out += '(';
+      for (std::size_t n = 0; n < variant.arity; ++n) {
+        emit(out, "$::DeBin::de_bin(__o, __d)?,", {v.krate});
+      }
       out += "),";
       return;
     case VariantShape::Struct:
       out += " {";
-      for (const FieldView& f : v.fields) emit(out, "$: DeBin::de_bin(o, d)?,", {f.member});
+      for (const FieldView& f : variant.fields) {
+        emit(out, "$: $::DeBin::de_bin(__o, __d)?,", {f.member, v.krate});
+      }
       out += "},";
       return;
   }
@@ -41,28 +48,31 @@ void gen_de_bin(std::string& out, const View& v) {
   if (v.kind == Data::Kind::Struct && !v.named && !v.proxy) {
     out += "#[allow(clippy::init_numbered_fields)]";
   }
-  out += "fn de_bin(o:&mut usize, d:&[u8]) -> core::result::Result<Self, tarnwick::DeBinErr> {";
+  emit(out, "fn de_bin(__o: &mut usize, __d: &[u8]) -> ::core::result::Result<Self, $::DeBinErr> {",
+       {v.krate});
   if (v.proxy) {
-    emit(out, "let proxy: $ = DeBin::de_bin(o, d)?; core::result::Result::Ok(Into::into(&proxy))",
-         {*v.proxy});
+    emit(out,
+         "let __proxy: $ = $::DeBin::de_bin(__o, __d)?;"
+         "::core::result::Result::Ok(::core::convert::Into::into(&__proxy))",
+         {*v.proxy, v.krate});
   } else if (v.kind == Data::Kind::Struct) {
-    out += "core::result::Result::Ok(Self {";
-    for (const FieldView& f : v.fields) de_bin_gen::field(out, f);
+    out += "::core::result::Result::Ok(Self {";
+    for (const FieldView& f : v.fields) de_bin_gen::field(out, v, f);
     out += "})";
   } else {
-    out += "let id: u16 = DeBin::de_bin(o,d)?;";
+    emit(out, "let __id: u16 = $::DeBin::de_bin(__o, __d)?;", {v.krate});
     // The error names the enum as its users know it.
     std::string unknown;
     emit(unknown,
-         "core::result::Result::Err(tarnwick::DeBinErr::unknown_tag(\"$\", id, *o, d.len()))",
-         {unraw(v.name)});
+         "::core::result::Result::Err($::DeBinErr::unknown_tag(\"$\", __id, *__o, __d.len()))",
+         {v.krate, unraw(v.name)});
     // Without variants every tag is unknown; a match with only the fallback
     // arm would leave the `Ok` unreachable.
     if (v.variants.empty()) {
       out += unknown;
     } else {
-      out += "core::result::Result::Ok(match id {";
-      for (const VariantView& variant : v.variants) de_bin_gen::arm(out, variant);
+      out += "::core::result::Result::Ok(match __id {";
+      for (const VariantView& variant : v.variants) de_bin_gen::arm(out, v, variant);
       emit(out, "_ => return $})", {unknown});
     }
   }

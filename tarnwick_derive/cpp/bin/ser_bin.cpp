@@ -8,53 +8,59 @@
 namespace twk {
 namespace ser_bin_gen {
 
-void field(std::string& out, const FieldView& f) {
+void field(std::string& out, const View& v, const FieldView& f) {
   if (f.proxy) {
-    emit(out, "let proxy: $ = Into::into(&self.$);proxy.ser_bin(s);", {*f.proxy, f.member});
+    emit(out,
+         "{ let __proxy: $ = ::core::convert::Into::into(&self.$);"
+         "$::SerBin::ser_bin(&__proxy, __s); }",
+         {*f.proxy, f.member, v.krate});
   } else {
-    emit(out, "self.$.ser_bin(s);", {f.member});
+    emit(out, "$::SerBin::ser_bin(&self.$, __s);", {v.krate, f.member});
   }
 }
 
-void arm(std::string& out, const VariantView& v) {
-  std::string tag = std::to_string(v.tag);
-  switch (v.shape) {
-    case VariantShape::Unit: emit(out, "Self::$ => $u16.ser_bin(s),", {v.name, tag}); return;
-    case VariantShape::Tuple: {
-      std::string pattern, writes;
-      for (std::size_t n = 0; n < v.arity; ++n) {
-        std::string f = "f" + std::to_string(n);
-        emit(pattern, "$, ", {f});
-        emit(writes, "$.ser_bin(s);", {f});
-      }
-      emit(out, "Self::$ ($) => {$u16.ser_bin(s);$}", {v.name, pattern, tag, writes});
-      return;
-    }
-    case VariantShape::Struct: {
-      // Fields bind under private names, so a field called `s` cannot
-      // shadow the output parameter.
-      std::string pattern, writes;
-      for (const FieldView& f : v.fields) {
-        emit(pattern, "$: $, ", {f.member, f.binding});
-        emit(writes, "$.ser_bin(s);", {f.binding});
-      }
-      emit(out, "Self::$ {$} => {$u16.ser_bin(s);$}", {v.name, pattern, tag, writes});
-      return;
-    }
-  }
+// The tag, then each binding in turn.
+void writes(std::string& out, const View& v, const VariantView& variant,
+            const Vec<std::string>& bindings) {
+  emit(out, "$::SerBin::ser_bin(&$u16, __s);", {v.krate, std::to_string(variant.tag)});
+  for (const std::string& b : bindings) emit(out, "$::SerBin::ser_bin($, __s);", {v.krate, b});
 }
 
 }  // namespace ser_bin_gen
 
 void gen_ser_bin(std::string& out, const View& v) {
   impl_open(out, v);
-  out += "fn ser_bin(&self, s: &mut Vec<u8>) {";
+  emit(out, "fn ser_bin(&self, __s: &mut $::__private::Vec<u8>) {", {v.krate});
   if (v.proxy) {
-    emit(out, "let proxy: $ = self.into(); proxy.ser_bin(s);", {*v.proxy});
+    emit(out,
+         "let __proxy: $ = ::core::convert::Into::into(self); $::SerBin::ser_bin(&__proxy, __s);",
+         {*v.proxy, v.krate});
   } else if (v.kind == Data::Kind::Struct) {
-    for (const FieldView& f : v.fields) ser_bin_gen::field(out, f);
+    for (const FieldView& f : v.fields) ser_bin_gen::field(out, v, f);
   } else {
-    match_self(out, v, ser_bin_gen::arm);
+    match_self(out, v, [](std::string& arms, const View& view, const VariantView& variant) {
+      Vec<std::string> bindings;
+      std::string pattern;
+      switch (variant.shape) {
+        case VariantShape::Unit: emit(arms, "Self::$ => {", {variant.name}); break;
+        case VariantShape::Tuple:
+          for (std::size_t n = 0; n < variant.arity; ++n) {
+            bindings.push_back("__f" + std::to_string(n));
+            emit(pattern, "$, ", {bindings.back()});
+          }
+          emit(arms, "Self::$($) => {", {variant.name, pattern});
+          break;
+        case VariantShape::Struct:
+          for (const FieldView& f : variant.fields) {
+            bindings.push_back(f.binding);
+            emit(pattern, "$: $, ", {f.member, f.binding});
+          }
+          emit(arms, "Self::$ { $ } => {", {variant.name, pattern});
+          break;
+      }
+      ser_bin_gen::writes(arms, view, variant, bindings);
+      arms += '}';
+    });
   }
   out += "}}";
 }

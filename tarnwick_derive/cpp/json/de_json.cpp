@@ -8,33 +8,43 @@
 namespace twk {
 namespace de_json_gen {
 
-const char* const kSignature =
-    "fn de_json(s: &mut tarnwick::DeJsonState, i: &mut core::str::Chars) -> "
-    "core::result::Result<Self, tarnwick::DeJsonErr> {";
-
 // The readers that embed named fields allow `clippy::question_mark`: an
 // option field's `if let Some(t) = slot { t } else { None }` looks to it like
 // a `?`, which would not do the same in a function returning a Result.
-const char* const kAllowNamed =
-    "#[allow(clippy::ignored_unit_patterns)] #[allow(clippy::question_mark)]";
+const char* const kAllowNamed = "#[allow(clippy::question_mark)]";
+
+void signature(std::string& out, const View& v) {
+  emit(out,
+       "#[allow(clippy::ignored_unit_patterns)]"
+       "fn de_json(__s: &mut $::DeJsonState, __i: &mut ::core::str::Chars) -> "
+       "::core::result::Result<Self, $::DeJsonErr> {",
+       {v.krate, v.krate});
+}
+
+// `count` elements of an array, each followed by its separator unless it is
+// the only element of a tuple struct.
+std::string elements(const View& v, std::size_t count, bool separated) {
+  std::string out;
+  for (std::size_t n = 0; n < count; ++n) {
+    emit(out, "{ let __r = $::DeJson::de_json(__s, __i)?;", {v.krate});
+    if (separated) out += "__s.eat_comma_block(__i)?;";
+    out += "__r },";
+  }
+  return out;
+}
 
 void tuple_body(std::string& out, const View& v) {
   std::size_t m = v.fields.size();
-  std::string elems;
-  for (std::size_t n = 0; n < m; ++n) {
-    elems += "{ let r = DeJson::de_json(s, i)?;";
-    if (m != 1) elems += "s.eat_comma_block(i)?;";
-    elems += "r},";
-  }
   if (m == 0) {
     // `Self {}` builds unit structs and `struct S();` alike.
-    out += "s.curly_open(i)?;let r = Self {};s.curly_close(i)?;";
+    out += "__s.curly_open(__i)?; let __r = Self {}; __s.curly_close(__i)?;";
   } else if (v.transparent) {
-    emit(out, "let r = Self($);", {elems});
+    emit(out, "let __r = Self($);", {elements(v, m, false)});
   } else {
-    emit(out, "s.block_open(i)?; let r = Self($); s.block_close(i)?;", {elems});
+    emit(out, "__s.block_open(__i)?; let __r = Self($); __s.block_close(__i)?;",
+         {elements(v, m, m != 1)});
   }
-  out += "core::result::Result::Ok(r)";
+  out += "::core::result::Result::Ok(__r)";
 }
 
 void enum_body(std::string& out, const View& v) {
@@ -44,44 +54,42 @@ void enum_body(std::string& out, const View& v) {
       case VariantShape::Unit:
         emit(unit_arms, "\"$\" => Self::$,", {variant.key, variant.name});
         break;
-      case VariantShape::Tuple: {
-        std::string elems;
-        for (std::size_t n = 0; n < variant.arity; ++n) {
-          elems += "{let r = DeJson::de_json(s,i)?;s.eat_comma_block(i)?;r},";
-        }
-        emit(object_arms, "\"$\" => {s.block_open(i)?;let r = Self::$($); s.block_close(i)?;r}",
-             {variant.key, variant.name, elems});
+      case VariantShape::Tuple:
+        emit(object_arms,
+             "\"$\" => { __s.block_open(__i)?; let __r = Self::$($); __s.block_close(__i)?; __r }",
+             {variant.key, variant.name, elements(v, variant.arity, true)});
         break;
-      }
       case VariantShape::Struct:
-        emit(object_arms, "\"$\" => { ", {variant.key});
-        de_json_named(object_arms, "Self::" + variant.name, variant.fields);
-        object_arms += " }, ";
+        emit(object_arms, "\"$\" => {", {variant.key});
+        de_json_named(object_arms, v, "Self::" + variant.name, variant.fields);
+        object_arms += "},";
         break;
     }
   }
-  const char* const unknown = "_ => return core::result::Result::Err(s.err_enum(&s.strbuf))";
-  out += "match s.tok {";
+  const char* const unknown = "_ => return ::core::result::Result::Err(__s.err_enum(&__s.strbuf))";
+  const char* const key = "::core::convert::AsRef::<str>::as_ref(&__s.strbuf)";
+  emit(out, "match __s.tok {", {});
   if (!object_arms.empty()) {
     emit(out,
-         "tarnwick::DeJsonTok::CurlyOpen => {"
-         "s.curly_open(i)?; let _ = s.string(i)?; s.colon(i)?;"
-         "let r = core::result::Result::Ok(match s.strbuf.as_ref() { $ $ });"
-         "s.curly_close(i)?; r },",
-         {object_arms, unknown});
+         "$::DeJsonTok::CurlyOpen => {"
+         "__s.curly_open(__i)?; let _ = __s.string(__i)?; __s.colon(__i)?;"
+         "let __r = ::core::result::Result::Ok(match $ { $ $ });"
+         "__s.curly_close(__i)?; __r },",
+         {v.krate, key, object_arms, unknown});
   }
   if (!unit_arms.empty()) {
     emit(out,
-         "tarnwick::DeJsonTok::Str => { let _ = s.string(i)?;"
-         "core::result::Result::Ok(match s.strbuf.as_ref() { $ $ }) },",
-         {unit_arms, unknown});
+         "$::DeJsonTok::Str => { let _ = __s.string(__i)?;"
+         "::core::result::Result::Ok(match $ { $ $ }) },",
+         {v.krate, key, unit_arms, unknown});
   }
-  out += "_ => core::result::Result::Err(s.err_token(\"String or {\")), }";
+  out += "_ => ::core::result::Result::Err(__s.err_token(\"String or {\")), }";
 }
 
 }  // namespace de_json_gen
 
-void de_json_named(std::string& out, const std::string& ctor, const Vec<FieldView>& fields) {
+void de_json_named(std::string& out, const View& v, const std::string& ctor,
+                   const Vec<FieldView>& fields) {
   std::string lets, arms, inits;
   for (const FieldView& f : fields) {
     emit(inits, "$: ", {f.member});
@@ -89,31 +97,44 @@ void de_json_named(std::string& out, const std::string& ctor, const Vec<FieldVie
       emit(inits, "$,", {*f.missing});
       continue;
     }
-    std::string conv = "t";
+    std::string conv = "__t";
     if (f.proxy) {
       conv.clear();
-      emit(conv, f.option ? "Some(From::<&$>::from(&t))" : "From::<&$>::from(&t)", {*f.proxy});
+      emit(conv,
+           f.option ? "::core::option::Option::Some(::core::convert::From::<&$>::from(&__t))"
+                    : "::core::convert::From::<&$>::from(&__t)",
+           {*f.proxy});
     }
-    emit(inits, "{if let Some(t) = $ { $ } else ", {f.slot, conv});
+    emit(inits,
+         "match $ { ::core::option::Option::Some(__t) => $, ::core::option::Option::None => ",
+         {f.slot, conv});
     if (f.missing) {
-      emit(inits, "{ $ } },", {*f.missing});
+      emit(inits, "$ },", {*f.missing});
     } else {
-      emit(inits, "{return Err(s.err_nf(\"$\"))} },", {f.name});
+      emit(inits, "return ::core::result::Result::Err(__s.err_nf(\"$\")) },", {f.name});
     }
-    emit(lets, "let mut $ = None;", {f.slot});
-    emit(arms, "\"$\" => {s.next_colon(i) ?;$ = Some(DeJson::de_json(s, i) ?)},", {f.key, f.slot});
+    // Each slot has its type written out: without it the compiler solves
+    // every slot's type at the final constructor at once, which grows with
+    // the square of the field count.
+    emit(lets, "let mut $: ::core::option::Option<$> = ::core::option::Option::None;",
+         {f.slot, f.slot_type});
+    emit(arms,
+         "\"$\" => { __s.next_colon(__i)?; $ = ::core::option::Option::Some("
+         "$::DeJson::de_json(__s, __i)?) },",
+         {f.key, f.slot, v.krate});
   }
   // A key that names no field is skipped with its value, whatever fields
   // the container has.
-  const char* const skip_value = "{s.next_colon(i)?; s.whole_field(i)?; }";
+  const char* const skip_value = "{ __s.next_colon(__i)?; __s.whole_field(__i)?; }";
   out += lets;
-  out += "s.curly_open(i) ?;while let Some(_) = s.next_str() {";
+  out += "__s.curly_open(__i)?; while let ::core::option::Option::Some(_) = __s.next_str() {";
   if (arms.empty()) {
     out += skip_value;
   } else {
-    emit(out, "match AsRef::<str>::as_ref(&s.strbuf) {$_ => $}", {arms, skip_value});
+    emit(out, "match ::core::convert::AsRef::<str>::as_ref(&__s.strbuf) { $ _ => $ }",
+         {arms, skip_value});
   }
-  emit(out, "s.eat_comma_curly(i) ?}s.curly_close(i) ?;$ {$}", {ctor, inits});
+  emit(out, "__s.eat_comma_curly(__i)? } __s.curly_close(__i)?; $ { $ }", {ctor, inits});
 }
 
 void gen_de_json(std::string& out, const View& v) {
@@ -121,20 +142,23 @@ void gen_de_json(std::string& out, const View& v) {
   if (v.proxy) {
     // The proxy is read on the shared state: the state already holds the
     // value's first token.
+    de_json_gen::signature(out, v);
     emit(out,
-         "#[allow(clippy::ignored_unit_patterns)] $"
-         "let proxy: $ = DeJson::de_json(s, i)?; core::result::Result::Ok(Into::into(&proxy))",
-         {de_json_gen::kSignature, *v.proxy});
+         "let __proxy: $ = $::DeJson::de_json(__s, __i)?;"
+         "::core::result::Result::Ok(::core::convert::Into::into(&__proxy))",
+         {*v.proxy, v.krate});
   } else if (v.kind == Data::Kind::Struct && v.named) {
-    emit(out, "$ $ core::result::Result::Ok({ ",
-         {de_json_gen::kAllowNamed, de_json_gen::kSignature});
-    de_json_named(out, v.name, v.fields);
-    out += " })";
+    out += de_json_gen::kAllowNamed;
+    de_json_gen::signature(out, v);
+    out += "::core::result::Result::Ok({";
+    de_json_named(out, v, v.name, v.fields);
+    out += "})";
   } else if (v.kind == Data::Kind::Struct) {
-    emit(out, "#[allow(clippy::ignored_unit_patterns)] $", {de_json_gen::kSignature});
+    de_json_gen::signature(out, v);
     de_json_gen::tuple_body(out, v);
   } else {
-    emit(out, "$ $", {de_json_gen::kAllowNamed, de_json_gen::kSignature});
+    out += de_json_gen::kAllowNamed;
+    de_json_gen::signature(out, v);
     de_json_gen::enum_body(out, v);
   }
   out += "}}";

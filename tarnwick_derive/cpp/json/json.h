@@ -20,6 +20,7 @@ std::string ser_json_value(const std::string& expr, const FieldView& f);
 
 // The statements that read one JSON object into the fields and the final
 // constructor expression `ctor { ... }`.
-void de_json_named(std::string& out, const std::string& ctor, const Vec<FieldView>& fields);
+void de_json_named(std::string& out, const View& v, const std::string& ctor,
+                   const Vec<FieldView>& fields);
 
 }  // namespace twk

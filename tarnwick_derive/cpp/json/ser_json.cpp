@@ -9,98 +9,88 @@
 namespace twk {
 namespace ser_json_gen {
 
-// One member of an object: the separator unless it is the first written,
-// then the key and the value. The flag keeps absent options and skipped
-// fields from leaving a stray separator.
-void member(std::string& out, const std::string& key, const std::string& value) {
+// One member of an object, `value` a reference: the separator unless it is
+// the first written, then the key and the value. The flag keeps absent
+// options and skipped fields from leaving a stray separator.
+void member(std::string& out, const View& v, const std::string& key, const std::string& value) {
   emit(out,
-       "if first_field_was_serialized { s.conl(); };first_field_was_serialized = true;"
-       "s.field(d+1,\"$\"); $.ser_json(d+1, s);",
-       {key, value});
+       "if __first { __s.conl(); } __first = true; __s.field(__d + 1, \"$\");"
+       "$::SerJson::ser_json($, __d + 1, __s);",
+       {key, v.krate, value});
 }
 
-void tuple_arm(std::string& out, const VariantView& v) {
-  std::string bindings, inner;
-  for (std::size_t n = 0; n < v.arity; ++n) {
-    std::string f = "f" + std::to_string(n);
-    if (n) bindings += ',';
-    bindings += f;
-    emit(inner, "$.ser_json(d, s);", {f});
-    if (n + 1 != v.arity) inner += "s.out.push(',');";
-  }
-  emit(out,
-       "Self::$ ($) => { s.out.push('{'); s.label(\"$\"); s.out.push(':'); s.out.push('[');"
-       "$ s.out.push(']'); s.out.push('}'); }",
-       {v.name, bindings, v.key, inner});
-}
-
-// The fields are keyed and skipped as a named struct's are, so that the
-// reader gets them back.
-void struct_arm(std::string& out, const VariantView& v) {
-  std::string names, inner = "let mut first_field_was_serialized = false;";
-  for (const FieldView& f : v.fields) {
+// The members of named fields; `expr` gives the reference to each field.
+void members(std::string& out, const View& v, const Vec<FieldView>& fields, bool bound) {
+  out += "let mut __first = false;";
+  for (const FieldView& f : fields) {
     if (f.skip) continue;
-    if (!names.empty()) names += ',';
-    emit(names, "$: $", {f.member, f.binding});
-    // The binding is a reference; a proxy converts from a reference to the
-    // field's own type.
-    std::string value = ser_json_value(f.proxy ? "(*" + f.binding + ")" : f.binding, f);
+    // A bound field is already a reference, and a proxy converts from a
+    // reference to the field's own type.
+    std::string place = bound ? (f.proxy ? "(*" + f.binding + ")" : f.binding) : "self." + f.member;
+    std::string value = ser_json_value(place, f);
     if (f.omits_none) {
-      emit(inner, "if $.is_some(){", {f.binding});
-      member(inner, f.key, value);
-      inner += '}';
+      emit(out, "if let ::core::option::Option::Some(__t) = &$ {", {value});
+      member(out, v, f.key, "__t");
+      out += '}';
     } else {
-      member(inner, f.key, value);
+      member(out, v, f.key, bound && !f.proxy ? value : "&" + value);
     }
   }
-  if (v.fields_skipped) names += names.empty() ? ".." : ", ..";
-  emit(out,
-       "Self::$ { $ } => { s.out.push('{'); s.label(\"$\"); s.out.push(':'); s.st_pre();"
-       "$ s.st_post(d); s.out.push('}'); }",
-       {v.name, names, v.key, inner});
 }
 
-void named_body(std::string& out, const View& v) {
-  out += "s.st_pre(); let mut first_field_was_serialized = false;";
-  for (const FieldView& f : v.fields) {
-    if (f.skip) continue;
-    std::string value = ser_json_value("self." + f.member, f);
-    if (f.omits_none) {
+void arm(std::string& out, const View& v, const VariantView& variant) {
+  switch (variant.shape) {
+    case VariantShape::Unit:
+      emit(out, "Self::$ => __s.label(\"$\"),", {variant.name, variant.key});
+      return;
+    case VariantShape::Tuple: {
+      std::string bindings, inner;
+      for (std::size_t n = 0; n < variant.arity; ++n) {
+        std::string f = "__f" + std::to_string(n);
+        if (n) inner += "__s.out.push(',');";
+        emit(bindings, "$,", {f});
+        emit(inner, "$::SerJson::ser_json($, __d, __s);", {v.krate, f});
+      }
       emit(out,
-           "if let Some(t) = &$ { if first_field_was_serialized { s.conl(); };"
-           "first_field_was_serialized = true;s.field(d+1, \"$\");t.ser_json(d+1, s);};",
-           {value, f.key});
-    } else {
-      member(out, f.key, value);
+           "Self::$($) => { __s.out.push('{'); __s.label(\"$\"); __s.out.push(':');"
+           "__s.out.push('['); $ __s.out.push(']'); __s.out.push('}'); }",
+           {variant.name, bindings, variant.key, inner});
+      return;
+    }
+    case VariantShape::Struct: {
+      // The fields are keyed and skipped as a named struct's are, so that
+      // the reader gets them back.
+      std::string names, inner;
+      for (const FieldView& f : variant.fields) {
+        if (!f.skip) emit(names, "$: $, ", {f.member, f.binding});
+      }
+      if (variant.fields_skipped) names += "..";
+      members(inner, v, variant.fields, true);
+      emit(out,
+           "Self::$ { $ } => { __s.out.push('{'); __s.label(\"$\"); __s.out.push(':');"
+           "__s.st_pre(); $ __s.st_post(__d); __s.out.push('}'); }",
+           {variant.name, names, variant.key, inner});
+      return;
     }
   }
-  out += "s.st_post(d);";
 }
 
 void tuple_body(std::string& out, const View& v) {
   std::size_t m = v.fields.size();
   if (m == 0) {
-    out += "s.out.push('{');s.out.push('}');";
+    out += "__s.out.push_str(\"{}\");";
     return;
   }
   if (v.transparent) {
-    out += "self.0.ser_json(d, s);";
+    emit(out, "$::SerJson::ser_json(&self.0, __d, __s);", {v.krate});
     return;
   }
-  out += "s.out.push('[');";
+  out += "__s.out.push('[');";
   for (std::size_t n = 0; n < m; ++n) {
-    emit(out, "self.$.ser_json(d, s);", {v.fields[n].member});
-    if (n + 1 != m) out += "s.out.push_str(\", \");";
+    if (n) out += "__s.out.push_str(\", \");";
+    emit(out, "$::SerJson::ser_json(&self.$, __d, __s);", {v.krate, v.fields[n].member});
   }
-  out += "s.out.push(']');";
-}
-
-void arm(std::string& out, const VariantView& v) {
-  switch (v.shape) {
-    case VariantShape::Unit: emit(out, "Self::$ => s.label(\"$\"),", {v.name, v.key}); break;
-    case VariantShape::Tuple: tuple_arm(out, v); break;
-    case VariantShape::Struct: struct_arm(out, v); break;
-  }
+  out += "__s.out.push(']');";
 }
 
 }  // namespace ser_json_gen
@@ -109,24 +99,29 @@ std::string ser_json_value(const std::string& expr, const FieldView& f) {
   if (!f.proxy) return expr;
   std::string out;
   if (f.option) {
-    emit(out, "{$.as_ref().map(|f| {let proxy: $ = Into::into(f);proxy})}", {expr, *f.proxy});
+    emit(out,
+         "{ $.as_ref().map(|__f| { let __proxy: $ = ::core::convert::Into::into(__f); __proxy }) }",
+         {expr, *f.proxy});
   } else {
-    emit(out, "{let proxy: $ = Into::into(&$);proxy}", {*f.proxy, expr});
+    emit(out, "{ let __proxy: $ = ::core::convert::Into::into(&$); __proxy }", {*f.proxy, expr});
   }
   return out;
 }
 
 void gen_ser_json(std::string& out, const View& v) {
   impl_open(out, v);
-  out += "fn ser_json(&self, d: usize, s: &mut tarnwick::SerJsonState) {";
+  emit(out, "fn ser_json(&self, __d: usize, __s: &mut $::SerJsonState) {", {v.krate});
   if (v.proxy) {
-    emit(out, "let proxy: $ = self.into(); proxy.ser_json(d, s);", {*v.proxy});
+    emit(out,
+         "let __proxy: $ = ::core::convert::Into::into(self);"
+         "$::SerJson::ser_json(&__proxy, __d, __s);",
+         {*v.proxy, v.krate});
+  } else if (v.kind == Data::Kind::Struct && v.named) {
+    out += "__s.st_pre();";
+    ser_json_gen::members(out, v, v.fields, false);
+    out += "__s.st_post(__d);";
   } else if (v.kind == Data::Kind::Struct) {
-    if (v.named) {
-      ser_json_gen::named_body(out, v);
-    } else {
-      ser_json_gen::tuple_body(out, v);
-    }
+    ser_json_gen::tuple_body(out, v);
   } else {
     match_self(out, v, ser_json_gen::arm);
   }

@@ -8,38 +8,49 @@
 namespace twk {
 namespace de_ron_gen {
 
-const char* const kSignature =
-    "fn de_ron(s: &mut tarnwick::DeRonState, i: &mut core::str::Chars) -> "
-    "core::result::Result<Self,tarnwick::DeRonErr> {";
+void signature(std::string& out, const View& v) {
+  emit(out,
+       "fn de_ron(__s: &mut $::DeRonState, __i: &mut ::core::str::Chars) -> "
+       "::core::result::Result<Self, $::DeRonErr> {",
+       {v.krate, v.krate});
+}
 
 // On readers of named fields: an option field without a value falls back to
 // `None`, which clippy would write with `?`; one form serves every field.
 const char* const kAllowNamed = "#[allow(clippy::question_mark)]";
 
-// One element of a tuple, with the separator after it.
-const char* const kElement = "{ let r = DeRon::de_ron(s, i)?; s.eat_comma_paren(i)?; r }";
+// `count` elements of a tuple, each with the separator after it.
+std::string elements(const View& v, std::size_t count) {
+  std::string out;
+  for (std::size_t n = 0; n < count; ++n) {
+    emit(out, "{ let __r = $::DeRon::de_ron(__s, __i)?; __s.eat_comma_paren(__i)?; __r },",
+         {v.krate});
+  }
+  return out;
+}
 
 void enum_body(std::string& out, const View& v) {
-  const char* const unknown = "core::result::Result::Err(s.err_enum(&s.identbuf))";
-  out += "s.ident(i)?;";
+  const char* const unknown = "::core::result::Result::Err(__s.err_enum(&__s.identbuf))";
+  out += "__s.ident(__i)?;";
   // Without variants every name is unknown. A match with only the `_` arm
   // would neither infer the type of `as_ref` nor let `Ok(...)` be reached.
   if (v.variants.empty()) {
     out += unknown;
     return;
   }
-  out += "core::result::Result::Ok(match s.identbuf.as_ref() {";
+  out += "::core::result::Result::Ok(match ::core::convert::AsRef::<str>::as_ref(&__s.identbuf) {";
   for (const VariantView& variant : v.variants) {
     switch (variant.shape) {
       case VariantShape::Unit: emit(out, "\"$\" => Self::$,", {variant.key, variant.name}); break;
       case VariantShape::Tuple:
-        emit(out, "\"$\" => { s.paren_open(i)?; let r = Self::$ (", {variant.key, variant.name});
-        for (std::size_t n = 0; n < variant.arity; ++n) emit(out, "$,", {kElement});
-        out += "); s.paren_close(i)?; r },";
+        emit(out,
+             "\"$\" => { __s.paren_open(__i)?; let __r = Self::$($); __s.paren_close(__i)?; __r },",
+             {variant.key, variant.name, elements(v, variant.arity)});
         break;
       case VariantShape::Struct:
         emit(out, "\"$\" => ", {variant.key});
-        de_ron_named(out, v.name + "::" + variant.name, variant.fields);
+        de_ron_named(out, v, "Self::" + variant.name, variant.fields);
+        out += ',';
         break;
     }
   }
@@ -48,30 +59,40 @@ void enum_body(std::string& out, const View& v) {
 
 }  // namespace de_ron_gen
 
-void de_ron_named(std::string& out, const std::string& ctor, const Vec<FieldView>& fields) {
+void de_ron_named(std::string& out, const View& v, const std::string& ctor,
+                  const Vec<FieldView>& fields) {
   std::string lets, arms, inits;
   for (const FieldView& f : fields) {
-    emit(inits, "$: { if let Some(t) = $ { t } else { ", {f.member, f.slot});
+    emit(inits,
+         "$: match $ { ::core::option::Option::Some(__t) => __t, ::core::option::Option::None => ",
+         {f.member, f.slot});
     if (f.missing) {
       inits += *f.missing;
     } else {
       // The error names the field as declared, whatever its key.
-      emit(inits, "return core::result::Result::Err(s.err_nf(\"$\"))", {f.name});
+      emit(inits, "return ::core::result::Result::Err(__s.err_nf(\"$\"))", {f.name});
     }
-    inits += " } },";
-    emit(lets, "let mut $ = None;", {f.slot});
-    emit(arms, "\"$\" => { s.next_colon(i)?; $ = Some(DeRon::de_ron(s, i)?) },", {f.key, f.slot});
+    inits += " },";
+    // Typed slots: see the JSON reader.
+    emit(lets, "let mut $: ::core::option::Option<$> = ::core::option::Option::None;",
+         {f.slot, f.slot_type});
+    emit(arms,
+         "\"$\" => { __s.next_colon(__i)?; $ = ::core::option::Option::Some("
+         "$::DeRon::de_ron(__s, __i)?) },",
+         {f.key, f.slot, v.krate});
   }
-  emit(out, "{ $ s.paren_open(i)?; while let Some(_) = s.next_ident() {", {lets});
+  emit(out,
+       "{ $ __s.paren_open(__i)?; while let ::core::option::Option::Some(_) = __s.next_ident() {",
+       {lets});
   // Without fields the loop reads no key; the state then reports the key
   // it announced as naming no field.
   if (!fields.empty()) {
     emit(out,
-         "match s.identbuf.as_ref() {$_ => return "
-         "core::result::Result::Err(s.err_exp(&s.identbuf))}",
+         "match ::core::convert::AsRef::<str>::as_ref(&__s.identbuf) { $ "
+         "_ => return ::core::result::Result::Err(__s.err_exp(&__s.identbuf)) }",
          {arms});
   }
-  emit(out, "s.eat_comma_paren(i)?; }; s.paren_close(i)?; $ { $ } }", {ctor, inits});
+  emit(out, "__s.eat_comma_paren(__i)?; } __s.paren_close(__i)?; $ { $ } }", {ctor, inits});
 }
 
 void gen_de_ron(std::string& out, const View& v) {
@@ -79,30 +100,30 @@ void gen_de_ron(std::string& out, const View& v) {
   if (v.proxy) {
     // The proxy is read on the shared state, which may already hold the
     // value's first token; starting a fresh read would lose it.
+    de_ron_gen::signature(out, v);
     emit(out,
-         "fn de_ron(s: &mut tarnwick::DeRonState, i: &mut core::str::Chars) -> "
-         "core::result::Result<Self, tarnwick::DeRonErr> {"
-         "let proxy: $ = DeRon::de_ron(s, i)?; core::result::Result::Ok(Into::into(&proxy))",
-         {*v.proxy});
+         "let __proxy: $ = $::DeRon::de_ron(__s, __i)?;"
+         "::core::result::Result::Ok(::core::convert::Into::into(&__proxy))",
+         {*v.proxy, v.krate});
   } else if (v.kind == Data::Kind::Struct && v.named) {
-    emit(out, "$ $ core::result::Result::Ok(", {de_ron_gen::kAllowNamed, de_ron_gen::kSignature});
-    de_ron_named(out, v.name, v.fields);
+    out += de_ron_gen::kAllowNamed;
+    de_ron_gen::signature(out, v);
+    out += "::core::result::Result::Ok(";
+    de_ron_named(out, v, v.name, v.fields);
     out += ')';
   } else if (v.kind == Data::Kind::Struct) {
-    emit(out, "$ s.paren_open(i)?; let r = ", {de_ron_gen::kSignature});
+    de_ron_gen::signature(out, v);
+    out += "__s.paren_open(__i)?; let __r = ";
     // `Self {}` builds a unit struct and `struct S();` alike; `Self()` only the latter.
     if (v.fields.empty()) {
       out += "Self {}";
     } else {
-      out += "Self(";
-      for (std::size_t n = 0; n < v.fields.size(); ++n) {
-        emit(out, "{$},", {de_ron_gen::kElement});
-      }
-      out += ')';
+      emit(out, "Self($)", {de_ron_gen::elements(v, v.fields.size())});
     }
-    out += "; s.paren_close(i)?; core::result::Result::Ok(r)";
+    out += "; __s.paren_close(__i)?; ::core::result::Result::Ok(__r)";
   } else {
-    emit(out, "$ $", {de_ron_gen::kAllowNamed, de_ron_gen::kSignature});
+    out += de_ron_gen::kAllowNamed;
+    de_ron_gen::signature(out, v);
     de_ron_gen::enum_body(out, v);
   }
   out += "}}";

@@ -15,6 +15,7 @@ void gen_de_ron(std::string& out, const View& v);
 // The block expression that reads one parenthesised list of `key: value`
 // entries, in any order, and builds `ctor { ... }` from it; exposed for its
 // tests.
-void de_ron_named(std::string& out, const std::string& ctor, const Vec<FieldView>& fields);
+void de_ron_named(std::string& out, const View& v, const std::string& ctor,
+                  const Vec<FieldView>& fields);
 
 }  // namespace twk

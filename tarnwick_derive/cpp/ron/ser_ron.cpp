@@ -9,59 +9,58 @@
 namespace twk {
 namespace ser_ron_gen {
 
-// One `key: value` line of a structure. An option that omits None is
-// written only when it holds a value; `option_whole` writes that option as
-// it is (`Some(x)`), else only the value inside.
-void entry(std::string& out, const FieldView& f, const std::string& value, bool option_whole) {
-  if (!f.omits_none) {
-    emit(out, "s.field(d+1, \"$\");$.ser_ron(d+1, s);s.conl();", {f.key, value});
-  } else if (option_whole) {
-    emit(out, "if $.is_some() {s.field(d+1, \"$\");$.ser_ron(d+1, s);s.conl();}",
-         {value, f.key, value});
-  } else {
-    emit(out, "if let Some(t) = &$ {s.field(d+1, \"$\");t.ser_ron(d+1, s);s.conl();};",
-         {value, f.key});
+// One `key: value` line of a structure, `place` a reference to the field.
+// An option that omits None is written only when it holds a value: in a
+// struct only the value inside, in a variant (`whole`) as `Some(..)`.
+void entry(std::string& out, const View& v, const FieldView& f, const std::string& place,
+           bool whole) {
+  if (f.omits_none) {
+    emit(out, "if let ::core::option::Option::Some(__t) = $ {", {place});
   }
+  emit(out, "__s.field(__d + 1, \"$\"); $::SerRon::ser_ron($, __d + 1, __s); __s.conl();",
+       {f.key, v.krate, f.omits_none && !whole ? "__t" : place});
+  if (f.omits_none) out += '}';
 }
 
 // The elements of a tuple, each at depth d, separated by ", ".
-void elements(std::string& out, const char* prefix, std::size_t count) {
-  for (std::size_t n = 0; n < count; ++n) {
-    emit(out, "$$.ser_ron(d, s);", {prefix, std::to_string(n)});
-    if (n + 1 != count) out += "s.out.push_str(\", \");";
+void elements(std::string& out, const View& v, const Vec<std::string>& places) {
+  for (std::size_t n = 0; n < places.size(); ++n) {
+    if (n) out += "__s.out.push_str(\", \");";
+    emit(out, "$::SerRon::ser_ron($, __d, __s);", {v.krate, places[n]});
   }
 }
 
-void tuple_arm(std::string& out, const VariantView& v) {
-  std::string bindings;
-  for (std::size_t n = 0; n < v.arity; ++n) {
-    if (n) bindings += ',';
-    emit(bindings, "f$", {std::to_string(n)});
-  }
-  emit(out, "Self::$ ($) => { s.out.push_str(\"$\"); s.out.push('(');", {v.name, bindings, v.key});
-  elements(out, "f", v.arity);
-  out += "s.out.push(')'); }";
-}
-
-// Fields are bound under private names, so no field name can shadow `s` or
-// `d`; each is written under its key, as the struct writer does, so that
-// the reader finds it under the same key.
-void struct_arm(std::string& out, const VariantView& v) {
-  std::string names, inner;
-  for (const FieldView& f : v.fields) {
-    if (!names.empty()) names += ',';
-    emit(names, "$: $", {f.member, f.binding});
-    entry(inner, f, f.binding, true);
-  }
-  emit(out, "Self::$ { $ } => { s.out.push_str(\"$\"); s.st_pre(); $ s.st_post(d); }",
-       {v.name, names, v.key, inner});
-}
-
-void arm(std::string& out, const VariantView& v) {
-  switch (v.shape) {
-    case VariantShape::Unit: emit(out, "Self::$ => s.out.push_str(\"$\"),", {v.name, v.key}); break;
-    case VariantShape::Tuple: tuple_arm(out, v); break;
-    case VariantShape::Struct: struct_arm(out, v); break;
+// Fields are bound under private names, so no field name can shadow a
+// parameter; each is written under its key, as the struct writer does, so
+// that the reader finds it under the same key.
+void arm(std::string& out, const View& v, const VariantView& variant) {
+  switch (variant.shape) {
+    case VariantShape::Unit:
+      emit(out, "Self::$ => __s.out.push_str(\"$\"),", {variant.name, variant.key});
+      return;
+    case VariantShape::Tuple: {
+      Vec<std::string> places;
+      std::string bindings;
+      for (std::size_t n = 0; n < variant.arity; ++n) {
+        places.push_back("__f" + std::to_string(n));
+        emit(bindings, "$,", {places.back()});
+      }
+      emit(out, "Self::$($) => { __s.out.push_str(\"$\"); __s.out.push('(');",
+           {variant.name, bindings, variant.key});
+      elements(out, v, places);
+      out += "__s.out.push(')'); }";
+      return;
+    }
+    case VariantShape::Struct: {
+      std::string names, inner;
+      for (const FieldView& f : variant.fields) {
+        emit(names, "$: $, ", {f.member, f.binding});
+        entry(inner, v, f, f.binding, true);
+      }
+      emit(out, "Self::$ { $ } => { __s.out.push_str(\"$\"); __s.st_pre(); $ __s.st_post(__d); }",
+           {variant.name, names, variant.key, inner});
+      return;
+    }
   }
 }
 
@@ -69,17 +68,22 @@ void arm(std::string& out, const VariantView& v) {
 
 void gen_ser_ron(std::string& out, const View& v) {
   impl_open(out, v);
-  out += "fn ser_ron(&self, d: usize, s: &mut tarnwick::SerRonState) {";
+  emit(out, "fn ser_ron(&self, __d: usize, __s: &mut $::SerRonState) {", {v.krate});
   if (v.proxy) {
-    emit(out, "let proxy: $ = self.into(); proxy.ser_ron(d, s);", {*v.proxy});
+    emit(out,
+         "let __proxy: $ = ::core::convert::Into::into(self);"
+         "$::SerRon::ser_ron(&__proxy, __d, __s);",
+         {*v.proxy, v.krate});
   } else if (v.kind == Data::Kind::Struct && v.named) {
-    out += "s.st_pre();";
-    for (const FieldView& f : v.fields) ser_ron_gen::entry(out, f, "self." + f.member, false);
-    out += "s.st_post(d);";
+    out += "__s.st_pre();";
+    for (const FieldView& f : v.fields) ser_ron_gen::entry(out, v, f, "&self." + f.member, false);
+    out += "__s.st_post(__d);";
   } else if (v.kind == Data::Kind::Struct) {
-    out += "s.out.push('(');";
-    ser_ron_gen::elements(out, "self.", v.fields.size());
-    out += "s.out.push(')');";
+    Vec<std::string> places;
+    for (const FieldView& f : v.fields) places.push_back("&self." + f.member);
+    out += "__s.out.push('(');";
+    ser_ron_gen::elements(out, v, places);
+    out += "__s.out.push(')');";
   } else {
     match_self(out, v, ser_ron_gen::arm);
   }

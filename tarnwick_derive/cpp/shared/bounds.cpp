@@ -5,13 +5,17 @@
 #include "token/containers.h"
 
 namespace twk {
-ImplBounds bounds_strings(const Vec<Generic>& generics, const std::string& trait_name) {
+ImplBounds bounds_strings(const Vec<Generic>& generics, const std::string& trait_path,
+                          const Vec<std::string>& unbounded, const std::string& extra_predicates) {
   ImplBounds out;
-  if (generics.empty()) return out;
-  const Vec<std::string> extra{"tarnwick::" + trait_name};
+  std::string predicates = extra_predicates;
+  if (generics.empty()) {
+    if (!predicates.empty()) out.where_clause = "where " + predicates;
+    return out;
+  }
+  const Vec<std::string> extra{trait_path};
   out.bounded = "<";
   out.args = "<";
-  std::string predicates;
   for (const Generic& g : generics) {
     if (g.ident_only() == "Self") continue;
     if (g.kind == Generic::Kind::WhereBounded) {
@@ -23,7 +27,9 @@ ImplBounds bounds_strings(const Vec<Generic>& generics, const std::string& trait
       predicates += ", ";
       continue;
     }
-    out.bounded += g.full_with_const(extra);
+    bool bounded = g.kind == Generic::Kind::Generic;
+    for (const std::string& name : unbounded) bounded = bounded && name != g.name;
+    out.bounded += g.full_with_const(bounded ? extra : Vec<std::string>{});
     out.bounded += ", ";
     out.args += g.ident_only();
     out.args += ", ";

@@ -11,12 +11,17 @@
 namespace twk {
 
 struct ImplBounds {
-  std::string bounded;       // "<'a:, T: tarnwick::SerJson, >" or ""
+  std::string bounded;       // "<'a:, T: ::tarnwick::SerJson, >" or ""
   std::string args;          // "<'a, T, >" or ""
   std::string where_clause;  // "where Vec<T>: Clone, " or "": predicates on
                              // types other than declared parameters, own bounds only
 };
 
-ImplBounds bounds_strings(const Vec<Generic>& generics, const std::string& trait_name);
+// The lists for an impl of `trait_path` ("::tarnwick::SerJson"). Every type
+// parameter is bounded by the trait except those named in `unbounded`;
+// `predicates` ("T: Clone, ") join the where clause.
+ImplBounds bounds_strings(const Vec<Generic>& generics, const std::string& trait_path,
+                          const Vec<std::string>& unbounded = {},
+                          const std::string& predicates = {});
 
 }  // namespace twk

@@ -20,15 +20,16 @@ void emit(std::string& out, const char* tmpl, std::initializer_list<Hole> holes)
 }
 
 void impl_open(std::string& out, const View& v) {
-  emit(out, "impl$ $ for $$ $ {",
-       {v.bounds.bounded, v.trait, v.name, v.bounds.args, v.bounds.where_clause});
+  emit(out, "impl$ $::$ for $$ $ {",
+       {v.bounds.bounded, v.krate, v.trait, v.name, v.bounds.args, v.bounds.where_clause});
 }
 
-void match_self(std::string& out, const View& v, void (*arm)(std::string&, const VariantView&)) {
+void match_self(std::string& out, const View& v,
+                void (*arm)(std::string&, const View&, const VariantView&)) {
   // A reference to an empty enum is not itself uninhabited, the value is:
   // matching `*self` lets the empty match compile.
   out += v.variants.empty() ? "match *self {" : "match self {";
-  for (const VariantView& variant : v.variants) arm(out, variant);
+  for (const VariantView& variant : v.variants) arm(out, v, variant);
   out += '}';
 }
 

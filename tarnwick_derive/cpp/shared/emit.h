@@ -32,6 +32,7 @@ void impl_open(std::string& out, const View& v);
 
 // Appends a writer's `match self { .. }` over the view's variants, each arm
 // written by `arm`.
-void match_self(std::string& out, const View& v, void (*arm)(std::string&, const VariantView&));
+void match_self(std::string& out, const View& v,
+                void (*arm)(std::string&, const View&, const VariantView&));
 
 }  // namespace twk

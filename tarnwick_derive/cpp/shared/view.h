@@ -22,9 +22,11 @@ enum class Derive : std::uint32_t { SerBin = 1, DeBin, SerRon, DeRon, SerJson, D
 enum class VariantShape { Unit, Tuple, Struct };
 
 struct FieldView {
-  std::string member;   // `self.<member>`: the declared name (raw prefix kept) or the position
-  std::string binding;  // the private name a pattern binds it under: "__" + name, or "f<n>"
-  std::string slot;     // a reader's local for a named field: "_" + name
+  std::string member;  // `self.<member>`: the declared name (raw prefix kept) or the position
+  // Generated code binds only `__`-prefixed names, distinct from its own
+  // parameters and locals (`__s`, `__d`, `__i`, `__o`, `__t`, `__r`, ...).
+  std::string binding;  // the name a pattern binds it under: "__f_" + name, or "__f<n>"
+  std::string slot;     // a reader's local for a named field: "__v_" + name
   std::string key;      // its key in the text (rename honoured where the format has it)
   std::string name;     // the declared name without raw prefix, as errors give it
   const Type* ty = nullptr;
@@ -32,6 +34,7 @@ struct FieldView {
   bool option = false;      // an Option field: absent when missing, not an error
   bool omits_none = false;  // a writer leaves it out when it holds None
   Opt<std::string> proxy;   // written and read through this type
+  std::string slot_type;    // the type a reader's slot holds: the proxy's, else the field's
   // The source text a missing (or skipped) field is built from in readers
   // of named fields, or nothing when a missing field is an error.
   Opt<std::string> missing;
@@ -50,6 +53,7 @@ struct VariantView {
 struct View {
   Derive derive = Derive::SerBin;
   const char* trait = "";  // "SerJson"
+  std::string krate;       // the runtime's path: "::tarnwick", or `crate = "path"`
   Data::Kind kind = Data::Kind::Struct;
   bool named = false;              // a struct with named fields
   std::string name;                // the container's name
@@ -73,7 +77,8 @@ Vec<FieldView> named_field_views(const Vec<Field>& fields, Derive derive);
 // name a field or variant has in JSON and RON text.
 std::string unraw(const std::string& ident);
 
-// `Type::base` is "Option" (an option under another path or alias is not).
+// `Type::base` is "Option", or the same under std::option or core::option
+// (an alias of Option is not).
 bool is_option_type(const Type& t);
 // A String, or an option of one (Option<String>): a valued `default` on
 // such a field is the text itself, not an expression.

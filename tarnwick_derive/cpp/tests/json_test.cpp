@@ -106,8 +106,12 @@ TEST(JsonFields, KeysAndNames) {
       "b");
   EXPECT_EQ(panic_message([] { field_view(Derive::SerJson, unnamed_field(named_type("u8"))); }),
             kUnwrapNone);
-  // Only the bare base text counts as an option.
-  EXPECT_FALSE(is_option_type(named_type("std::option::Option", {named_type("u8")})));
+  // An option under any of its paths counts; an alias cannot be seen.
+  for (const char* path : {"Option", "std::option::Option", "::core::option::Option"}) {
+    EXPECT_TRUE(is_option_type(named_type(path, {named_type("u8")}))) << path;
+  }
+  EXPECT_FALSE(is_option_type(named_type("MaybeU8")));
+  EXPECT_FALSE(is_option_type(named_type("my::Option", {named_type("u8")})));
   // A default is written as a string literal only where a string goes.
   EXPECT_TRUE(is_string_valued(named_type("String")));
   EXPECT_TRUE(is_string_valued(option_of(named_type("String"))));

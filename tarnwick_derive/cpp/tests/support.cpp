@@ -91,13 +91,15 @@ FieldView field_view(Derive derive, const Field& f) {
 
 TokenStream json_named(const std::string& ctor, const Vec<Field>& fields, Vec<Attribute> attrs) {
   std::string out;
-  de_json_named(out, ctor, view_of(Derive::DeJson, named_struct("S", fields, attrs)).fields);
+  View v = view_of(Derive::DeJson, named_struct("S", fields, attrs));
+  de_json_named(out, v, ctor, v.fields);
   return lex_generated(out);
 }
 
 std::string ron_named(const std::string& ctor, const Vec<Field>& fields, Vec<Attribute> attrs) {
   std::string out;
-  de_ron_named(out, ctor, view_of(Derive::DeRon, named_struct("S", fields, attrs)).fields);
+  View v = view_of(Derive::DeRon, named_struct("S", fields, attrs));
+  de_ron_named(out, v, ctor, v.fields);
   return out;
 }
 
