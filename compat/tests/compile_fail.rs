@@ -8,6 +8,11 @@ fn area(prefix: &str) {
 }
 
 #[test]
+fn attr() {
+    area("attr");
+}
+
+#[test]
 fn parse() {
     area("parse");
 }

@@ -52,10 +52,6 @@ struct Pair(u8, String);
 struct Single(u8);
 
 #[derive(SerJson, DeJson, Debug, PartialEq)]
-#[twk(transparent)]
-struct NotTransparent(u8, u8);
-
-#[derive(SerJson, DeJson, Debug, PartialEq)]
 struct Unit;
 
 #[derive(SerJson, DeJson, Debug, PartialEq)]
@@ -105,7 +101,6 @@ fn struct_forms() {
     round_trip(&Meters(1.5), "1.5");
     round_trip(&Pair(7, "x".into()), r#"[7, "x"]"#);
     round_trip(&Single(7), "[7]");
-    round_trip(&NotTransparent(1, 2), "[1, 2]");
     round_trip(&Unit, "{}");
     round_trip(&EmptyTuple(), "{}");
     round_trip(&EmptyNamed {}, "{}");
@@ -498,8 +493,7 @@ fn container_proxies_read_in_place() {
 struct Keys {
     #[twk(rename = "say \"hi\"\tnow é")]
     quoted: u8,
-    /// Only a bare `Option` is an optional member; this one is a value
-    /// like any other, `null` included.
+    /// An `Option` under its full path is an optional member like a bare one.
     spelled_out: std::option::Option<u8>,
 }
 
@@ -510,7 +504,7 @@ fn escaped_keys_and_spelled_out_options() {
             quoted: 1,
             spelled_out: None,
         },
-        r#"{"say \"hi\"\tnow é":1,"spelled_out":null}"#,
+        r#"{"say \"hi\"\tnow é":1}"#,
     );
     round_trip(
         &Keys {
@@ -519,7 +513,13 @@ fn escaped_keys_and_spelled_out_options() {
         },
         r#"{"say \"hi\"\tnow é":2,"spelled_out":3}"#,
     );
-    assert!(read_err::<Keys>(r#"{"say \"hi\"\tnow é":1}"#).contains("spelled_out"));
+    assert_eq!(
+        read::<Keys>(r#"{"say \"hi\"\tnow é":1}"#),
+        Keys {
+            quoted: 1,
+            spelled_out: None
+        }
+    );
 }
 
 // ---- names the templates must not trip over ----

@@ -374,9 +374,8 @@ impl Default for Settings {
     }
 }
 
-/// A container default on an enum does not reach its variants' fields.
+/// A variant's fields have no container default to fall back on.
 #[derive(DeRon, Debug, PartialEq)]
-#[twk(default)]
 enum Mode {
     Fast { level: u8, note: Option<u8> },
 }

@@ -1,5 +1,5 @@
-// A rename given as a raw string with a quote inside: its text, placed in
-// a string literal of the generated code, ends that literal early.
+// A rename given as a raw string with a quote inside reads as that text, a
+// key JSON can write but RON, which writes names bare, cannot.
 use tarnwick::{DeRon, SerRon};
 
 #[derive(SerRon, DeRon)]

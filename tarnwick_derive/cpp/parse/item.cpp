@@ -15,13 +15,34 @@ namespace twk {
 // apart from other files' helpers.
 namespace item_parse {
 
-Attribute twk_entry(Vec<std::string> words) { return Attribute{"twk", std::move(words)}; }
+Attribute twk_entry(Vec<std::string> words, bool string_value) {
+  bool valued_string = string_value && words.size() == 2;
+  return Attribute{"twk", std::move(words), valued_string};
+}
+
+// A raw string's content in the escaped form a plain string would have, so
+// that `r#"a"b"#` and `"a\"b"` mean the same; nothing for other literals.
+Opt<std::string> raw_string_content(const std::string& lit) {
+  if (lit.size() < 3 || lit[0] != 'r') return none;
+  std::size_t hashes = 1;
+  while (hashes < lit.size() && lit[hashes] == '#') ++hashes;
+  hashes -= 1;
+  if (lit.size() < 2 * hashes + 3 || lit[hashes + 1] != '"') return none;
+  std::string out;
+  for (std::size_t i = hashes + 2; i + hashes + 1 < lit.size(); ++i) {
+    char ch = lit[i];
+    if (ch == '\\' || ch == '"') out += '\\';
+    out += ch;
+  }
+  return out;
+}
 
 // The comma-separated entries inside `twk( ... )`. Entries not separated by a
 // comma run together into one word list.
 Vec<Attribute> twk_entries(Cursor& c) {
   Vec<Attribute> result;
   Vec<std::string> words;
+  bool string_value = false;
   for (;;) {
     Opt<std::string> key = next_ident(c);
     if (!key) panic("Expecting attribute name");
@@ -30,22 +51,29 @@ Vec<Attribute> twk_entries(Cursor& c) {
     Opt<std::string> sep = next_punct(c);
     if (end) break;
     if (sep == ",") {
-      result.push_back(twk_entry(std::move(words)));
+      result.push_back(twk_entry(std::move(words), false));
       words.clear();
       continue;
     }
+    const TokenTree* lit = c.peek();
     Opt<std::string> value = next_literal(c);
     if (!value) panic("Expecting argument value");
+    string_value = lit->text[0] == '"';
+    if (Opt<std::string> raw = raw_string_content(lit->text)) {
+      value = std::move(raw);
+      string_value = true;
+    }
     words.push_back(std::move(*value));
     end = next_eof(c);
     sep = next_punct(c);
     if (end) break;
     if (sep == ",") {
-      result.push_back(twk_entry(std::move(words)));
+      result.push_back(twk_entry(std::move(words), string_value));
       words.clear();
+      string_value = false;
     }
   }
-  result.push_back(twk_entry(std::move(words)));
+  result.push_back(twk_entry(std::move(words), string_value));
   return result;
 }
 

@@ -17,6 +17,9 @@ struct Struct;
 struct Attribute {
   std::string name;         // always "twk"
   Vec<std::string> tokens;  // key, then the value's text if any
+  // The value was a string literal (plain or raw): tokens[1] is then its
+  // content with escapes as a plain string writes them.
+  bool string_value = false;
 };
 
 enum class Visibility { Public, Crate, Restricted, Private };

@@ -1,5 +1,6 @@
 #include "shared/view.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "token/panic.h"
@@ -46,9 +47,137 @@ const Rules& rules_of(Derive d) {
   return kRules[static_cast<std::uint32_t>(d) - static_cast<std::uint32_t>(Derive::SerBin)];
 }
 
-// The #[twk] entries of one position, each entry looked at once. A valued
-// key matches only as two words and a bare key as one; run-together lists
-// match nothing; the first matching entry of a key wins.
+// Where an entry is written.
+enum Position : unsigned {
+  kNamedStruct = 1,
+  kTupleStruct = 2,  // unit structs too
+  kEnum = 4,
+  kNamedField = 8,
+  kTupleField = 16,
+  kVariant = 32,
+  kVariantField = 64,
+};
+const unsigned kContainer = kNamedStruct | kTupleStruct | kEnum;
+const unsigned kAnyField = kNamedField | kTupleField | kVariantField;
+
+const char* position_name(Position p) {
+  switch (p) {
+    case kNamedStruct: return "a struct with named fields";
+    case kTupleStruct: return "a tuple or unit struct";
+    case kEnum: return "an enum";
+    case kNamedField: return "a field";
+    case kTupleField: return "a tuple struct's field";
+    case kVariant: return "a variant";
+    case kVariantField: return "a variant's field";
+  }
+  return "";
+}
+
+enum class Form { Bare, Valued, Either };
+
+// Every key, the form it takes and where some derive gives it a meaning.
+// A key that means something in one format and nothing in another is
+// accepted wherever one format uses it.
+struct KeyRule {
+  const char* key;
+  Form form;
+  unsigned positions;
+  bool any_literal;  // the value may be any literal, not only a string
+};
+const KeyRule kKeys[] = {
+    {"rename", Form::Valued, kNamedField | kVariantField | kVariant, false},
+    // `default = 5` is the expression 5.
+    {"default", Form::Either, kNamedField | kVariantField | kNamedStruct, true},
+    {"default_with", Form::Valued, kNamedField | kVariantField | kNamedStruct, false},
+    {"skip", Form::Bare, kNamedField | kVariantField, false},
+    {"proxy", Form::Valued, kContainer | kAnyField, false},
+    {"transparent", Form::Bare, kTupleStruct, false},
+    {"bound", Form::Valued, kContainer | kAnyField, false},
+    {"crate", Form::Valued, kContainer, false},
+};
+
+// "`rename`, `default`, ...": the keys valid at `p`.
+std::string keys_at(Position p) {
+  std::string out;
+  for (const KeyRule& k : kKeys) {
+    if ((k.positions & p) == 0) continue;
+    if (!out.empty()) out += ", ";
+    out += '`';
+    out += k.key;
+    out += '`';
+  }
+  return out;
+}
+
+// Checks one entry against the table: a known key, in its form, where it
+// means something, given once.
+const KeyRule& check_entry(const Attribute& a, Position p, unsigned& seen) {
+  const std::string& key = a.tokens[0];
+  if (a.tokens.size() > 2) {
+    std::string m = "expected `,` between twk attributes, found `";
+    m += a.tokens[2];
+    m += "` after `";
+    m += key;
+    m += '`';
+    panic(m);
+  }
+  const KeyRule* rule = nullptr;
+  std::size_t index = 0;
+  for (; index < sizeof kKeys / sizeof kKeys[0]; ++index) {
+    if (key == kKeys[index].key) {
+      rule = &kKeys[index];
+      break;
+    }
+  }
+  std::string m = "twk attribute `";
+  m += key;
+  if (rule == nullptr) {
+    m.insert(0, "unknown ");
+    m += "`; valid on ";
+    m += position_name(p);
+    m += ": ";
+    m += keys_at(p);
+    panic(m);
+  }
+  if ((rule->positions & p) == 0) {
+    m += "` has no meaning on ";
+    m += position_name(p);
+    std::string valid = keys_at(p);
+    if (!valid.empty()) {
+      m += "; valid there: ";
+      m += valid;
+    }
+    panic(m);
+  }
+  bool valued = a.tokens.size() == 2;
+  if (valued && rule->form == Form::Bare) {
+    m += "` takes no value: write `";
+    m += key;
+    m += '`';
+    panic(m);
+  }
+  if (!valued && rule->form == Form::Valued) {
+    m += "` needs a value: `";
+    m += key;
+    m += " = \"...\"`";
+    panic(m);
+  }
+  if (valued && !a.string_value && !rule->any_literal) {
+    m += "` takes a string literal, found `";
+    m += a.tokens[1];
+    m += '`';
+    panic(m);
+  }
+  if (seen & (1u << index)) {
+    m.insert(0, "duplicate ");
+    m += '`';
+    panic(m);
+  }
+  seen |= 1u << index;
+  return *rule;
+}
+
+// The #[twk] entries of one position, each entry looked at once, here.
 struct Entries {
   Opt<std::string> proxy;
   Opt<std::string> rename;
@@ -60,32 +189,30 @@ struct Entries {
   bool skip = false;
 };
 
-void take_valued(Opt<std::string>& slot, const Attribute& a) {
-  if (!slot && a.tokens.size() == 2) slot = a.tokens[1];
-}
-
-Entries read_entries(const Vec<Attribute>& attrs) {
+Entries read_entries(const Vec<Attribute>& attrs, Position p) {
   Entries e;
+  unsigned seen = 0;
   for (const Attribute& a : attrs) {
     if (a.tokens.empty()) continue;
-    const std::string& key = a.tokens[0];
+    const KeyRule& rule = check_entry(a, p, seen);
+    const std::string* value = a.tokens.size() == 2 ? &a.tokens[1] : nullptr;
+    const std::string key = rule.key;
     if (key == "proxy") {
-      take_valued(e.proxy, a);
+      e.proxy = *value;
     } else if (key == "rename") {
-      take_valued(e.rename, a);
+      e.rename = *value;
     } else if (key == "default_with") {
-      take_valued(e.default_with, a);
+      e.default_with = *value;
     } else if (key == "crate") {
-      take_valued(e.krate, a);
+      e.krate = *value;
     } else if (key == "bound") {
-      take_valued(e.bound, a);
+      e.bound = *value;
     } else if (key == "default") {
-      if (e.default_value || a.tokens.size() > 2) continue;
-      e.default_value = a.tokens.size() == 1 ? Opt<std::string>() : Opt<std::string>(a.tokens[1]);
+      e.default_value = value ? Opt<std::string>(*value) : Opt<std::string>();
     } else if (key == "transparent") {
-      e.transparent = e.transparent || a.tokens.size() == 1;
+      e.transparent = true;
     } else if (key == "skip") {
-      e.skip = e.skip || a.tokens.size() == 1;
+      e.skip = true;
     }
   }
   return e;
@@ -124,10 +251,12 @@ Opt<std::string> own_default(const Entries& e, const Type& ty, bool option) {
 }
 
 // A named field (`position` unused) or a tuple field at `position`.
-FieldView field_view(const Field& f, bool named, std::size_t position, const Rules& r,
+FieldView field_view(const Field& f, Position at, std::size_t position, const Rules& r,
                      bool proxy_allowed, bool container_default) {
   FieldView v;
-  Entries e = read_entries(f.attributes);
+  bool named = at != kTupleField;
+  Entries e = read_entries(f.attributes, at);
+  v.bound = e.bound;
   v.ty = &f.ty;
   if (named) {
     v.member = declared_name(f);
@@ -158,12 +287,12 @@ FieldView field_view(const Field& f, bool named, std::size_t position, const Rul
   return v;
 }
 
-Vec<FieldView> field_views(const Vec<Field>& fields, bool named, const Rules& r, bool proxy_allowed,
-                           bool container_default) {
+Vec<FieldView> field_views(const Vec<Field>& fields, Position at, const Rules& r,
+                           bool proxy_allowed, bool container_default) {
   Vec<FieldView> out;
   out.reserve(fields.size());
   for (std::size_t n = 0; n < fields.size(); ++n) {
-    out.push_back(field_view(fields[n], named, n, r, proxy_allowed, container_default));
+    out.push_back(field_view(fields[n], at, n, r, proxy_allowed, container_default));
   }
   return out;
 }
@@ -192,14 +321,14 @@ std::size_t tuple_len(const Vec<Type>& contents) {
 VariantView variant_view(const Field& variant, std::size_t tag, const Rules& r) {
   VariantView v;
   v.name = declared_name(variant);
-  Entries e = read_entries(variant.attributes);
+  Entries e = read_entries(variant.attributes, kVariant);
   v.key = r.variant_rename && e.rename ? *e.rename : unraw(v.name);
   v.tag = tag;
   v.shape = variant_shape(variant, r.unit_needs_no_wraps);
   if (v.shape == VariantShape::Tuple) v.arity = tuple_len(variant.ty.ident.contents);
   if (v.shape == VariantShape::Struct) {
-    v.fields =
-        field_views(variant.ty.ident.struct_contents->fields, true, r, r.variant_proxy, false);
+    v.fields = field_views(variant.ty.ident.struct_contents->fields, kVariantField, r,
+                           r.variant_proxy, false);
     for (const FieldView& f : v.fields) v.fields_skipped = v.fields_skipped || f.skip;
   }
   return v;
@@ -260,10 +389,9 @@ void add_predicates(BoundInputs& in, const std::string& text) {
 }
 
 // A field's share: its own `bound`, else its slot type unless skipped.
-void add_field(BoundInputs& in, const FieldView& f, const Field& syntax) {
-  Entries e = read_entries(syntax.attributes);
-  if (e.bound) {
-    add_predicates(in, *e.bound);
+void add_field(BoundInputs& in, const FieldView& f) {
+  if (f.bound) {
+    add_predicates(in, *f.bound);
   } else if (!f.skip) {
     in.types.push_back(f.slot_type);
   }
@@ -286,6 +414,71 @@ ImplBounds view_bounds(const View& v, const Vec<Generic>& generics, const BoundI
   return bounds_strings(generics, trait_path, unbounded, in.predicates);
 }
 
+// A RON name is written bare, so it must be an identifier.
+bool ron_spellable(const std::string& key) {
+  if (key.empty() || (key[0] >= '0' && key[0] <= '9')) return false;
+  for (char c : key) {
+    bool ok =
+        (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+    if (!ok) return false;
+  }
+  return true;
+}
+
+// Two fields (or variants) a text format would write under one key: the
+// reader could then not tell them apart. `what` is "fields" or "variants".
+void check_keys(const Vec<std::string>& names, const Vec<std::string>& keys, const char* what) {
+  Vec<std::size_t> order;
+  order.reserve(keys.size());
+  for (std::size_t n = 0; n < keys.size(); ++n) order.push_back(n);
+  std::sort(order.data(), order.data() + order.size(), [&keys](std::size_t a, std::size_t b) {
+    return keys[a] < keys[b] || (keys[a] == keys[b] && a < b);
+  });
+  for (std::size_t n = 1; n < order.size(); ++n) {
+    std::size_t a = order[n - 1], b = order[n];
+    if (keys[a] != keys[b]) continue;
+    std::string m = what;
+    m += " `";
+    m += names[a];
+    m += "` and `";
+    m += names[b];
+    m += "` have the same key `";
+    m += keys[a];
+    m += '`';
+    panic(m);
+  }
+}
+
+// The checks of a text format over what the view resolved.
+void check_text_keys(const View& v, const Rules& r) {
+  bool ron = v.derive == Derive::SerRon || v.derive == Derive::DeRon;
+  auto fields = [&](const Vec<FieldView>& fs) {
+    Vec<std::string> names, keys;
+    for (const FieldView& f : fs) {
+      if (f.skip || f.member.empty() || (f.member[0] >= '0' && f.member[0] <= '9')) continue;
+      if (ron && !ron_spellable(f.key)) {
+        std::string m = "the key `";
+        m += f.key;
+        m += "` of field `";
+        m += f.name;
+        m += "` cannot be written in RON, which writes names bare: use letters, digits and `_`";
+        panic(m);
+      }
+      names.push_back(f.name);
+      keys.push_back(f.key);
+    }
+    check_keys(names, keys, "fields");
+  };
+  fields(v.fields);
+  Vec<std::string> names, keys;
+  for (const VariantView& variant : v.variants) {
+    fields(variant.fields);
+    names.push_back(unraw(variant.name));
+    keys.push_back(variant.key);
+  }
+  if (r.variant_rename) check_keys(names, keys, "variants");
+}
+
 }  // namespace view_build
 
 View build_view(const Data& data, Derive derive) {
@@ -294,7 +487,13 @@ View build_view(const Data& data, Derive derive) {
   v.derive = derive;
   v.trait = r.trait;
   v.kind = data.kind;
-  view_build::Entries container = view_build::read_entries(data.attributes());
+  view_build::Position at = data.kind == Data::Kind::Enum ? view_build::kEnum
+                            : data.struct_.named          ? view_build::kNamedStruct
+                                                          : view_build::kTupleStruct;
+  view_build::Entries container = view_build::read_entries(data.attributes(), at);
+  if (container.transparent && data.struct_.fields.size() != 1) {
+    panic("twk attribute `transparent` needs a struct with exactly one field");
+  }
   v.krate = container.krate ? expression_text(*container.krate) : std::string("::tarnwick");
   const Vec<Generic>& generics =
       data.kind == Data::Kind::Struct ? data.struct_.generics : data.enum_.generics;
@@ -322,10 +521,7 @@ View build_view(const Data& data, Derive derive) {
           bound_inputs.types.push_back(payload.ident.contents[n].full());
         }
       } else if (variant.shape == VariantShape::Struct) {
-        const Vec<Field>& fields = payload.ident.struct_contents->fields;
-        for (std::size_t n = 0; n < fields.size(); ++n) {
-          view_build::add_field(bound_inputs, variant.fields[n], fields[n]);
-        }
+        for (const FieldView& f : variant.fields) view_build::add_field(bound_inputs, f);
       }
     }
   } else {
@@ -335,21 +531,21 @@ View build_view(const Data& data, Derive derive) {
     v.transparent = r.transparent && !s.named && s.fields.size() == 1 && container.transparent;
     v.container_default = container.default_value.has_value() ||
                           (r.default_with_is_default && container.default_with);
-    v.fields = view_build::field_views(s.fields, s.named, r, s.named ? r.proxy : r.tuple_proxy,
-                                       v.container_default);
+    v.fields = view_build::field_views(s.fields,
+                                       s.named ? view_build::kNamedField : view_build::kTupleField,
+                                       r, s.named ? r.proxy : r.tuple_proxy, v.container_default);
     if (!container.bound) {
-      for (std::size_t n = 0; n < s.fields.size(); ++n) {
-        view_build::add_field(bound_inputs, v.fields[n], s.fields[n]);
-      }
+      for (const FieldView& f : v.fields) view_build::add_field(bound_inputs, f);
     }
   }
+  if (derive != Derive::SerBin && derive != Derive::DeBin) view_build::check_text_keys(v, r);
   v.bounds = view_build::view_bounds(v, generics, bound_inputs);
   return v;
 }
 
 Vec<FieldView> named_field_views(const Vec<Field>& fields, Derive derive) {
   const view_build::Rules& r = view_build::rules_of(derive);
-  return view_build::field_views(fields, true, r, r.proxy, false);
+  return view_build::field_views(fields, view_build::kNamedField, r, r.proxy, false);
 }
 
 std::string unraw(const std::string& ident) {

@@ -35,6 +35,7 @@ struct FieldView {
   bool omits_none = false;  // a writer leaves it out when it holds None
   Opt<std::string> proxy;   // written and read through this type
   std::string slot_type;    // the type a reader's slot holds: the proxy's, else the field's
+  Opt<std::string> bound;   // `bound = "..."`: replaces the bounds this field implies
   // The source text a missing (or skipped) field is built from in readers
   // of named fields, or nothing when a missing field is an error.
   Opt<std::string> missing;
