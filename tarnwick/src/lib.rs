@@ -74,12 +74,12 @@
 #![forbid(unsafe_code)]
 #![warn(missing_docs)]
 
-mod bin;
+mod binary;
 mod json;
 mod ron;
 mod text;
 
-pub use bin::{DeBin, DeBinErr, SerBin};
+pub use binary::{DeBin, DeBinErr, SerBin};
 pub use json::{DeJson, DeJsonErr, DeJsonState, DeJsonTok, SerJson, SerJsonState};
 pub use ron::{DeRon, DeRonErr, DeRonState, SerRon, SerRonState};
 
