@@ -1,8 +1,9 @@
-//! The JSON reader state: a tokenizer that scans the input as a slice, the
-//! structural calls that generated readers make, and the error type.
+//! The JSON reader state: a tokenizer that scans the input as a slice, and
+//! the structural calls that generated readers make.
 
-use core::fmt;
 use core::str::Chars;
+
+use super::DeJsonErr;
 
 use crate::text::escape::{json_run, json_stops};
 use crate::text::read::{to_float, ReadFloat};
@@ -71,72 +72,6 @@ impl DeJsonTok {
         }
     }
 }
-
-/// An error while reading JSON: what went wrong, and the line and column
-/// (both counted from 1, the column in bytes) where it did.
-///
-/// ```
-/// use tarnwick::DeJson;
-/// let e = Vec::<u32>::deserialize_json("[1,\n  2,]").unwrap_err();
-/// assert_eq!((e.line(), e.column()), (2, 5));
-/// assert_eq!(e.to_string(), "trailing comma before `]` at line 2 column 5");
-/// ```
-#[derive(Clone, PartialEq, Eq)]
-pub struct DeJsonErr {
-    // Boxed, so that every `Result` of the reader is one word beside its
-    // value and comes back in registers.
-    inner: Box<ErrInner>,
-}
-
-#[derive(Clone, PartialEq, Eq)]
-struct ErrInner {
-    msg: String,
-    line: usize,
-    col: usize,
-}
-
-impl DeJsonErr {
-    #[cold]
-    fn new(msg: String, line: usize, col: usize) -> Self {
-        DeJsonErr {
-            inner: Box::new(ErrInner { msg, line, col }),
-        }
-    }
-
-    /// What went wrong, without the position.
-    pub fn message(&self) -> &str {
-        &self.inner.msg
-    }
-
-    /// The line of the error, counted from 1.
-    pub fn line(&self) -> usize {
-        self.inner.line
-    }
-
-    /// The column of the error in bytes, counted from 1.
-    pub fn column(&self) -> usize {
-        self.inner.col
-    }
-}
-
-impl fmt::Debug for DeJsonErr {
-    fn fmt(&self, f: &mut fmt::Formatter<'_>) -> fmt::Result {
-        f.debug_struct("DeJsonErr")
-            .field("msg", &self.inner.msg)
-            .field("line", &self.inner.line)
-            .field("col", &self.inner.col)
-            .finish()
-    }
-}
-
-impl fmt::Display for DeJsonErr {
-    fn fmt(&self, f: &mut fmt::Formatter<'_>) -> fmt::Result {
-        let e = &self.inner;
-        write!(f, "{} at line {} column {}", e.msg, e.line, e.col)
-    }
-}
-
-impl std::error::Error for DeJsonErr {}
 
 /// A float token: `±mant * 10^exp10`, or its text in `numbuf` when `text`.
 #[derive(Debug, Clone, Copy, Default)]
@@ -1070,119 +1005,6 @@ impl DeJsonState {
             };
             c = next;
             p += 1;
-        }
-    }
-}
-
-#[cfg(test)]
-mod tests {
-    use crate::DeJson;
-
-    #[test]
-    fn strings_read_whole_wherever_runs_and_wide_chars_fall() {
-        // Runs of every length up to past the 16-byte copy, with a two-byte
-        // and a four-byte character at every place, an escape after them,
-        // and the document ending right after the string. The third piece
-        // holds bytes that differ from `"` or `\` only in the high bit, and
-        // DEL, which a string may hold as it is.
-        for len in 0..40 {
-            for at in 0..=len {
-                for wide in ["é", "😀", "¢\u{7f}\u{71c}"] {
-                    let mut text: String = "a".repeat(len);
-                    text.insert_str(at, wide);
-                    let want = format!("{text}\n{text}");
-                    let json = format!("\"{text}\\n{text}\"");
-                    assert_eq!(String::deserialize_json(&json).unwrap(), want, "{json}");
-                    let key = format!("{{\"{text}\":1}}");
-                    let map = std::collections::BTreeMap::<String, u8>::deserialize_json(&key);
-                    assert_eq!(map.unwrap().into_keys().next().unwrap(), text);
-                    // A raw control byte or a backslash ends the run
-                    // wherever it falls, and is reported where it stands.
-                    for stop in ["\u{1}", "\u{1f}", "\\x"] {
-                        let bad = format!("\"{text}{stop}\"");
-                        let e = String::deserialize_json(&bad).unwrap_err();
-                        assert_eq!(e.column(), text.len() + 2, "{bad:?}");
-                    }
-                }
-            }
-        }
-    }
-
-    #[test]
-    fn integers_of_every_length_read_as_std_parses_them() {
-        // Digit runs across the word boundaries and past 64 bits, alone (so
-        // the input ends inside the last word) and followed by each byte
-        // that may end a number.
-        let digits = "98765432109876543210123456";
-        for len in 1..=digits.len() {
-            for sign in ["", "-"] {
-                let num = format!("{sign}{}", &digits[..len]);
-                let as_i128: i128 = num.parse().unwrap();
-                let as_f64: f64 = num.parse().unwrap();
-                for text in [num.clone(), format!("[{num}]"), format!("[{num},0]")] {
-                    let first = |t: &str| {
-                        if t.starts_with('[') {
-                            let v = Vec::<i128>::deserialize_json(t).map(|v| v[0]);
-                            let f = Vec::<f64>::deserialize_json(t).unwrap()[0];
-                            (v, f)
-                        } else {
-                            (i128::deserialize_json(t), f64::deserialize_json(t).unwrap())
-                        }
-                    };
-                    let (v, f) = first(&text);
-                    assert_eq!(v.unwrap(), as_i128, "{text}");
-                    assert_eq!(f, as_f64, "{text}");
-                }
-                let want_u64 = num.parse::<u64>().ok();
-                assert_eq!(u64::deserialize_json(&num).ok(), want_u64, "{num}");
-                let want_i64 = num.parse::<i64>().ok();
-                assert_eq!(i64::deserialize_json(&num).ok(), want_i64, "{num}");
-            }
-        }
-        for bad in [
-            "01",
-            "-012345678",
-            "00000000000",
-            "-",
-            "12345678a",
-            "1234567x",
-        ] {
-            assert!(i128::deserialize_json(bad).is_err(), "{bad}");
-        }
-    }
-
-    #[test]
-    fn fractions_of_every_length_read_as_std_parses_them() {
-        // Runs of digits around the eight-at-a-time boundary, ended by each
-        // byte that may follow a fraction, and bytes that break a run early.
-        let digits = "9071992547409934159265358979323846";
-        for len in 1..=digits.len() {
-            for int in ["0", "7", "-12", "123456789"] {
-                let num = format!("{int}.{}", &digits[..len]);
-                let want: f64 = num.parse().unwrap();
-                for text in [
-                    format!("[{num}]"),
-                    format!("[{num} ,1]"),
-                    format!("[{num}e-3]"),
-                ] {
-                    let got = Vec::<f64>::deserialize_json(&text).unwrap();
-                    let exp = if text.contains('e') {
-                        format!("{num}e-3").parse().unwrap()
-                    } else {
-                        want
-                    };
-                    assert_eq!(got[0], exp, "{text}");
-                }
-            }
-        }
-        for bad in [
-            "1.1234567x",
-            "1.12345678x9",
-            "1.",
-            "1.e5",
-            "1.123456789012345678901234a",
-        ] {
-            assert!(f64::deserialize_json(bad).is_err(), "{bad}");
         }
     }
 }

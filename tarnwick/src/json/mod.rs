@@ -6,10 +6,14 @@
 //! grammar strictly and reports errors with their line and column.
 
 mod de;
+mod error;
 mod impls;
 mod ser;
+#[cfg(test)]
+mod tests;
 
-pub use de::{DeJsonErr, DeJsonState, DeJsonTok};
+pub use de::{DeJsonState, DeJsonTok};
+pub use error::DeJsonErr;
 pub use ser::SerJsonState;
 
 /// A type that can be written as JSON.
