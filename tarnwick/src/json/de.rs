@@ -7,10 +7,7 @@ use super::DeJsonErr;
 
 use crate::text::escape::{json_run, json_stops};
 use crate::text::read::{to_float, ReadFloat};
-
-/// How many objects and arrays may be open at once. Deeper input is an error,
-/// so hostile nesting can never exhaust the stack.
-pub const MAX_DEPTH: usize = 128;
+use crate::text::scan::{digit, digits_from, json_too_deep, MAX_DEPTH};
 
 /// A JSON token: the reader state's one token of lookahead.
 ///
@@ -132,76 +129,6 @@ fn hex4(b: &[u8]) -> Option<u32> {
         v = v * 16 + char::from(c).to_digit(16)?;
     }
     Some(v)
-}
-
-/// The value of the digit at `p` of `b`, if there is one.
-#[inline(always)]
-fn digit(b: &[u8], p: usize) -> Option<u64> {
-    let d = b.get(p)?.wrapping_sub(b'0');
-    (d < 10).then_some(u64::from(d))
-}
-
-/// 10^n for the digit counts of one word.
-const POW10_U64: [u64; 9] = [
-    1,
-    10,
-    100,
-    1_000,
-    10_000,
-    100_000,
-    1_000_000,
-    10_000_000,
-    100_000_000,
-];
-
-/// How many of the eight bytes at `p` of `b` are digits before the first
-/// that is not, and their value, the first the most significant; `None`
-/// when fewer than eight bytes remain.
-#[inline(always)]
-fn word_digits(b: &[u8], p: usize) -> Option<(usize, u64)> {
-    let mut w = [0u8; 8];
-    w.copy_from_slice(b.get(p..p + 8)?);
-    let x = u64::from_le_bytes(w);
-    // Less '0', a digit is 0 to 9 in its byte; any other byte either
-    // borrowed (its high bit is set) or reaches the high bit when 0x76 is
-    // added. Borrows and carries only run upwards from a byte that is no
-    // digit, so the lowest flag is exact, and it ends the run.
-    let t = x.wrapping_sub(0x3030_3030_3030_3030);
-    let bad = (t | t.wrapping_add(0x7676_7676_7676_7676)) & 0x8080_8080_8080_8080;
-    let n = (bad.trailing_zeros() / 8) as usize;
-    if n == 0 {
-        return Some((0, 0));
-    }
-    // The run moves to the top, dropping the bytes after it, so the places
-    // below it read as leading zeros.
-    let x = t << (8 * (8 - n));
-    // Pairs, then quads, then all eight, combined in place.
-    let x = x.wrapping_mul(10).wrapping_add(x >> 8);
-    let lo = (x & 0x0000_00FF_0000_00FF).wrapping_mul(100 + (1_000_000 << 32));
-    let hi = ((x >> 16) & 0x0000_00FF_0000_00FF).wrapping_mul(1 + (10_000 << 32));
-    Some((n, lo.wrapping_add(hi) >> 32))
-}
-
-/// Adds the digits at `p` of `b` to `mant` (wrapping beyond 64 bits, which
-/// the caller detects by the count) and returns the position after them.
-#[inline(always)]
-fn digits_from(b: &[u8], mut p: usize, mant: &mut u64) -> usize {
-    let mut m = *mant;
-    while let Some((n, v)) = word_digits(b, p) {
-        m = m.wrapping_mul(POW10_U64[n]).wrapping_add(v);
-        p += n;
-        if n < 8 {
-            *mant = m;
-            return p;
-        }
-    }
-    // Fewer than eight bytes are left: one at a time.
-    while let Some(d) = digit(b, p) {
-        m = m.wrapping_mul(10).wrapping_add(d);
-        p += 1;
-    }
-    *mant = m;
-    p
 }
 
 /// The length of the run at `p` of `b` that a JSON string holds as it is,
@@ -716,7 +643,7 @@ impl DeJsonState {
     fn open(&mut self, i: &mut Chars) -> Result<(), DeJsonErr> {
         self.depth += 1;
         if self.depth > MAX_DEPTH {
-            return Err(self.err_msg("nesting deeper than 128 levels"));
+            return Err(self.err_at(json_too_deep(), self.tok_at));
         }
         self.next_tok(i)
     }
@@ -947,8 +874,7 @@ impl DeJsonState {
                     b'{' | b'[' => {
                         n += 1;
                         if self.depth + n > MAX_DEPTH {
-                            let msg = "nesting deeper than 128 levels".to_string();
-                            return Err(self.err_at(msg, at));
+                            return Err(self.err_at(json_too_deep(), at));
                         }
                         let bit = 1u128 << (n - 1);
                         if c == b'{' {

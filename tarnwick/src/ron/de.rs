@@ -10,10 +10,8 @@
 use super::DeRonErr;
 use crate::text::escape::ron_read_run;
 use crate::text::read::{to_float, ReadFloat};
+use crate::text::scan::{digit, ron_too_deep, MAX_DEPTH};
 use core::str::Chars;
-
-/// Nesting beyond this depth is an error rather than a stack overflow.
-pub(crate) const MAX_DEPTH: usize = 128;
 
 /// The state of a RON reader.
 ///
@@ -93,13 +91,6 @@ pub(crate) fn scan_ident(s: &str) -> Option<(usize, usize)> {
         }
     }
     (p > 0).then_some((0, p))
-}
-
-/// The value of the digit at `p` of `b`, if there is one.
-#[inline(always)]
-fn digit(b: &[u8], p: usize) -> Option<u64> {
-    let d = b.get(p)?.wrapping_sub(b'0');
-    (d < 10).then_some(u64::from(d))
 }
 
 /// Moves `i` to `p` bytes into `s`, its current text.
@@ -237,7 +228,7 @@ impl DeRonState {
         self.depth += 1;
         if self.depth > MAX_DEPTH {
             let rem = i.as_str().len() + 1;
-            return Err(err_at(format!("nesting deeper than {MAX_DEPTH}"), rem));
+            return Err(err_at(ron_too_deep(), rem));
         }
         Ok(())
     }
