@@ -10,7 +10,7 @@
 use super::DeRonErr;
 use crate::text::escape::ron_read_run;
 use crate::text::read::{to_float, ReadFloat};
-use crate::text::scan::{digit, ron_too_deep, MAX_DEPTH};
+use crate::text::scan::{digits_from, ron_too_deep, MAX_DEPTH};
 use core::str::Chars;
 
 /// The state of a RON reader.
@@ -562,22 +562,15 @@ impl DeRonState {
         let mut digits = false;
         let mut under = false;
         let mut frac;
-        // Plain digits, a point and digits, in tight loops; anything else
-        // (a `_`, more than 19 digits) restarts in the general loop below.
-        let mut q = p;
-        while let Some(d) = digit(b, q) {
-            mant = mant.wrapping_mul(10).wrapping_add(d);
-            q += 1;
-        }
+        // Plain digits, a point and digits, a word at a time by the reader
+        // JSON uses too; anything else (a `_`, more than 19 digits) restarts
+        // in the general loop below.
+        let mut q = digits_from(b, p, &mut mant);
         let int_len = q - p;
         let mut frac_len = 0;
         if b.get(q) == Some(&b'.') {
-            q += 1;
-            let frac_start = q;
-            while let Some(d) = digit(b, q) {
-                mant = mant.wrapping_mul(10).wrapping_add(d);
-                q += 1;
-            }
+            let frac_start = q + 1;
+            q = digits_from(b, frac_start, &mut mant);
             frac_len = q - frac_start;
         }
         if b.get(q) != Some(&b'_') && int_len + frac_len <= 19 {

@@ -19,6 +19,8 @@ mod de;
 mod error;
 mod impls;
 mod ser;
+#[cfg(test)]
+mod tests;
 
 pub use de::DeRonState;
 pub use error::DeRonErr;
