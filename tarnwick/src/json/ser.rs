@@ -30,7 +30,7 @@ pub struct SerJsonState {
 }
 
 impl SerJsonState {
-    /// A writer of compact text, as `serde_json::to_string` writes it.
+    /// A writer of compact text.
     pub fn new() -> Self {
         Self {
             out: String::new(),
@@ -39,8 +39,7 @@ impl SerJsonState {
         }
     }
 
-    /// A writer that indents by two blanks per level, as
-    /// `serde_json::to_string_pretty` does.
+    /// A writer that indents by two blanks per level.
     pub fn pretty() -> Self {
         Self {
             out: String::new(),
