@@ -29,16 +29,77 @@
 //!   for the `Option` tag; the same bytes as bincode 1.x's default
 //!   configuration for types without enums. Enums carry a `u16` tag holding
 //!   the variant's position.
-//! - **JSON** ([`SerJson`], [`DeJson`]): compact output with the same bytes
-//!   `serde_json::to_string` writes for the same shapes, or
-//!   [`SerJson::serialize_json_pretty`]; a strict reader that reports line and
-//!   column.
+//! - **JSON** ([`SerJson`], [`DeJson`]): compact output, or indented output
+//!   from [`SerJson::serialize_json_pretty`]; for most shapes the text of
+//!   serde_json (see [below](#json-next-to-serde_json)). A strict reader that
+//!   reports line and column.
 //! - **RON** ([`SerRon`], [`DeRon`]): readable, indented output that the `ron`
 //!   crate reads, and a reader for what `ron` writes.
 //!
 //! Readers never panic on bad input: truncated, malformed or hostile input
 //! gives an error value, nesting is limited, and a length prefix never makes
 //! the reader allocate more than the input could hold.
+//!
+//! # JSON next to serde_json
+//!
+//! [`SerJson::serialize_json`] writes the same text as `serde_json::to_string`
+//! for named structs, unit variants, struct-like variants, tuple variants of
+//! two or more fields, sequences, maps, tuples, strings (escapes included),
+//! integers, floats, booleans and options (`None` as `null`, but see the first
+//! row below). These shapes keep a text of their own:
+//!
+//! | shape | tarnwick | serde_json |
+//! |---|---|---|
+//! | named field holding `None` | left out | `"field":null` |
+//! | tuple struct `P(1, 2)` | `[1, 2]`, a blank after each comma | `[1,2]` |
+//! | one-field tuple struct `Id(7)` | `[7]` | `7` |
+//! | one-field tuple variant `E::V(7)` | `{"V":[7]}` | `{"V":7}` |
+//! | unit struct | `{}` | `null` |
+//!
+//! [`SerJson::serialize_json_pretty`] indents by two blanks per level and
+//! writes the text of `serde_json::to_string_pretty` for named structs,
+//! sequences, maps, tuples and the plain values above, nested in one another,
+//! but for the rows of the table. Enum variants that carry data differ: the
+//! variant's `{"V":` and its closing `}` stay on the line of the value, so the
+//! fields of a struct-like variant sit one level less deep than in
+//! serde_json's text, and a tuple variant stays on one line (`{"V":[1,2]}`),
+//! as does a tuple struct (`[1, 2]`).
+//!
+//! ```
+//! use tarnwick::SerJson;
+//!
+//! #[derive(SerJson)]
+//! struct Pair(u8, u8);
+//! #[derive(SerJson)]
+//! struct Id(u32);
+//! #[derive(SerJson)]
+//! struct Marker;
+//! #[derive(SerJson)]
+//! struct Entry {
+//!     id: u8,
+//!     note: Option<String>,
+//! }
+//! #[derive(SerJson)]
+//! enum Event {
+//!     Stop,
+//!     Move { x: i8 },
+//!     Step(u8),
+//!     Jump(u8, u8),
+//! }
+//!
+//! // Where serde_json writes otherwise:
+//! assert_eq!(Entry { id: 1, note: None }.serialize_json(), r#"{"id":1}"#);
+//! assert_eq!(Pair(1, 2).serialize_json(), "[1, 2]");
+//! assert_eq!(Id(7).serialize_json(), "[7]");
+//! assert_eq!(Event::Step(7).serialize_json(), r#"{"Step":[7]}"#);
+//! assert_eq!(Marker.serialize_json(), "{}");
+//! // As serde_json writes them:
+//! assert_eq!(Event::Stop.serialize_json(), r#""Stop""#);
+//! assert_eq!(Event::Move { x: -1 }.serialize_json(), r#"{"Move":{"x":-1}}"#);
+//! assert_eq!(Event::Jump(1, 2).serialize_json(), r#"{"Jump":[1,2]}"#);
+//! // Pretty, a variant's wrapper stays on the value's line:
+//! assert_eq!(Event::Move { x: -1 }.serialize_json_pretty(), "{\"Move\":{\n  \"x\": -1\n}}");
+//! ```
 //!
 //! # Attributes
 //!
@@ -74,12 +135,12 @@
 #![forbid(unsafe_code)]
 #![warn(missing_docs)]
 
-mod bin;
+mod binary;
 mod json;
 mod ron;
 mod text;
 
-pub use bin::{DeBin, DeBinErr, SerBin};
+pub use binary::{DeBin, DeBinErr, SerBin};
 pub use json::{DeJson, DeJsonErr, DeJsonState, DeJsonTok, SerJson, SerJsonState};
 pub use ron::{DeRon, DeRonErr, DeRonState, SerRon, SerRonState};
 

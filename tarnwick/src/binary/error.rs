@@ -157,7 +157,7 @@ impl fmt::Display for DeBinErr {
             Kind::TooDeep => write!(
                 f,
                 "input nested more than {} levels deep at offset {o}",
-                super::MAX_DEPTH
+                super::de::MAX_DEPTH
             ),
             Kind::Custom(message) => write!(f, "{message} at offset {o}"),
         }

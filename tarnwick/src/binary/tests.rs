@@ -5,7 +5,8 @@ use std::marker::PhantomData;
 use std::rc::Rc;
 use std::sync::Arc;
 
-use super::{DeBin, DeBinErr, SerBin, MAX_DEPTH};
+use super::de::MAX_DEPTH;
+use super::{DeBin, DeBinErr, SerBin};
 
 fn round_trip<T: SerBin + DeBin + PartialEq + Debug>(value: T) -> Vec<u8> {
     let bytes = value.serialize_bin();

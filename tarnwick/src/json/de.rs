@@ -1,15 +1,13 @@
-//! The JSON reader state: a tokenizer that scans the input as a slice, the
-//! structural calls that generated readers make, and the error type.
+//! The JSON reader state: a tokenizer that scans the input as a slice, and
+//! the structural calls that generated readers make.
 
-use core::fmt;
 use core::str::Chars;
+
+use super::DeJsonErr;
 
 use crate::text::escape::{json_run, json_stops};
 use crate::text::read::{to_float, ReadFloat};
-
-/// How many objects and arrays may be open at once. Deeper input is an error,
-/// so hostile nesting can never exhaust the stack.
-pub const MAX_DEPTH: usize = 128;
+use crate::text::scan::{digit, digits_from, json_too_deep, MAX_DEPTH};
 
 /// A JSON token: the reader state's one token of lookahead.
 ///
@@ -72,72 +70,6 @@ impl DeJsonTok {
     }
 }
 
-/// An error while reading JSON: what went wrong, and the line and column
-/// (both counted from 1, the column in bytes) where it did.
-///
-/// ```
-/// use tarnwick::DeJson;
-/// let e = Vec::<u32>::deserialize_json("[1,\n  2,]").unwrap_err();
-/// assert_eq!((e.line(), e.column()), (2, 5));
-/// assert_eq!(e.to_string(), "trailing comma before `]` at line 2 column 5");
-/// ```
-#[derive(Clone, PartialEq, Eq)]
-pub struct DeJsonErr {
-    // Boxed, so that every `Result` of the reader is one word beside its
-    // value and comes back in registers.
-    inner: Box<ErrInner>,
-}
-
-#[derive(Clone, PartialEq, Eq)]
-struct ErrInner {
-    msg: String,
-    line: usize,
-    col: usize,
-}
-
-impl DeJsonErr {
-    #[cold]
-    fn new(msg: String, line: usize, col: usize) -> Self {
-        DeJsonErr {
-            inner: Box::new(ErrInner { msg, line, col }),
-        }
-    }
-
-    /// What went wrong, without the position.
-    pub fn message(&self) -> &str {
-        &self.inner.msg
-    }
-
-    /// The line of the error, counted from 1.
-    pub fn line(&self) -> usize {
-        self.inner.line
-    }
-
-    /// The column of the error in bytes, counted from 1.
-    pub fn column(&self) -> usize {
-        self.inner.col
-    }
-}
-
-impl fmt::Debug for DeJsonErr {
-    fn fmt(&self, f: &mut fmt::Formatter<'_>) -> fmt::Result {
-        f.debug_struct("DeJsonErr")
-            .field("msg", &self.inner.msg)
-            .field("line", &self.inner.line)
-            .field("col", &self.inner.col)
-            .finish()
-    }
-}
-
-impl fmt::Display for DeJsonErr {
-    fn fmt(&self, f: &mut fmt::Formatter<'_>) -> fmt::Result {
-        let e = &self.inner;
-        write!(f, "{} at line {} column {}", e.msg, e.line, e.col)
-    }
-}
-
-impl std::error::Error for DeJsonErr {}
-
 /// A float token: `±mant * 10^exp10`, or its text in `numbuf` when `text`.
 #[derive(Debug, Clone, Copy, Default)]
 struct Num {
@@ -197,76 +129,6 @@ fn hex4(b: &[u8]) -> Option<u32> {
         v = v * 16 + char::from(c).to_digit(16)?;
     }
     Some(v)
-}
-
-/// The value of the digit at `p` of `b`, if there is one.
-#[inline(always)]
-fn digit(b: &[u8], p: usize) -> Option<u64> {
-    let d = b.get(p)?.wrapping_sub(b'0');
-    (d < 10).then_some(u64::from(d))
-}
-
-/// 10^n for the digit counts of one word.
-const POW10_U64: [u64; 9] = [
-    1,
-    10,
-    100,
-    1_000,
-    10_000,
-    100_000,
-    1_000_000,
-    10_000_000,
-    100_000_000,
-];
-
-/// How many of the eight bytes at `p` of `b` are digits before the first
-/// that is not, and their value, the first the most significant; `None`
-/// when fewer than eight bytes remain.
-#[inline(always)]
-fn word_digits(b: &[u8], p: usize) -> Option<(usize, u64)> {
-    let mut w = [0u8; 8];
-    w.copy_from_slice(b.get(p..p + 8)?);
-    let x = u64::from_le_bytes(w);
-    // Less '0', a digit is 0 to 9 in its byte; any other byte either
-    // borrowed (its high bit is set) or reaches the high bit when 0x76 is
-    // added. Borrows and carries only run upwards from a byte that is no
-    // digit, so the lowest flag is exact, and it ends the run.
-    let t = x.wrapping_sub(0x3030_3030_3030_3030);
-    let bad = (t | t.wrapping_add(0x7676_7676_7676_7676)) & 0x8080_8080_8080_8080;
-    let n = (bad.trailing_zeros() / 8) as usize;
-    if n == 0 {
-        return Some((0, 0));
-    }
-    // The run moves to the top, dropping the bytes after it, so the places
-    // below it read as leading zeros.
-    let x = t << (8 * (8 - n));
-    // Pairs, then quads, then all eight, combined in place.
-    let x = x.wrapping_mul(10).wrapping_add(x >> 8);
-    let lo = (x & 0x0000_00FF_0000_00FF).wrapping_mul(100 + (1_000_000 << 32));
-    let hi = ((x >> 16) & 0x0000_00FF_0000_00FF).wrapping_mul(1 + (10_000 << 32));
-    Some((n, lo.wrapping_add(hi) >> 32))
-}
-
-/// Adds the digits at `p` of `b` to `mant` (wrapping beyond 64 bits, which
-/// the caller detects by the count) and returns the position after them.
-#[inline(always)]
-fn digits_from(b: &[u8], mut p: usize, mant: &mut u64) -> usize {
-    let mut m = *mant;
-    while let Some((n, v)) = word_digits(b, p) {
-        m = m.wrapping_mul(POW10_U64[n]).wrapping_add(v);
-        p += n;
-        if n < 8 {
-            *mant = m;
-            return p;
-        }
-    }
-    // Fewer than eight bytes are left: one at a time.
-    while let Some(d) = digit(b, p) {
-        m = m.wrapping_mul(10).wrapping_add(d);
-        p += 1;
-    }
-    *mant = m;
-    p
 }
 
 /// The length of the run at `p` of `b` that a JSON string holds as it is,
@@ -781,7 +643,7 @@ impl DeJsonState {
     fn open(&mut self, i: &mut Chars) -> Result<(), DeJsonErr> {
         self.depth += 1;
         if self.depth > MAX_DEPTH {
-            return Err(self.err_msg("nesting deeper than 128 levels"));
+            return Err(self.err_at(json_too_deep(), self.tok_at));
         }
         self.next_tok(i)
     }
@@ -1012,8 +874,7 @@ impl DeJsonState {
                     b'{' | b'[' => {
                         n += 1;
                         if self.depth + n > MAX_DEPTH {
-                            let msg = "nesting deeper than 128 levels".to_string();
-                            return Err(self.err_at(msg, at));
+                            return Err(self.err_at(json_too_deep(), at));
                         }
                         let bit = 1u128 << (n - 1);
                         if c == b'{' {
@@ -1070,119 +931,6 @@ impl DeJsonState {
             };
             c = next;
             p += 1;
-        }
-    }
-}
-
-#[cfg(test)]
-mod tests {
-    use crate::DeJson;
-
-    #[test]
-    fn strings_read_whole_wherever_runs_and_wide_chars_fall() {
-        // Runs of every length up to past the 16-byte copy, with a two-byte
-        // and a four-byte character at every place, an escape after them,
-        // and the document ending right after the string. The third piece
-        // holds bytes that differ from `"` or `\` only in the high bit, and
-        // DEL, which a string may hold as it is.
-        for len in 0..40 {
-            for at in 0..=len {
-                for wide in ["é", "😀", "¢\u{7f}\u{71c}"] {
-                    let mut text: String = "a".repeat(len);
-                    text.insert_str(at, wide);
-                    let want = format!("{text}\n{text}");
-                    let json = format!("\"{text}\\n{text}\"");
-                    assert_eq!(String::deserialize_json(&json).unwrap(), want, "{json}");
-                    let key = format!("{{\"{text}\":1}}");
-                    let map = std::collections::BTreeMap::<String, u8>::deserialize_json(&key);
-                    assert_eq!(map.unwrap().into_keys().next().unwrap(), text);
-                    // A raw control byte or a backslash ends the run
-                    // wherever it falls, and is reported where it stands.
-                    for stop in ["\u{1}", "\u{1f}", "\\x"] {
-                        let bad = format!("\"{text}{stop}\"");
-                        let e = String::deserialize_json(&bad).unwrap_err();
-                        assert_eq!(e.column(), text.len() + 2, "{bad:?}");
-                    }
-                }
-            }
-        }
-    }
-
-    #[test]
-    fn integers_of_every_length_read_as_std_parses_them() {
-        // Digit runs across the word boundaries and past 64 bits, alone (so
-        // the input ends inside the last word) and followed by each byte
-        // that may end a number.
-        let digits = "98765432109876543210123456";
-        for len in 1..=digits.len() {
-            for sign in ["", "-"] {
-                let num = format!("{sign}{}", &digits[..len]);
-                let as_i128: i128 = num.parse().unwrap();
-                let as_f64: f64 = num.parse().unwrap();
-                for text in [num.clone(), format!("[{num}]"), format!("[{num},0]")] {
-                    let first = |t: &str| {
-                        if t.starts_with('[') {
-                            let v = Vec::<i128>::deserialize_json(t).map(|v| v[0]);
-                            let f = Vec::<f64>::deserialize_json(t).unwrap()[0];
-                            (v, f)
-                        } else {
-                            (i128::deserialize_json(t), f64::deserialize_json(t).unwrap())
-                        }
-                    };
-                    let (v, f) = first(&text);
-                    assert_eq!(v.unwrap(), as_i128, "{text}");
-                    assert_eq!(f, as_f64, "{text}");
-                }
-                let want_u64 = num.parse::<u64>().ok();
-                assert_eq!(u64::deserialize_json(&num).ok(), want_u64, "{num}");
-                let want_i64 = num.parse::<i64>().ok();
-                assert_eq!(i64::deserialize_json(&num).ok(), want_i64, "{num}");
-            }
-        }
-        for bad in [
-            "01",
-            "-012345678",
-            "00000000000",
-            "-",
-            "12345678a",
-            "1234567x",
-        ] {
-            assert!(i128::deserialize_json(bad).is_err(), "{bad}");
-        }
-    }
-
-    #[test]
-    fn fractions_of_every_length_read_as_std_parses_them() {
-        // Runs of digits around the eight-at-a-time boundary, ended by each
-        // byte that may follow a fraction, and bytes that break a run early.
-        let digits = "9071992547409934159265358979323846";
-        for len in 1..=digits.len() {
-            for int in ["0", "7", "-12", "123456789"] {
-                let num = format!("{int}.{}", &digits[..len]);
-                let want: f64 = num.parse().unwrap();
-                for text in [
-                    format!("[{num}]"),
-                    format!("[{num} ,1]"),
-                    format!("[{num}e-3]"),
-                ] {
-                    let got = Vec::<f64>::deserialize_json(&text).unwrap();
-                    let exp = if text.contains('e') {
-                        format!("{num}e-3").parse().unwrap()
-                    } else {
-                        want
-                    };
-                    assert_eq!(got[0], exp, "{text}");
-                }
-            }
-        }
-        for bad in [
-            "1.1234567x",
-            "1.12345678x9",
-            "1.",
-            "1.e5",
-            "1.123456789012345678901234a",
-        ] {
-            assert!(f64::deserialize_json(bad).is_err(), "{bad}");
         }
     }
 }

@@ -7,9 +7,8 @@ use std::collections::{BTreeMap, BTreeSet, HashMap, HashSet, LinkedList, VecDequ
 use std::rc::Rc;
 use std::sync::Arc;
 
-use super::de::{DeJsonErr, DeJsonState, DeJsonTok};
-use super::ser::{write_str, SerJsonState};
-use super::{DeJson, SerJson};
+use super::ser::write_str;
+use super::{DeJson, DeJsonErr, DeJsonState, DeJsonTok, SerJson, SerJsonState};
 use crate::text::write::{
     json_f32_text, push_i64, push_i64_bytes, push_json_f64, push_u128, push_u64, push_u64_bytes,
     u128_text, Buf,

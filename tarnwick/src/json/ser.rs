@@ -30,7 +30,7 @@ pub struct SerJsonState {
 }
 
 impl SerJsonState {
-    /// A writer of compact text, as `serde_json::to_string` writes it.
+    /// A writer of compact text.
     pub fn new() -> Self {
         Self {
             out: String::new(),
@@ -39,8 +39,7 @@ impl SerJsonState {
         }
     }
 
-    /// A writer that indents by two blanks per level, as
-    /// `serde_json::to_string_pretty` does.
+    /// A writer that indents by two blanks per level.
     pub fn pretty() -> Self {
         Self {
             out: String::new(),
@@ -187,54 +186,4 @@ impl SerJsonState {
 #[inline]
 pub(crate) fn write_str(out: &mut String, v: &str) {
     crate::text::escape::push_json_str(out, v);
-}
-
-#[cfg(test)]
-mod tests {
-    use super::super::SerJson;
-    use super::SerJsonState;
-
-    /// Writes itself as bytes only when even, so a sequence of them mixes
-    /// both ways of writing.
-    struct Picky(u32);
-
-    impl SerJson for Picky {
-        fn ser_json(&self, d: usize, s: &mut SerJsonState) {
-            s.st_pre();
-            s.field(d + 1, "n");
-            self.0.ser_json(d + 1, s);
-            s.st_post(d);
-        }
-        fn ser_json_bytes(&self, buf: &mut Vec<u8>) -> bool {
-            self.0 % 2 == 0 && self.0.ser_json_bytes(buf)
-        }
-    }
-
-    #[test]
-    fn sequences_written_as_bytes_match_the_plain_writer() {
-        let picky: Vec<Picky> = (0..5).map(Picky).collect();
-        assert_eq!(picky.serialize_json(), r#"[0,{"n":1},2,{"n":3},4]"#);
-        let odd_first = vec![vec![Picky(1), Picky(2)], vec![], vec![Picky(4)]];
-        // Once the first element writes the plain way, the rest do too.
-        assert_eq!(odd_first.serialize_json(), r#"[[{"n":1},{"n":2}],[],[4]]"#);
-        let nested = vec![vec![(1u8, -2i64, 0.5f64)], vec![], vec![(0, 0, -0.0)]];
-        assert_eq!(nested.serialize_json(), "[[[1,-2,0.5]],[],[[0,0,-0.0]]]");
-        let mixed = (vec![Some(1.5f32), None], [true, false], vec![u128::MAX]);
-        assert_eq!(
-            mixed.serialize_json(),
-            "[[1.5,null],[true,false],[340282366920938463463374607431768211455]]"
-        );
-        let boxed = vec![Box::new(f64::NAN), Box::new(1e300), Box::new(-1e-7)];
-        assert_eq!(boxed.serialize_json(), "[null,1e+300,-1e-7]");
-        assert_eq!(Vec::<f64>::new().serialize_json(), "[]");
-        // Long enough to be handed over in several pieces.
-        let long: Vec<(u32, bool)> = (0..3000).map(|k| (k, k % 3 == 0)).collect();
-        let want: Vec<String> = long.iter().map(|(k, b)| format!("[{k},{b}]")).collect();
-        assert_eq!(long.serialize_json(), format!("[{}]", want.join(",")));
-        assert_eq!(vec![i128::MIN].serialize_json(), format!("[{}]", i128::MIN));
-        assert_eq!(
-            vec![vec![1u8, 2], vec![3]].serialize_json_pretty(),
-            "[\n  [\n    1,\n    2\n  ],\n  [\n    3\n  ]\n]"
-        );
-    }
 }

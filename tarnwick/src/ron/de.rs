@@ -10,10 +10,8 @@
 use super::DeRonErr;
 use crate::text::escape::ron_read_run;
 use crate::text::read::{to_float, ReadFloat};
+use crate::text::scan::{digits_from, ron_too_deep, MAX_DEPTH};
 use core::str::Chars;
-
-/// Nesting beyond this depth is an error rather than a stack overflow.
-pub(crate) const MAX_DEPTH: usize = 128;
 
 /// The state of a RON reader.
 ///
@@ -93,13 +91,6 @@ pub(crate) fn scan_ident(s: &str) -> Option<(usize, usize)> {
         }
     }
     (p > 0).then_some((0, p))
-}
-
-/// The value of the digit at `p` of `b`, if there is one.
-#[inline(always)]
-fn digit(b: &[u8], p: usize) -> Option<u64> {
-    let d = b.get(p)?.wrapping_sub(b'0');
-    (d < 10).then_some(u64::from(d))
 }
 
 /// Moves `i` to `p` bytes into `s`, its current text.
@@ -237,7 +228,7 @@ impl DeRonState {
         self.depth += 1;
         if self.depth > MAX_DEPTH {
             let rem = i.as_str().len() + 1;
-            return Err(err_at(format!("nesting deeper than {MAX_DEPTH}"), rem));
+            return Err(err_at(ron_too_deep(), rem));
         }
         Ok(())
     }
@@ -571,22 +562,15 @@ impl DeRonState {
         let mut digits = false;
         let mut under = false;
         let mut frac;
-        // Plain digits, a point and digits, in tight loops; anything else
-        // (a `_`, more than 19 digits) restarts in the general loop below.
-        let mut q = p;
-        while let Some(d) = digit(b, q) {
-            mant = mant.wrapping_mul(10).wrapping_add(d);
-            q += 1;
-        }
+        // Plain digits, a point and digits, a word at a time by the reader
+        // JSON uses too; anything else (a `_`, more than 19 digits) restarts
+        // in the general loop below.
+        let mut q = digits_from(b, p, &mut mant);
         let int_len = q - p;
         let mut frac_len = 0;
         if b.get(q) == Some(&b'.') {
-            q += 1;
-            let frac_start = q;
-            while let Some(d) = digit(b, q) {
-                mant = mant.wrapping_mul(10).wrapping_add(d);
-                q += 1;
-            }
+            let frac_start = q + 1;
+            q = digits_from(b, frac_start, &mut mant);
             frac_len = q - frac_start;
         }
         if b.get(q) != Some(&b'_') && int_len + frac_len <= 19 {

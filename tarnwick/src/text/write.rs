@@ -3,13 +3,6 @@
 
 use super::shortest::{shortest_f32, shortest_f64, shortest_f64_wide, Decimal};
 
-/// Pairs of decimal digits, "00" to "99".
-const DIGITS2: &[u8; 200] = b"0001020304050607080910111213141516171819\
-2021222324252627282930313233343536373839\
-4041424344454647484950515253545556575859\
-6061626364656667686970717273747576777879\
-8081828384858687888990919293949596979899";
-
 /// A small stack buffer for the text of one number (ASCII only) and its
 /// length. Aligned, so the UTF-8 check when it is appended to a `String`
 /// runs a word at a time.
@@ -59,35 +52,8 @@ impl Buf {
     }
 }
 
-/// Writes the `n` digits of `v` (at most 8; fewer when `v` is to be
-/// zero-padded on the left) to `b[..n]`.
-#[inline(always)]
-fn digits8_into(b: &mut [u8], mut v: u32, n: usize) {
-    let mut p = n;
-    while p >= 2 {
-        let r = (v % 100) as usize * 2;
-        v /= 100;
-        p -= 2;
-        b[p..p + 2].copy_from_slice(&DIGITS2[r..r + 2]);
-    }
-    if p == 1 {
-        b[0] = b'0' + v as u8;
-    }
-}
-
-/// Writes the `n` digits of `v` (fewer when `v` is to be zero-padded on the
-/// left) to `b[..n]`, eight at a time in 32-bit arithmetic.
-#[inline]
-fn digits_into(b: &mut [u8], mut v: u64, n: usize) {
-    let mut end = n;
-    while end > 8 {
-        let lo = (v % 100_000_000) as u32;
-        v /= 100_000_000;
-        digits8_into(&mut b[end - 8..end], lo, 8);
-        end -= 8;
-    }
-    digits8_into(b, v as u32, end);
-}
+/// ASCII zeros in every byte of a word: digit values plus this are digits.
+const ZEROS: u64 = 0x3030_3030_3030_3030;
 
 /// The eight decimal digits of `x` (below 10^8, zero-padded) as byte
 /// values 0 to 9, the leading digit in the low byte, computed in parallel
@@ -112,7 +78,7 @@ fn eight_digit_values(x: u32) -> u64 {
 /// The eight ASCII digits of `x` (below 10^8, zero-padded).
 #[inline(always)]
 fn eight_digits(x: u32) -> [u8; 8] {
-    (eight_digit_values(x) + 0x3030_3030_3030_3030).to_le_bytes()
+    (eight_digit_values(x) + ZEROS).to_le_bytes()
 }
 
 /// The digits of `v` (below 10^24) right-aligned in 24 bytes, zero-padded.
@@ -150,7 +116,7 @@ fn short_digits(v: u32) -> (u64, usize) {
     // Leading zero digits are zero bytes at the bottom; the last digit
     // stays even for 0.
     let lead = ((raw | 1 << 56).trailing_zeros() / 8) as usize;
-    ((raw + 0x3030_3030_3030_3030) >> (8 * lead), 8 - lead)
+    ((raw + ZEROS) >> (8 * lead), 8 - lead)
 }
 
 /// Passes the digits of `v` to `emit` in pieces of at most eight, as
@@ -164,7 +130,7 @@ fn u64_pieces(v: u64, mut emit: impl FnMut(u64, usize)) {
         return;
     }
     let hi = v / E8;
-    let lo = eight_digit_values((v - hi * E8) as u32) + 0x3030_3030_3030_3030;
+    let lo = eight_digit_values((v - hi * E8) as u32) + ZEROS;
     if hi < E8 {
         let (w, n) = short_digits(hi as u32);
         emit(w, n);
@@ -172,10 +138,7 @@ fn u64_pieces(v: u64, mut emit: impl FnMut(u64, usize)) {
         let top = hi / E8;
         let (w, n) = short_digits(top as u32);
         emit(w, n);
-        emit(
-            eight_digit_values((hi - top * E8) as u32) + 0x3030_3030_3030_3030,
-            8,
-        );
+        emit(eight_digit_values((hi - top * E8) as u32) + ZEROS, 8);
     }
     emit(lo, 8);
 }
@@ -234,33 +197,56 @@ pub(crate) fn push_u128(out: &mut String, neg: bool, v: u128) {
 
 /// The decimal digits of `v`, preceded by `-` when `neg`.
 pub(crate) fn u128_text(buf: &mut Buf, neg: bool, v: u128) {
+    const E16: u128 = 10_000_000_000_000_000;
     buf.b[0] = b'-';
-    let s = usize::from(neg);
-    if let Ok(small) = u64::try_from(v) {
-        let n = len_u64(small);
-        digits_into(&mut buf.b[s..], small, n);
-        buf.n = s + n;
-        return;
+    let mut p = usize::from(neg);
+    // Each piece is stored as a whole word: the buffer has room past the
+    // longest text for the last one.
+    let mut put = |w: u64, n: usize| {
+        buf.b[p..p + 8].copy_from_slice(&w.to_le_bytes());
+        p += n;
+    };
+    match u64::try_from(v) {
+        Ok(small) => u64_pieces(small, &mut put),
+        Err(_) => {
+            // Beyond 64 bits: the digits above the last 16 (or 32), then
+            // those in zero-padded groups of 16.
+            let low = (v % E16) as u64;
+            let rest = v / E16;
+            match u64::try_from(rest) {
+                Ok(head) => u64_pieces(head, &mut put),
+                Err(_) => {
+                    u64_pieces((rest / E16) as u64, &mut put);
+                    sixteen_pieces((rest % E16) as u64, &mut put);
+                }
+            }
+            sixteen_pieces(low, &mut put);
+        }
     }
-    // Split into 19-digit pieces: at most two below the top one.
-    const E19: u128 = 10_000_000_000_000_000_000;
-    let low = (v % E19) as u64;
-    let rest = v / E19;
-    let mut n = s;
-    if let Ok(mid) = u64::try_from(rest) {
-        let m = len_u64(mid);
-        digits_into(&mut buf.b[n..], mid, m);
-        n += m;
-    } else {
-        let top = (rest / E19) as u64;
-        let mid = (rest % E19) as u64;
-        let t = len_u64(top);
-        digits_into(&mut buf.b[n..], top, t);
-        digits_into(&mut buf.b[n + t..], mid, 19);
-        n += t + 19;
-    }
-    digits_into(&mut buf.b[n..], low, 19);
-    buf.n = n + 19;
+    buf.n = p;
+}
+
+/// Passes the 16 digits of `x` (below 10^16, zero-padded) to `emit` as two
+/// pieces of eight, in the form of [`u64_pieces`].
+#[inline(always)]
+fn sixteen_pieces(x: u64, mut emit: impl FnMut(u64, usize)) {
+    const E8: u64 = 100_000_000;
+    let hi = x / E8;
+    emit(eight_digit_values(hi as u32) + ZEROS, 8);
+    emit(eight_digit_values((x - hi * E8) as u32) + ZEROS, 8);
+}
+
+/// Writes a float's exponent `x` (`|x|` below 1000) at `b[p..]`: `e-`, or
+/// `e_plus` when it is not negative, then its digits, stored as a whole
+/// word. Returns the end.
+#[inline(always)]
+fn exponent_into(b: &mut [u8], mut p: usize, x: i32, e_plus: &[u8]) -> usize {
+    let sign: &[u8] = if x < 0 { b"e-" } else { e_plus };
+    b[p..p + sign.len()].copy_from_slice(sign);
+    p += sign.len();
+    let (w, n) = short_digits(x.unsigned_abs());
+    b[p..p + 8].copy_from_slice(&w.to_le_bytes());
+    p + n
 }
 
 /// Whether serde_json writes the decimal `0.DIGITS * 10^kk` as plain
@@ -312,20 +298,7 @@ fn decimal_text(buf: &mut Buf, neg: bool, d: Decimal, n: usize, plain: bool, e_p
     b[p + 1] = b'.';
     b[p + 2..p + 18].copy_from_slice(&t[1..17]);
     p += if n > 1 { n + 1 } else { 1 };
-    let x = kk - 1;
-    let sign: &[u8] = if x < 0 { b"e-" } else { e_plus.as_bytes() };
-    b[p..p + sign.len()].copy_from_slice(sign);
-    p += sign.len();
-    let x = x.unsigned_abs();
-    let xn = if x >= 100 {
-        3
-    } else if x >= 10 {
-        2
-    } else {
-        1
-    };
-    digits8_into(&mut b[p..], x, xn);
-    buf.n = p + xn;
+    buf.n = exponent_into(b, p, kk - 1, e_plus.as_bytes());
 }
 
 /// `v` as serde_json writes it: the shortest text that reads back to it,
@@ -395,7 +368,6 @@ pub(crate) fn push_json_f64(out: &mut Vec<u8>, v: f64) {
     out.extend_from_slice(&[b'-'; 40]);
     let b = &mut out[len..len + 40];
     let p = neg;
-    const ZEROS: u64 = 0x3030_3030_3030_3030;
     let end = if (1..8).contains(&kk) {
         // D.DDD to DDDDDDD.DDD, the common case, in 64-bit words: the
         // integer digits, the point over the digit after them, and from
@@ -435,21 +407,7 @@ pub(crate) fn push_json_f64(out: &mut Vec<u8>, v: f64) {
         let r1 = (w1 >> 8) | (x << 56);
         b[p + 2..p + 10].copy_from_slice(&(r0 + ZEROS).to_le_bytes());
         b[p + 10..p + 18].copy_from_slice(&(r1 + ZEROS).to_le_bytes());
-        let mut e = p + if n > 1 { n + 1 } else { 1 };
-        let x = kk - 1;
-        b[e] = b'e';
-        b[e + 1] = if x < 0 { b'-' } else { b'+' };
-        e += 2;
-        let x = x.unsigned_abs();
-        let xn = if x >= 100 {
-            3
-        } else if x >= 10 {
-            2
-        } else {
-            1
-        };
-        digits8_into(&mut b[e..e + 3], x, xn);
-        e + xn
+        exponent_into(b, p + if n > 1 { n + 1 } else { 1 }, kk - 1, b"e+")
     };
     out.truncate(len + end);
 }

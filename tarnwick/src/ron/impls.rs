@@ -1,13 +1,235 @@
-//! `DeRon` for the standard types.
+//! `SerRon` and `DeRon` for the standard types.
 
 use super::de::{err_at, expect, expected};
-use super::{DeRon, DeRonErr, DeRonState};
+use super::{DeRon, DeRonErr, DeRonState, SerRon, SerRonState};
+use crate::text::escape::{push_ron_control, push_ron_str, ron_escape};
+use crate::text::write::{push_debug_f32, push_debug_f64, push_i64, push_u128, push_u64};
 use core::hash::{BuildHasher, Hash};
 use core::str::Chars;
 use std::borrow::Cow;
 use std::collections::{BTreeMap, BTreeSet, HashMap, HashSet, LinkedList, VecDeque};
 use std::rc::Rc;
 use std::sync::Arc;
+
+macro_rules! ser_unsigned {
+    ($($t:ty),*) => {$(
+        impl SerRon for $t {
+            fn ser_ron(&self, _d: usize, s: &mut SerRonState) {
+                push_u64(&mut s.out, *self as u64);
+            }
+        }
+    )*};
+}
+ser_unsigned!(u8, u16, u32, u64, usize);
+
+macro_rules! ser_signed {
+    ($($t:ty),*) => {$(
+        impl SerRon for $t {
+            fn ser_ron(&self, _d: usize, s: &mut SerRonState) {
+                push_i64(&mut s.out, *self as i64);
+            }
+        }
+    )*};
+}
+ser_signed!(i8, i16, i32, i64, isize);
+
+impl SerRon for u128 {
+    fn ser_ron(&self, _d: usize, s: &mut SerRonState) {
+        push_u128(&mut s.out, false, *self);
+    }
+}
+
+impl SerRon for i128 {
+    fn ser_ron(&self, _d: usize, s: &mut SerRonState) {
+        push_u128(&mut s.out, *self < 0, self.unsigned_abs());
+    }
+}
+
+// Rust's `{:?}` form: the shortest text that reads back to the same value,
+// always with a fraction or an exponent (`1.0`, `1e300`), or `NaN`, `inf`,
+// `-inf`, all of which both readers take.
+impl SerRon for f64 {
+    fn ser_ron(&self, _d: usize, s: &mut SerRonState) {
+        push_debug_f64(&mut s.out, *self);
+    }
+}
+
+impl SerRon for f32 {
+    fn ser_ron(&self, _d: usize, s: &mut SerRonState) {
+        push_debug_f32(&mut s.out, *self);
+    }
+}
+
+impl SerRon for bool {
+    fn ser_ron(&self, _d: usize, s: &mut SerRonState) {
+        s.out.push_str(if *self { "true" } else { "false" });
+    }
+}
+
+impl SerRon for str {
+    fn ser_ron(&self, _d: usize, s: &mut SerRonState) {
+        push_ron_str(&mut s.out, self);
+    }
+}
+
+impl SerRon for String {
+    fn ser_ron(&self, _d: usize, s: &mut SerRonState) {
+        push_ron_str(&mut s.out, self);
+    }
+}
+
+impl SerRon for char {
+    fn ser_ron(&self, _d: usize, s: &mut SerRonState) {
+        s.out.push('\'');
+        match u8::try_from(*self)
+            .ok()
+            .and_then(|c| ron_escape(c, b'\'').map(|e| (c, e)))
+        {
+            Some((c, "")) => push_ron_control(&mut s.out, c),
+            Some((_, e)) => s.out.push_str(e),
+            None => s.out.push(*self),
+        }
+        s.out.push('\'');
+    }
+}
+
+impl<T: SerRon> SerRon for Option<T> {
+    fn ser_ron(&self, d: usize, s: &mut SerRonState) {
+        match self {
+            Some(v) => {
+                s.out.push_str("Some(");
+                v.ser_ron(d, s);
+                s.out.push(')');
+            }
+            None => s.out.push_str("None"),
+        }
+    }
+}
+
+impl<T: SerRon + ?Sized> SerRon for &T {
+    fn ser_ron(&self, d: usize, s: &mut SerRonState) {
+        (**self).ser_ron(d, s);
+    }
+}
+
+macro_rules! ser_wrapper {
+    ($($w:ident),*) => {$(
+        impl<T: SerRon + ?Sized> SerRon for $w<T> {
+            fn ser_ron(&self, d: usize, s: &mut SerRonState) {
+                (**self).ser_ron(d, s);
+            }
+        }
+    )*};
+}
+ser_wrapper!(Box, Rc, Arc);
+
+impl<T: SerRon + ToOwned + ?Sized> SerRon for Cow<'_, T> {
+    fn ser_ron(&self, d: usize, s: &mut SerRonState) {
+        (**self).ser_ron(d, s);
+    }
+}
+
+impl<T: ?Sized> SerRon for core::marker::PhantomData<T> {
+    fn ser_ron(&self, _d: usize, s: &mut SerRonState) {
+        s.out.push_str("()");
+    }
+}
+
+impl SerRon for () {
+    fn ser_ron(&self, _d: usize, s: &mut SerRonState) {
+        s.out.push_str("()");
+    }
+}
+
+impl<T: SerRon> SerRon for [T] {
+    fn ser_ron(&self, d: usize, s: &mut SerRonState) {
+        s.seq(d, self.iter());
+    }
+}
+
+impl<T: SerRon> SerRon for Vec<T> {
+    fn ser_ron(&self, d: usize, s: &mut SerRonState) {
+        s.seq(d, self.iter());
+    }
+}
+
+impl<T: SerRon> SerRon for VecDeque<T> {
+    fn ser_ron(&self, d: usize, s: &mut SerRonState) {
+        s.seq(d, self.iter());
+    }
+}
+
+impl<T: SerRon> SerRon for LinkedList<T> {
+    fn ser_ron(&self, d: usize, s: &mut SerRonState) {
+        s.seq(d, self.iter());
+    }
+}
+
+impl<T: SerRon, H> SerRon for HashSet<T, H> {
+    fn ser_ron(&self, d: usize, s: &mut SerRonState) {
+        s.seq(d, self.iter());
+    }
+}
+
+impl<T: SerRon> SerRon for BTreeSet<T> {
+    fn ser_ron(&self, d: usize, s: &mut SerRonState) {
+        s.seq(d, self.iter());
+    }
+}
+
+impl<K: SerRon, V: SerRon, H> SerRon for HashMap<K, V, H> {
+    fn ser_ron(&self, d: usize, s: &mut SerRonState) {
+        s.map(d, self.iter());
+    }
+}
+
+impl<K: SerRon, V: SerRon> SerRon for BTreeMap<K, V> {
+    fn ser_ron(&self, d: usize, s: &mut SerRonState) {
+        s.map(d, self.iter());
+    }
+}
+
+// Fixed-size arrays are tuples in RON (as the `ron` crate writes them).
+impl<T: SerRon, const N: usize> SerRon for [T; N] {
+    fn ser_ron(&self, d: usize, s: &mut SerRonState) {
+        s.out.push('(');
+        for (n, x) in self.iter().enumerate() {
+            if n > 0 {
+                s.out.push_str(", ");
+            }
+            x.ser_ron(d, s);
+        }
+        s.out.push(')');
+    }
+}
+
+macro_rules! ser_tuple {
+    ($n0:tt $t0:ident $(, $n:tt $t:ident)*) => {
+        impl<$t0: SerRon $(, $t: SerRon)*> SerRon for ($t0, $($t,)*) {
+            fn ser_ron(&self, d: usize, s: &mut SerRonState) {
+                s.out.push('(');
+                self.$n0.ser_ron(d, s);
+                $(
+                    s.out.push_str(", ");
+                    self.$n.ser_ron(d, s);
+                )*
+                s.out.push(')');
+            }
+        }
+    };
+}
+ser_tuple!(0 A);
+ser_tuple!(0 A, 1 B);
+ser_tuple!(0 A, 1 B, 2 C);
+ser_tuple!(0 A, 1 B, 2 C, 3 D);
+ser_tuple!(0 A, 1 B, 2 C, 3 D, 4 E);
+ser_tuple!(0 A, 1 B, 2 C, 3 D, 4 E, 5 F);
+ser_tuple!(0 A, 1 B, 2 C, 3 D, 4 E, 5 F, 6 G);
+ser_tuple!(0 A, 1 B, 2 C, 3 D, 4 E, 5 F, 6 G, 7 H);
+ser_tuple!(0 A, 1 B, 2 C, 3 D, 4 E, 5 F, 6 G, 7 H, 8 I);
+ser_tuple!(0 A, 1 B, 2 C, 3 D, 4 E, 5 F, 6 G, 7 H, 8 I, 9 J);
+ser_tuple!(0 A, 1 B, 2 C, 3 D, 4 E, 5 F, 6 G, 7 H, 8 I, 9 J, 10 K);
+ser_tuple!(0 A, 1 B, 2 C, 3 D, 4 E, 5 F, 6 G, 7 H, 8 I, 9 J, 10 K, 11 L);
 
 fn range_err(name: &str, rem: usize) -> DeRonErr {
     err_at(format!("number out of range for {name}"), rem)

@@ -1,87 +1,9 @@
-//! Binary format: little-endian fixed-width numbers, `u64` lengths before
-//! strings, sequences and maps, one byte for `bool` and for the `Option`
-//! tag, a `u16` tag before the payload of a derived enum. For types without
-//! an enum these are the bytes that bincode 1.x writes in its default
-//! configuration.
-
-// The parts live in `binary/`: Cargo reserves `src/bin/` for executables.
-#[path = "binary/error.rs"]
-mod error;
-#[path = "binary/std_impls.rs"]
-mod std_impls;
-#[cfg(test)]
-#[path = "binary/tests.rs"]
-mod tests;
+//! The binary reader's shared pieces: bounds-checked reads, length prefixes
+//! checked against the input, and the nesting limit.
 
 use std::cell::Cell;
 
-pub use error::DeBinErr;
-
-/// Writes a value in the binary format.
-///
-/// ```
-/// use tarnwick::SerBin;
-///
-/// assert_eq!((1u16, "ab").serialize_bin(), [1, 0, 2, 0, 0, 0, 0, 0, 0, 0, b'a', b'b']);
-/// ```
-pub trait SerBin {
-    /// Appends the binary form of `self` to `s`.
-    fn ser_bin(&self, s: &mut Vec<u8>);
-
-    /// The binary form of `self` as a new byte vector.
-    fn serialize_bin(&self) -> Vec<u8> {
-        let mut s = Vec::new();
-        self.ser_bin(&mut s);
-        s
-    }
-
-    /// Appends the elements of `items` one after the other, without a
-    /// length. Types whose slices can be copied in one go (`u8`) override
-    /// it; every other type keeps this default.
-    fn ser_bin_slice(items: &[Self], s: &mut Vec<u8>)
-    where
-        Self: Sized,
-    {
-        for item in items {
-            item.ser_bin(s);
-        }
-    }
-}
-
-/// Reads a value in the binary format.
-///
-/// ```
-/// use tarnwick::DeBin;
-///
-/// let bytes = [1, 0, 2, 0, 0, 0, 0, 0, 0, 0, b'a', b'b'];
-/// assert_eq!(<(u16, String)>::deserialize_bin(&bytes).unwrap(), (1, "ab".to_string()));
-/// assert!(u8::deserialize_bin(&[1, 2]).is_err()); // a byte left over
-/// ```
-pub trait DeBin: Sized {
-    /// Reads a value at offset `*o` of `d` and advances `*o` past it.
-    fn de_bin(o: &mut usize, d: &[u8]) -> Result<Self, DeBinErr>;
-
-    /// Reads one value that must fill `d` exactly.
-    fn deserialize_bin(d: &[u8]) -> Result<Self, DeBinErr> {
-        let mut o = 0;
-        let value = Self::de_bin(&mut o, d)?;
-        if o != d.len() {
-            return Err(DeBinErr::trailing_bytes(o, d.len()));
-        }
-        Ok(value)
-    }
-
-    /// Reads `len` values one after the other into a vector, right after
-    /// their length prefix, which has been checked against the input. Types whose slices can be copied
-    /// in one go (`u8`) override it; every other type keeps this default.
-    fn de_bin_vec(len: usize, o: &mut usize, d: &[u8]) -> Result<Vec<Self>, DeBinErr> {
-        let mut v = Vec::with_capacity(prealloc::<Self>(len, *o, d));
-        for _ in 0..len {
-            v.push(Self::de_bin(o, d)?);
-        }
-        Ok(v)
-    }
-}
+use super::{DeBin, DeBinErr};
 
 /// How deep containers that may hold their own type (boxes, sequences,
 /// maps) may nest while reading, so hostile input cannot overflow the stack.
@@ -191,4 +113,24 @@ impl Drop for DepthGuard {
     fn drop(&mut self) {
         DEPTH.with(|c| c.set(c.get() - 1));
     }
+}
+
+/// Reads a length and that many elements, one nesting level down, into the
+/// collection `start` makes; `start` gets the number of elements worth
+/// reserving room for, and what `add` answers (say, whether a set already
+/// held the element) is of no use here.
+#[inline]
+pub(super) fn de_collect<T: DeBin, C, R>(
+    o: &mut usize,
+    d: &[u8],
+    start: impl FnOnce(usize) -> C,
+    mut add: impl FnMut(&mut C, T) -> R,
+) -> Result<C, DeBinErr> {
+    let _depth = DepthGuard::enter(*o, d)?;
+    let len = read_seq_len::<T>(o, d)?;
+    let mut collection = start(prealloc::<T>(len, *o, d));
+    for _ in 0..len {
+        add(&mut collection, T::de_bin(o, d)?);
+    }
+    Ok(collection)
 }

@@ -1,15 +1,27 @@
 //! JSON: compact and pretty writing, strict and fast reading.
 //!
-//! The writer produces the same text as `serde_json::to_string` for named
-//! structs, enums, sequences, maps, strings, numbers, booleans and options
-//! (a named field holding `None` is left out). The reader follows the JSON
-//! grammar strictly and reports errors with their line and column.
+//! The compact writer produces the same text as `serde_json::to_string` for
+//! named structs, unit variants, struct-like variants, tuple variants of two
+//! or more fields, sequences, maps, tuples, strings, numbers, booleans and
+//! options. Where the two part it keeps its own text: a named field holding
+//! `None` is left out (serde_json writes `null`), a tuple struct is written
+//! `[1, 2]` (serde_json: `[1,2]`), a one-field tuple struct `[x]` and a
+//! one-field tuple variant `{"V":[x]}` (serde_json: `x` and `{"V":x}`), a
+//! unit struct `{}` (serde_json: `null`). The pretty writer gives the text of
+//! `serde_json::to_string_pretty` for the same shapes but enum variants that
+//! carry data, whose `{"V":` wrapper stays on the value's line (a tuple
+//! variant, like a tuple struct, stays on one line). The reader follows the
+//! JSON grammar strictly and reports errors with their line and column.
 
 mod de;
+mod error;
 mod impls;
 mod ser;
+#[cfg(test)]
+mod tests;
 
-pub use de::{DeJsonErr, DeJsonState, DeJsonTok};
+pub use de::{DeJsonState, DeJsonTok};
+pub use error::DeJsonErr;
 pub use ser::SerJsonState;
 
 /// A type that can be written as JSON.
@@ -59,8 +71,9 @@ pub trait SerJson {
         s.out
     }
 
-    /// Returns the JSON text of `self` indented by two blanks per level, in
-    /// the layout of `serde_json::to_string_pretty`.
+    /// Returns the JSON text of `self` indented by two blanks per level: the
+    /// layout of `serde_json::to_string_pretty`, but for the shapes the
+    /// [crate docs](crate#json-next-to-serde_json) name.
     ///
     /// ```
     /// use tarnwick::SerJson;

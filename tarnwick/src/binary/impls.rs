@@ -7,9 +7,9 @@ use std::marker::PhantomData;
 use std::rc::Rc;
 use std::sync::Arc;
 
-use super::{
-    prealloc, read_len, read_seq_len, take, take_slice, DeBin, DeBinErr, DepthGuard, SerBin,
-};
+use super::de::{de_collect, read_len, read_seq_len, take, take_slice, DepthGuard};
+use super::ser::{ser_map, ser_seq};
+use super::{DeBin, DeBinErr, SerBin};
 
 macro_rules! numbers {
     ($($t:ty)*) => {$(
@@ -263,53 +263,6 @@ macro_rules! references {
 }
 
 references!(&T, &mut T);
-
-/// Writes `len` and then the elements.
-#[inline]
-fn ser_seq<'a, T: SerBin + 'a>(
-    len: usize,
-    items: impl IntoIterator<Item = &'a T>,
-    s: &mut Vec<u8>,
-) {
-    (len as u64).ser_bin(s);
-    for item in items {
-        item.ser_bin(s);
-    }
-}
-
-/// Writes `len` and then each key followed by its value.
-#[inline]
-fn ser_map<'a, K: SerBin + 'a, V: SerBin + 'a>(
-    len: usize,
-    entries: impl IntoIterator<Item = (&'a K, &'a V)>,
-    s: &mut Vec<u8>,
-) {
-    (len as u64).ser_bin(s);
-    for (k, v) in entries {
-        k.ser_bin(s);
-        v.ser_bin(s);
-    }
-}
-
-/// Reads a length and that many elements, one nesting level down, into the
-/// collection `start` makes; `start` gets the number of elements worth
-/// reserving room for, and what `add` answers (say, whether a set already
-/// held the element) is of no use here.
-#[inline]
-fn de_collect<T: DeBin, C, R>(
-    o: &mut usize,
-    d: &[u8],
-    start: impl FnOnce(usize) -> C,
-    mut add: impl FnMut(&mut C, T) -> R,
-) -> Result<C, DeBinErr> {
-    let _depth = DepthGuard::enter(*o, d)?;
-    let len = read_seq_len::<T>(o, d)?;
-    let mut collection = start(prealloc::<T>(len, *o, d));
-    for _ in 0..len {
-        add(&mut collection, T::de_bin(o, d)?);
-    }
-    Ok(collection)
-}
 
 impl<T: SerBin> SerBin for [T] {
     #[inline]
