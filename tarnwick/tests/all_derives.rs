@@ -668,3 +668,47 @@ fn container_proxy_on_a_generic_type() {
     };
     round_trip(&s);
 }
+
+/// A type that implements none of the traits.
+#[derive(Debug, PartialEq, Default)]
+struct NotSer;
+
+/// A parameter that only marks the type, or is only held by a skipped
+/// field, needs none of the traits.
+#[derive(SerBin, DeBin, SerJson, DeJson, SerRon, DeRon, Debug, PartialEq)]
+struct Marked<T> {
+    id: u32,
+    marker: std::marker::PhantomData<T>,
+}
+
+#[derive(SerJson, DeJson, Debug, PartialEq)]
+struct SkipsIt<T: Default> {
+    id: u32,
+    #[twk(skip)]
+    cache: T,
+}
+
+/// `bound` replaces the inferred bounds with the ones the user states.
+#[derive(SerJson, DeJson, Debug, PartialEq)]
+#[twk(bound = "T: ::tarnwick::SerJson + ::tarnwick::DeJson + Clone")]
+struct Bounded<T> {
+    value: T,
+}
+
+#[test]
+fn bounds_follow_what_is_written() {
+    let m: Marked<NotSer> = Marked {
+        id: 3,
+        marker: std::marker::PhantomData,
+    };
+    assert_eq!(m.serialize_json(), r#"{"id":3,"marker":null}"#);
+    round_trip(&m);
+    let s: SkipsIt<NotSer> = SkipsIt {
+        id: 4,
+        cache: NotSer,
+    };
+    assert_eq!(s.serialize_json(), r#"{"id":4}"#);
+    assert_eq!(SkipsIt::<NotSer>::deserialize_json(r#"{"id":4}"#).unwrap(), s);
+    let b = Bounded { value: 5u8 };
+    assert_eq!(Bounded::<u8>::deserialize_json(&b.serialize_json()).unwrap(), b);
+}
