@@ -71,18 +71,54 @@ int answer(int status, std::string_view text, std::uint8_t** out, std::size_t* o
 
 }  // namespace
 
+namespace {
+
+void put_u32(std::string& out, std::size_t v) {
+  for (int k = 0; k < 4; ++k) out += static_cast<char>((v >> (8 * k)) & 0xFF);
+}
+
+// Appends (index, id) for every tree of `s` that answers for an input tree,
+// indices counted from 0 in pre-order as the face walks the parsed text.
+void put_spans(std::string& out, const twk::TokenStream& s, std::size_t& index) {
+  for (const twk::TokenTree& t : s.trees()) {
+    if (t.id != 0) {
+      put_u32(out, index);
+      put_u32(out, t.id);
+    }
+    ++index;
+    if (t.is_group()) put_spans(out, t.stream, index);
+  }
+}
+
+// A failure about input tree `token` (0: none): its id, then the message.
+int fail(std::uint32_t token, std::string_view message, std::uint8_t** out,
+         std::size_t* out_len) {
+  std::string text;
+  put_u32(text, token);
+  text.append(message.data(), message.size());
+  return answer(1, text, out, out_len);
+}
+
+}  // namespace
+
 extern "C" int tarnwick_expand(std::uint32_t derive, const std::uint8_t* input,
                                std::size_t input_len, std::uint8_t** out, std::size_t* out_len) {
   try {
     twk::TokenStream stream = twk::decode_stream(input, input_len);
     twk::TokenStream generated = twk::expand(static_cast<twk::Derive>(derive), stream);
-    return answer(0, twk::print_stream(generated), out, out_len);
+    std::string text = twk::print_stream(generated);
+    std::string answer_text;
+    put_u32(answer_text, text.size());
+    answer_text += text;
+    std::size_t index = 0;
+    put_spans(answer_text, generated, index);
+    return answer(0, answer_text, out, out_len);
   } catch (const twk::Panic& p) {
-    return answer(1, p.message, out, out_len);
+    return fail(p.token, p.message, out, out_len);
   } catch (const std::exception& e) {
-    return answer(1, std::string("internal error in tarnwick_derive: ") + e.what(), out, out_len);
+    return fail(0, std::string("internal error in tarnwick_derive: ") + e.what(), out, out_len);
   } catch (...) {
-    return answer(1, "internal error in tarnwick_derive", out, out_len);
+    return fail(0, "internal error in tarnwick_derive", out, out_len);
   }
 }
 

@@ -22,9 +22,12 @@ TokenStream expand(Derive derive, const TokenStream& input);
 extern "C" {
 
 // Expands one derive over the byte form of its input (token/wire.h).
-// Returns 0 with the generated source text in *out, or 1 with the panic
-// message in *out. *out is allocated by the core and must be released with
-// tarnwick_free. Never throws.
+// Returns 0 with, in *out, the generated source text's length (u32, little
+// endian), the text, then pairs of u32 (pre-order index of a generated tree,
+// id of the input tree whose span it takes); or 1 with the id of the input
+// tree the failure is about (u32, 0: none) followed by the message. *out is
+// allocated by the core and must be released with tarnwick_free. Never
+// throws.
 int tarnwick_expand(std::uint32_t derive, const std::uint8_t* input, std::size_t input_len,
                     std::uint8_t** out, std::size_t* out_len);
 

@@ -25,11 +25,14 @@
 #![deny(unsafe_code)]
 #![warn(missing_docs)]
 
-use proc_macro::{Delimiter, Spacing, TokenStream, TokenTree};
+use proc_macro::{Delimiter, Group, Ident, Literal, Punct, Spacing, Span, TokenStream, TokenTree};
 
-/// Writes a stream in the byte form the core decodes (see `cpp/token/wire.h`).
-fn encode(stream: TokenStream, out: &mut Vec<u8>) {
+/// Writes a stream in the byte form the core decodes (see `cpp/token/wire.h`),
+/// keeping each tree's span in pre-order: the core names a tree by its place
+/// in that order, counted from 1.
+fn encode(stream: TokenStream, out: &mut Vec<u8>, spans: &mut Vec<Span>) {
     for tree in stream {
+        spans.push(tree.span());
         match tree {
             TokenTree::Group(g) => {
                 out.push(b'G');
@@ -39,7 +42,7 @@ fn encode(stream: TokenStream, out: &mut Vec<u8>) {
                     Delimiter::Bracket => b'[',
                     Delimiter::None => b' ',
                 });
-                encode(g.stream(), out);
+                encode(g.stream(), out, spans);
                 out.push(b'E');
             }
             TokenTree::Ident(i) => text(b'I', &i.to_string(), out),
@@ -87,24 +90,25 @@ mod core {
     }
 
     /// Copies the core's answer out of its buffer and frees the buffer.
-    fn take(status: c_int, out: *mut u8, out_len: usize) -> Result<String, String> {
+    fn take(status: c_int, out: *mut u8, out_len: usize) -> Result<Vec<u8>, Vec<u8>> {
         if out.is_null() {
-            return Err("tarnwick_derive: the core could not allocate its answer".into());
+            let mut failure = vec![0; 4];
+            failure.extend_from_slice(b"tarnwick_derive: the core could not allocate its answer");
+            return Err(failure);
         }
         // SAFETY: the core returned a buffer of `out_len` initialised bytes
         // that stays valid until tarnwick_free.
         let bytes = unsafe { std::slice::from_raw_parts(out, out_len) }.to_vec();
         // SAFETY: the buffer came from the core and is freed exactly once.
         unsafe { tarnwick_free(out, out_len) };
-        let text = String::from_utf8_lossy(&bytes).into_owned();
         if status == 0 {
-            Ok(text)
+            Ok(bytes)
         } else {
-            Err(text)
+            Err(bytes)
         }
     }
 
-    pub fn expand(derive: u32, input: &[u8]) -> Result<String, String> {
+    pub fn expand(derive: u32, input: &[u8]) -> Result<Vec<u8>, Vec<u8>> {
         let mut out: *mut u8 = std::ptr::null_mut();
         let mut out_len = 0usize;
         // SAFETY: input is a valid slice; out and out_len are valid for writes.
@@ -120,19 +124,122 @@ mod core {
         // SAFETY: as in `expand`.
         let status =
             unsafe { tarnwick_lex_debug(text.as_ptr(), text.len(), &mut out, &mut out_len) };
-        take(status, out, out_len)
+        let lossy = |b: Vec<u8>| String::from_utf8_lossy(&b).into_owned();
+        take(status, out, out_len).map(lossy).map_err(lossy)
     }
+}
+
+/// The little-endian `u32` at `at`, if the answer holds one there.
+fn u32_at(bytes: &[u8], at: usize) -> Option<usize> {
+    let b = bytes.get(at..at.checked_add(4)?)?;
+    Some(u32::from_le_bytes([b[0], b[1], b[2], b[3]]) as usize)
 }
 
 fn expand(derive: u32, input: TokenStream) -> TokenStream {
     let mut bytes = Vec::with_capacity(4096);
-    encode(input, &mut bytes);
-    match core::expand(derive, &bytes) {
-        // The core has lexed this text itself, so the compiler's lexer
-        // agrees with it; a disagreement would still surface here.
-        Ok(text) => text.parse::<TokenStream>().unwrap(),
-        Err(message) => panic!("{}", message),
+    let mut spans = Vec::with_capacity(256);
+    encode(input, &mut bytes, &mut spans);
+    // The span of input tree `id` (counted from 1), or the derive's own.
+    let span_of = |id: usize| match id.checked_sub(1).and_then(|k| spans.get(k)) {
+        Some(span) => *span,
+        None => Span::call_site(),
+    };
+    let answer = match core::expand(derive, &bytes) {
+        Ok(answer) => answer,
+        Err(failure) => {
+            let message = String::from_utf8_lossy(failure.get(4..).unwrap_or_default());
+            return compile_error(&message, span_of(u32_at(&failure, 0).unwrap_or(0)));
+        }
+    };
+    let len = u32_at(&answer, 0).unwrap_or(0);
+    let text = answer
+        .get(4..4 + len)
+        .and_then(|t| std::str::from_utf8(t).ok());
+    // The core has lexed this text itself, so the compiler's lexer agrees
+    // with it; a disagreement would still be reported, not panic.
+    let parsed = text.map(|t| t.parse::<TokenStream>());
+    let stream = match parsed {
+        Some(Ok(stream)) => stream,
+        Some(Err(e)) => {
+            let message = format!("tarnwick_derive: generated code does not parse: {e}");
+            return compile_error(&message, Span::call_site());
+        }
+        None => return compile_error("tarnwick_derive: malformed answer", Span::call_site()),
+    };
+    // (pre-order index, input id) pairs, in order of the index.
+    let mut table = Vec::new();
+    let mut at = 4 + len;
+    while let (Some(index), Some(id)) = (u32_at(&answer, at), u32_at(&answer, at + 4)) {
+        table.push((index, span_of(id)));
+        at += 8;
     }
+    if table.is_empty() {
+        return stream;
+    }
+    let mut index = 0;
+    let mut next = 0;
+    respan(stream, &table, &mut index, &mut next)
+}
+
+/// Gives the trees the table names the spans of the input trees they answer
+/// for, so that the compiler's errors in generated code point at the user's
+/// field type or attribute.
+fn respan(
+    stream: TokenStream,
+    table: &[(usize, Span)],
+    index: &mut usize,
+    next: &mut usize,
+) -> TokenStream {
+    let mut out = Vec::new();
+    for mut tree in stream {
+        let span = match table.get(*next) {
+            Some(&(at, span)) if at == *index => {
+                *next += 1;
+                Some(span)
+            }
+            _ => None,
+        };
+        *index += 1;
+        if let TokenTree::Group(g) = &tree {
+            let inner = respan(g.stream(), table, index, next);
+            let mut group = Group::new(g.delimiter(), inner);
+            group.set_span(g.span());
+            tree = TokenTree::Group(group);
+        }
+        if let Some(span) = span {
+            tree.set_span(span);
+        }
+        out.push(tree);
+    }
+    out.into_iter().collect()
+}
+
+/// `::core::compile_error! { "message" }` at `span`: the derive's error,
+/// shown at the token the core names.
+fn compile_error(message: &str, span: Span) -> TokenStream {
+    let punct = |c, spacing| TokenTree::Punct(Punct::new(c, spacing));
+    let mut literal = Literal::string(message);
+    literal.set_span(span);
+    let trees = [
+        punct(':', Spacing::Joint),
+        punct(':', Spacing::Alone),
+        TokenTree::Ident(Ident::new("core", span)),
+        punct(':', Spacing::Joint),
+        punct(':', Spacing::Alone),
+        TokenTree::Ident(Ident::new("compile_error", span)),
+        punct('!', Spacing::Alone),
+        TokenTree::Group(Group::new(
+            Delimiter::Brace,
+            TokenStream::from(TokenTree::Literal(literal)),
+        )),
+    ];
+    trees
+        .into_iter()
+        .map(|mut t| {
+            t.set_span(span);
+            t
+        })
+        .collect()
 }
 
 /// Derives `SerBin`: a compact little-endian binary writer.

@@ -15,9 +15,16 @@ namespace twk {
 // apart from other files' helpers.
 namespace item_parse {
 
-Attribute twk_entry(Vec<std::string> words, bool string_value) {
+Attribute twk_entry(Vec<std::string> words, bool string_value, std::uint32_t key_token,
+                    std::uint32_t value_token) {
   bool valued_string = string_value && words.size() == 2;
-  return Attribute{"twk", std::move(words), valued_string};
+  return Attribute{"twk", std::move(words), valued_string, key_token, value_token};
+}
+
+// The id of the tree at the cursor, or of the group around it at its end.
+std::uint32_t here(const Cursor& c, std::uint32_t otherwise) {
+  const TokenTree* t = c.peek();
+  return t != nullptr ? t->id : otherwise;
 }
 
 // A raw string's content in the escaped form a plain string would have, so
@@ -39,25 +46,30 @@ Opt<std::string> raw_string_content(const std::string& lit) {
 
 // The comma-separated entries inside `twk( ... )`. Entries not separated by a
 // comma run together into one word list.
-Vec<Attribute> twk_entries(Cursor& c) {
+Vec<Attribute> twk_entries(Cursor& c, std::uint32_t group) {
   Vec<Attribute> result;
   Vec<std::string> words;
   bool string_value = false;
+  std::uint32_t key_token = 0, value_token = 0;
   for (;;) {
+    std::uint32_t at = here(c, group);
     Opt<std::string> key = next_ident(c);
-    if (!key) panic("Expecting attribute name");
+    if (!key) panic_at(at, "Expecting attribute name");
+    if (words.empty()) key_token = at;
     words.push_back(std::move(*key));
     bool end = next_eof(c);
     Opt<std::string> sep = next_punct(c);
     if (end) break;
     if (sep == ",") {
-      result.push_back(twk_entry(std::move(words), false));
+      result.push_back(twk_entry(std::move(words), false, key_token, 0));
       words.clear();
       continue;
     }
     const TokenTree* lit = c.peek();
+    std::uint32_t value_at = here(c, group);
     Opt<std::string> value = next_literal(c);
-    if (!value) panic("Expecting argument value");
+    if (!value) panic_at(value_at, "Expecting argument value");
+    if (words.size() == 1) value_token = value_at;
     string_value = lit->text[0] == '"';
     if (Opt<std::string> raw = raw_string_content(lit->text)) {
       value = std::move(raw);
@@ -68,12 +80,13 @@ Vec<Attribute> twk_entries(Cursor& c) {
     sep = next_punct(c);
     if (end) break;
     if (sep == ",") {
-      result.push_back(twk_entry(std::move(words), string_value));
+      result.push_back(twk_entry(std::move(words), string_value, key_token, value_token));
       words.clear();
       string_value = false;
+      value_token = 0;
     }
   }
-  result.push_back(twk_entry(std::move(words), string_value));
+  result.push_back(twk_entry(std::move(words), string_value, key_token, value_token));
   return result;
 }
 
@@ -92,7 +105,7 @@ Opt<Opt<Vec<Attribute>>> next_attribute(Cursor& c) {
   Opt<TokenTree> args = next_group(inner);
   if (!args) panic("Expecting attribute body");
   Cursor entries(args->stream);
-  return Opt<Vec<Attribute>>(item_parse::twk_entries(entries));
+  return Opt<Vec<Attribute>>(item_parse::twk_entries(entries, args->id));
 }
 
 Vec<Attribute> next_attributes_list(Cursor& c) {

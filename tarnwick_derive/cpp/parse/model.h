@@ -20,6 +20,10 @@ struct Attribute {
   // The value was a string literal (plain or raw): tokens[1] is then its
   // content with escapes as a plain string writes them.
   bool string_value = false;
+  // The input trees of the key and of the value (TokenTree::id; 0: none),
+  // where an error about the entry is shown.
+  std::uint32_t key_token = 0;
+  std::uint32_t value_token = 0;
 };
 
 enum class Visibility { Public, Crate, Restricted, Private };

@@ -119,7 +119,7 @@ const KeyRule& check_entry(const Attribute& a, Position p, unsigned& seen) {
     m += "` after `";
     m += key;
     m += '`';
-    panic(m);
+    panic_at(a.key_token, m);
   }
   const KeyRule* rule = nullptr;
   std::size_t index = 0;
@@ -137,7 +137,7 @@ const KeyRule& check_entry(const Attribute& a, Position p, unsigned& seen) {
     m += position_name(p);
     m += ": ";
     m += keys_at(p);
-    panic(m);
+    panic_at(a.key_token, m);
   }
   if ((rule->positions & p) == 0) {
     m += "` has no meaning on ";
@@ -147,31 +147,31 @@ const KeyRule& check_entry(const Attribute& a, Position p, unsigned& seen) {
       m += "; valid there: ";
       m += valid;
     }
-    panic(m);
+    panic_at(a.key_token, m);
   }
   bool valued = a.tokens.size() == 2;
   if (valued && rule->form == Form::Bare) {
     m += "` takes no value: write `";
     m += key;
     m += '`';
-    panic(m);
+    panic_at(a.key_token, m);
   }
   if (!valued && rule->form == Form::Valued) {
     m += "` needs a value: `";
     m += key;
     m += " = \"...\"`";
-    panic(m);
+    panic_at(a.key_token, m);
   }
   if (valued && !a.string_value && !rule->any_literal) {
     m += "` takes a string literal, found `";
     m += a.tokens[1];
     m += '`';
-    panic(m);
+    panic_at(a.value_token, m);
   }
   if (seen & (1u << index)) {
     m.insert(0, "duplicate ");
     m += '`';
-    panic(m);
+    panic_at(a.key_token, m);
   }
   seen |= 1u << index;
   return *rule;
@@ -187,6 +187,8 @@ struct Entries {
   Opt<std::string> bound;
   bool transparent = false;
   bool skip = false;
+  std::uint32_t rename_token = 0;       // the rename's value, where a clash of keys is shown
+  std::uint32_t transparent_token = 0;  // the key
 };
 
 Entries read_entries(const Vec<Attribute>& attrs, Position p) {
@@ -201,6 +203,7 @@ Entries read_entries(const Vec<Attribute>& attrs, Position p) {
       e.proxy = *value;
     } else if (key == "rename") {
       e.rename = *value;
+      e.rename_token = a.value_token;
     } else if (key == "default_with") {
       e.default_with = *value;
     } else if (key == "crate") {
@@ -211,6 +214,7 @@ Entries read_entries(const Vec<Attribute>& attrs, Position p) {
       e.default_value = value ? Opt<std::string>(*value) : Opt<std::string>();
     } else if (key == "transparent") {
       e.transparent = true;
+      e.transparent_token = a.key_token;
     } else if (key == "skip") {
       e.skip = true;
     }
@@ -264,6 +268,7 @@ FieldView field_view(const Field& f, Position at, std::size_t position, const Ru
     v.binding = "__f_" + v.name;
     v.slot = "__v_" + v.name;
     v.key = r.rename && e.rename ? *e.rename : v.name;
+    if (r.rename) v.key_token = e.rename_token;
   } else {
     v.member = std::to_string(position);
     v.binding = "__f" + v.member;
@@ -323,6 +328,7 @@ VariantView variant_view(const Field& variant, std::size_t tag, const Rules& r) 
   v.name = declared_name(variant);
   Entries e = read_entries(variant.attributes, kVariant);
   v.key = r.variant_rename && e.rename ? *e.rename : unraw(v.name);
+  if (r.variant_rename) v.key_token = e.rename_token;
   v.tag = tag;
   v.shape = variant_shape(variant, r.unit_needs_no_wraps);
   if (v.shape == VariantShape::Tuple) v.arity = tuple_len(variant.ty.ident.contents);
@@ -427,7 +433,8 @@ bool ron_spellable(const std::string& key) {
 
 // Two fields (or variants) a text format would write under one key: the
 // reader could then not tell them apart. `what` is "fields" or "variants".
-void check_keys(const Vec<std::string>& names, const Vec<std::string>& keys, const char* what) {
+void check_keys(const Vec<std::string>& names, const Vec<std::string>& keys,
+                const Vec<std::uint32_t>& tokens, const char* what) {
   Vec<std::size_t> order;
   order.reserve(keys.size());
   for (std::size_t n = 0; n < keys.size(); ++n) order.push_back(n);
@@ -445,7 +452,8 @@ void check_keys(const Vec<std::string>& names, const Vec<std::string>& keys, con
     m += "` have the same key `";
     m += keys[a];
     m += '`';
-    panic(m);
+    // Shown at a rename that made the clash, the later one first.
+    panic_at(tokens[b] != 0 ? tokens[b] : tokens[a], m);
   }
 }
 
@@ -454,6 +462,7 @@ void check_text_keys(const View& v, const Rules& r) {
   bool ron = v.derive == Derive::SerRon || v.derive == Derive::DeRon;
   auto fields = [&](const Vec<FieldView>& fs) {
     Vec<std::string> names, keys;
+    Vec<std::uint32_t> tokens;
     for (const FieldView& f : fs) {
       if (f.skip || f.member.empty() || (f.member[0] >= '0' && f.member[0] <= '9')) continue;
       if (ron && !ron_spellable(f.key)) {
@@ -462,21 +471,24 @@ void check_text_keys(const View& v, const Rules& r) {
         m += "` of field `";
         m += f.name;
         m += "` cannot be written in RON, which writes names bare: use letters, digits and `_`";
-        panic(m);
+        panic_at(f.key_token, m);
       }
       names.push_back(f.name);
       keys.push_back(f.key);
+      tokens.push_back(f.key_token);
     }
-    check_keys(names, keys, "fields");
+    check_keys(names, keys, tokens, "fields");
   };
   fields(v.fields);
   Vec<std::string> names, keys;
+  Vec<std::uint32_t> tokens;
   for (const VariantView& variant : v.variants) {
     fields(variant.fields);
     names.push_back(unraw(variant.name));
     keys.push_back(variant.key);
+    tokens.push_back(variant.key_token);
   }
-  if (r.variant_rename) check_keys(names, keys, "variants");
+  if (r.variant_rename) check_keys(names, keys, tokens, "variants");
 }
 
 }  // namespace view_build
@@ -492,7 +504,8 @@ View build_view(const Data& data, Derive derive) {
                                                           : view_build::kTupleStruct;
   view_build::Entries container = view_build::read_entries(data.attributes(), at);
   if (container.transparent && data.struct_.fields.size() != 1) {
-    panic("twk attribute `transparent` needs a struct with exactly one field");
+    panic_at(container.transparent_token,
+             "twk attribute `transparent` needs a struct with exactly one field");
   }
   v.krate = container.krate ? expression_text(*container.krate) : std::string("::tarnwick");
   const Vec<Generic>& generics =

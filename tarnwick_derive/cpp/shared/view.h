@@ -29,6 +29,7 @@ struct FieldView {
   std::string slot;     // a reader's local for a named field: "__v_" + name
   std::string key;      // its key in the text (rename honoured where the format has it)
   std::string name;     // the declared name without raw prefix, as errors give it
+  std::uint32_t key_token = 0;  // where its key was given (a rename's value), or 0
   const Type* ty = nullptr;
   bool skip = false;        // left out of this format
   bool option = false;      // an Option field: absent when missing, not an error
@@ -44,6 +45,7 @@ struct FieldView {
 struct VariantView {
   std::string name;  // as declared (raw prefix kept)
   std::string key;   // its name in the text
+  std::uint32_t key_token = 0;  // where its key was given (a rename's value), or 0
   VariantShape shape = VariantShape::Unit;
   std::size_t tag = 0;          // its position, the binary tag
   std::size_t arity = 0;        // Tuple: its element count

@@ -52,11 +52,13 @@ enum class Mode { Char, Byte, Str, ByteStr, CStr };
 
 class Lexer {
  public:
-  explicit Lexer(std::string_view s) : s_(s) {}
+  // With `markers`, the text is generated code that may say which input
+  // tree its tokens answer for (see lex_generated).
+  Lexer(std::string_view s, bool markers) : s_(s), markers_(markers) {}
 
   TokenStream run() {
     validate_utf8();
-    stack_.push_back(Frame{Delimiter::None, 0, {}});
+    stack_.push_back(Frame{Delimiter::None, 0, 0, {}});
     skip_shebang();
     while (i_ < s_.size()) step();
     if (stack_.size() > 1) fail("unclosed delimiter");
@@ -67,12 +69,33 @@ class Lexer {
   struct Frame {
     Delimiter delimiter;
     char close;
+    std::uint32_t id;
     Vec<TokenTree> trees;
   };
 
   std::string_view s_;
+  bool markers_;
+  std::uint32_t id_ = 0;  // the id the next trees take
   std::size_t i_ = 0;
   Vec<Frame> stack_;
+
+  void push(TokenTree t) {
+    t.id = id_;
+    out().push_back(std::move(t));
+  }
+
+  // "\x01" digits "\x02": the following trees answer for that input tree
+  // ("\x01\x02": for none).
+  void marker() {
+    std::uint32_t id = 0;
+    std::size_t k = i_ + 1;
+    for (; k < s_.size() && s_[k] >= '0' && s_[k] <= '9'; ++k) {
+      id = id * 10 + static_cast<std::uint32_t>(s_[k] - '0');
+    }
+    if (at(k) != '\x02') fail("malformed span marker in generated code");
+    id_ = id;
+    i_ = k + 1;
+  }
 
   char at(std::size_t k) const { return k < s_.size() ? s_[k] : '\0'; }
   char first() const { return at(i_); }
@@ -148,6 +171,10 @@ class Lexer {
 
   void step() {
     char c = first();
+    if (c == '\x01' && markers_) {
+      marker();
+      return;
+    }
     switch (c) {
       case ' ':
       case '\t':
@@ -199,7 +226,7 @@ class Lexer {
       fail("delimiters nested deeper than ", std::to_string(kMaxLexDepth), " levels");
     }
     ++i_;
-    stack_.push_back(Frame{d, close, {}});
+    stack_.push_back(Frame{d, close, id_, {}});
   }
 
   void close(char c) {
@@ -208,7 +235,9 @@ class Lexer {
     ++i_;
     Frame done = std::move(stack_.back());
     stack_.pop_back();
-    out().push_back(TokenTree::group(done.delimiter, TokenStream(std::move(done.trees))));
+    TokenTree group = TokenTree::group(done.delimiter, TokenStream(std::move(done.trees)));
+    group.id = done.id;
+    out().push_back(std::move(group));
   }
 
   // --- punctuation ---
@@ -220,7 +249,7 @@ class Lexer {
     // that opens a comment is not punctuation, nor a `'` (lifetime or char).
     char n = first();
     bool joint = is_operator_char(n) && !(n == '/' && (second() == '/' || second() == '*'));
-    out().push_back(TokenTree::punct(c, joint ? Spacing::Joint : Spacing::Alone));
+    push(TokenTree::punct(c, joint ? Spacing::Joint : Spacing::Alone));
   }
 
   // --- comments ---
@@ -234,9 +263,9 @@ class Lexer {
     literal += escape_debug(content, true, true);
     literal += '"';
     attr.push_back(TokenTree::literal(std::move(literal)));
-    out().push_back(TokenTree::punct('#', Spacing::Alone));
-    if (inner) out().push_back(TokenTree::punct('!', Spacing::Alone));
-    out().push_back(TokenTree::group(Delimiter::Bracket, TokenStream(std::move(attr))));
+    push(TokenTree::punct('#', Spacing::Alone));
+    if (inner) push(TokenTree::punct('!', Spacing::Alone));
+    push(TokenTree::group(Delimiter::Bracket, TokenStream(std::move(attr))));
   }
 
   void line_comment() {
@@ -285,7 +314,7 @@ class Lexer {
     if (n == '#' || n == '"' || n == '\'') {
       fail("prefix `", s_.substr(start, i_ - start), "` is unknown");
     }
-    out().push_back(TokenTree::ident(std::string(s_.substr(start, i_ - start))));
+    push(TokenTree::ident(std::string(s_.substr(start, i_ - start))));
   }
 
   static bool raw_forbidden(std::string_view name) {
@@ -297,7 +326,7 @@ class Lexer {
     i_ = skip_ident(i_ + 2);
     std::string_view name = s_.substr(start + 2, i_ - start - 2);
     if (raw_forbidden(name)) fail("`", name, "` cannot be a raw identifier");
-    out().push_back(TokenTree::ident(std::string(s_.substr(start, i_ - start))));
+    push(TokenTree::ident(std::string(s_.substr(start, i_ - start))));
   }
 
   void lifetime_or_char() {
@@ -326,8 +355,8 @@ class Lexer {
         raw_forbidden(std::string_view(name).substr(2))) {
       fail("`", std::string_view(name).substr(2), "` cannot be a raw lifetime");
     }
-    out().push_back(TokenTree::punct('\'', Spacing::Joint));
-    out().push_back(TokenTree::ident(std::move(name)));
+    push(TokenTree::punct('\'', Spacing::Joint));
+    push(TokenTree::ident(std::move(name)));
   }
 
   // --- literals ---
@@ -335,7 +364,7 @@ class Lexer {
   // Consumes an optional suffix and pushes the literal [start, i_).
   void finish_literal(std::size_t start) {
     if (ident_start_at(i_)) i_ = skip_ident(i_);
-    out().push_back(TokenTree::literal(std::string(s_.substr(start, i_ - start))));
+    push(TokenTree::literal(std::string(s_.substr(start, i_ - start))));
   }
 
   // `b'x'`, `b"..."`, `br"..."`, `c"..."`, `cr"..."`, or an identifier.
@@ -570,7 +599,9 @@ std::string lex_error_debug(const LexError& error) {
   return out;
 }
 
-LexResult lex(std::string_view text) {
+namespace lexing {
+
+LexResult run(std::string_view text, bool markers) {
   LexResult r;
   // The compiler reads CRLF line endings as LF before lexing; a CR left
   // alone inside a literal or doc comment is then an error.
@@ -584,18 +615,28 @@ LexResult lex(std::string_view text) {
     text = normalized;
   }
   try {
-    r.stream = lexing::Lexer(text).run();
+    r.stream = Lexer(text, markers).run();
     r.ok = true;
-  } catch (const lexing::Fail& f) {
+  } catch (const Fail& f) {
     r.error.message = f.message;
   }
   return r;
 }
 
+}  // namespace lexing
+
+LexResult lex(std::string_view text) { return lexing::run(text, false); }
+
 TokenStream lex_generated(std::string_view text) {
-  LexResult r = lex(text);
+  LexResult r = lexing::run(text, true);
   if (!r.ok) panic("called `Result::unwrap()` on an `Err` value: " + lex_error_debug(r.error));
   return std::move(r.stream);
+}
+
+void span_marker(std::string& out, std::uint32_t id) {
+  out += '\x01';
+  if (id != 0) out += std::to_string(static_cast<std::size_t>(id));
+  out += '\x02';
 }
 
 }  // namespace twk

@@ -2,6 +2,7 @@
 // them for a proc macro (doc comments become #[doc = "..."] attributes).
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -26,7 +27,12 @@ LexResult lex(std::string_view text);
 
 // Lexes generated source text, or panics as an unwrap of the lexer's
 // result would: "called `Result::unwrap()` on an `Err` value: " followed by
-// the error's debug text.
+// the error's debug text. Generated text may carry span markers, written by
+// span_marker: the trees after one take its input id (TokenTree::id).
 TokenStream lex_generated(std::string_view text);
+
+// Appends the marker that gives the trees after it the input id `id`
+// (0: none) in text for lex_generated.
+void span_marker(std::string& out, std::uint32_t id);
 
 }  // namespace twk

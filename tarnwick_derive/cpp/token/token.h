@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -39,6 +40,10 @@ struct TokenTree {
   Spacing spacing = Spacing::Alone;       // Punct only
   Delimiter delimiter = Delimiter::None;  // Group only
   TokenStream stream;                     // Group only: the contents
+  // Which input tree this is, or which one a generated tree answers for:
+  // the input's trees are counted from 1 in pre-order (a group before its
+  // contents), as the Rust face counts them to find their spans; 0: none.
+  std::uint32_t id = 0;
 
   static TokenTree ident(std::string text);
   static TokenTree punct(char ch, Spacing spacing);

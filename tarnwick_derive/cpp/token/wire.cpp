@@ -39,6 +39,7 @@ bool is_punct_char(std::uint8_t c) { return c == '\'' || is_operator_char(static
 
 struct Frame {
   Delimiter delimiter;
+  std::uint32_t id;
   Vec<TokenTree> trees;
 };
 
@@ -48,7 +49,13 @@ TokenStream decode_stream(const std::uint8_t* data, std::size_t len) {
   using namespace wire_decode;
   if (data == nullptr && len != 0) corrupt("null buffer", 0);
   Vec<Frame> stack;
-  stack.push_back(Frame{Delimiter::None, {}});
+  stack.push_back(Frame{Delimiter::None, 0, {}});
+  // Each tree's id: its place in pre-order, counted from 1.
+  std::uint32_t next_id = 0;
+  auto with_id = [&next_id](TokenTree t) {
+    t.id = ++next_id;
+    return t;
+  };
   std::size_t i = 0;
   auto need = [&](std::size_t n, const char* what) {
     if (len - i < n) corrupt("truncated ", i, what);
@@ -71,16 +78,16 @@ TokenStream decode_stream(const std::uint8_t* data, std::size_t len) {
     std::uint8_t tag = data[i++];
     Vec<TokenTree>& out = stack.back().trees;
     switch (tag) {
-      case 'I': out.push_back(TokenTree::ident(read_text("identifier"))); break;
-      case 'L': out.push_back(TokenTree::literal(read_text("literal"))); break;
+      case 'I': out.push_back(with_id(TokenTree::ident(read_text("identifier")))); break;
+      case 'L': out.push_back(with_id(TokenTree::literal(read_text("literal")))); break;
       case 'P': {
         need(2, "punctuation");
         std::uint8_t ch = data[i];
         std::uint8_t sp = data[i + 1];
         if (!is_punct_char(ch)) corrupt_byte("invalid punctuation character ", ch, i);
         if (sp != 'J' && sp != 'A') corrupt_byte("invalid spacing ", sp, i + 1);
-        out.push_back(
-            TokenTree::punct(static_cast<char>(ch), sp == 'J' ? Spacing::Joint : Spacing::Alone));
+        out.push_back(with_id(
+            TokenTree::punct(static_cast<char>(ch), sp == 'J' ? Spacing::Joint : Spacing::Alone)));
         i += 2;
         break;
       }
@@ -99,15 +106,16 @@ TokenStream decode_stream(const std::uint8_t* data, std::size_t len) {
                   (std::to_string(kMaxWireDepth) + " levels").c_str());
         }
         ++i;
-        stack.push_back(Frame{d, {}});
+        stack.push_back(Frame{d, ++next_id, {}});
         break;
       }
       case 'E': {
         if (stack.size() == 1) corrupt("group end without a group", at);
         Frame done = std::move(stack.back());
         stack.pop_back();
-        stack.back().trees.push_back(
-            TokenTree::group(done.delimiter, TokenStream(std::move(done.trees))));
+        TokenTree group = TokenTree::group(done.delimiter, TokenStream(std::move(done.trees)));
+        group.id = done.id;
+        stack.back().trees.push_back(std::move(group));
         break;
       }
       default: corrupt_byte("unknown tag ", tag, at);
