@@ -7,7 +7,7 @@ use super::DeJsonErr;
 
 use crate::text::escape::{json_run, json_stops};
 use crate::text::read::{to_float, ReadFloat};
-use crate::text::scan::{digit, digits_from, json_too_deep, MAX_DEPTH};
+use crate::text::scan::{digit, digits_from, exponent, json_too_deep, MAX_DEPTH};
 
 /// A JSON token: the reader state's one token of lookahead.
 ///
@@ -476,23 +476,11 @@ impl DeJsonState {
         }
         let mut exp: i32 = 0;
         if matches!(b.get(p), Some(b'e' | b'E')) {
-            p += 1;
-            let eneg = b.get(p) == Some(&b'-');
-            if matches!(b.get(p), Some(b'+' | b'-')) {
-                p += 1;
-            }
-            let exp_start = p;
-            while let Some(d) = digit(b, p) {
-                // Saturates far beyond any float's range.
-                exp = (exp * 10 + d as i32).min(1 << 20);
-                p += 1;
-            }
-            if p == exp_start {
-                return Err(self.err_at("expected a digit in exponent".to_string(), b.len() - p));
-            }
-            if eneg {
-                exp = -exp;
-            }
+            let (e, end, _) = exponent(b, p + 1, 1 << 20, false).map_err(|at| {
+                self.err_at("expected a digit in exponent".to_string(), b.len() - at)
+            })?;
+            exp = e;
+            p = end;
         }
         let digits = (int_len + frac_len) as i32;
         let exp10 = exp.saturating_sub(frac_len as i32);

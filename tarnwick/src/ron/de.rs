@@ -10,7 +10,7 @@
 use super::DeRonErr;
 use crate::text::escape::ron_read_run;
 use crate::text::read::{to_float, ReadFloat};
-use crate::text::scan::{digits_from, ron_too_deep, MAX_DEPTH};
+use crate::text::scan::{digits_from, exponent, ron_too_deep, MAX_DEPTH};
 use core::str::Chars;
 
 /// The state of a RON reader.
@@ -607,29 +607,15 @@ impl DeRonState {
             return Err(expected(i, "a number"));
         }
         if matches!(b.get(p), Some(b'e' | b'E')) {
-            p += 1;
-            let eneg = b.get(p) == Some(&b'-');
-            if matches!(b.get(p), Some(b'+' | b'-')) {
-                p += 1;
-            }
-            if !matches!(b.get(p), Some(c) if c.is_ascii_digit()) {
-                return Err(err_at(
+            let (e, end, e_under) = exponent(b, p + 1, 100_000, true).map_err(|at| {
+                err_at(
                     "expected the digits of an exponent".to_string(),
-                    s.len() - p,
-                ));
-            }
-            let mut e: i32 = 0;
-            while let Some(&c) = b.get(p) {
-                if c.is_ascii_digit() {
-                    e = (e * 10 + i32::from(c - b'0')).min(100_000);
-                } else if c != b'_' {
-                    break;
-                } else {
-                    under = true;
-                }
-                p += 1;
-            }
-            scale = scale.saturating_add(if eneg { -e } else { e });
+                    s.len() - at,
+                )
+            })?;
+            scale = scale.saturating_add(e);
+            under |= e_under;
+            p = end;
         }
         if b.get(p).is_some_and(|&c| is_ident_char(c) || c == b'.') {
             return Err(expected(i, "a number"));

@@ -1,5 +1,6 @@
 //! Scanning that the JSON and RON readers share: runs of decimal digits,
-//! and the limit on how deep their containers may nest.
+//! the exponent of a number, and the limit on how deep their containers
+//! may nest.
 
 /// How many containers may be open at once in JSON or RON input. Deeper
 /// input is an error, so hostile nesting can never exhaust the stack.
@@ -85,4 +86,38 @@ pub(crate) fn digits_from(b: &[u8], mut p: usize, mant: &mut u64) -> usize {
     }
     *mant = m;
     p
+}
+
+/// Reads the exponent of a number from `p` of `b`, just after its `e` or
+/// `E`: an optional sign, then digits, with `_` among them where
+/// `underscores` (RON). The magnitude saturates at `cap`, which each reader
+/// sets far beyond any float's range. Returns the signed value, the end and
+/// whether a `_` was passed; or, when no digit follows the sign, the offset
+/// where one was due.
+#[inline(always)]
+pub(crate) fn exponent(
+    b: &[u8],
+    mut p: usize,
+    cap: i32,
+    underscores: bool,
+) -> Result<(i32, usize, bool), usize> {
+    let neg = b.get(p) == Some(&b'-');
+    if matches!(b.get(p), Some(b'+' | b'-')) {
+        p += 1;
+    }
+    let Some(first) = digit(b, p) else {
+        return Err(p);
+    };
+    let mut e = first as i32;
+    p += 1;
+    let mut under = false;
+    loop {
+        match b.get(p) {
+            Some(&c) if c.is_ascii_digit() => e = (e * 10 + i32::from(c - b'0')).min(cap),
+            Some(b'_') if underscores => under = true,
+            _ => break,
+        }
+        p += 1;
+    }
+    Ok((if neg { -e } else { e }, p, under))
 }

@@ -2,6 +2,7 @@
 //! library's own shortest digits.
 
 use super::pow10::{POW10, POW10_MAX, POW10_MIN};
+use super::scan::exponent;
 use super::shortest::{exact_f64, shortest_f32, shortest_f64, shortest_f64_wide, Decimal};
 use super::write::{
     json_f64_text, push_debug_f32, push_debug_f64, push_i64, push_i64_bytes, push_json_f64,
@@ -443,4 +444,31 @@ fn one_product_digits_match_the_exact_ones_at_ties_and_interval_ends() {
     // Random values rarely need the exact computation (those that do are
     // mostly exact ties, near 2^50 where V has two fraction bits).
     assert!(declined < 1_000, "{declined} of 100000 declined");
+}
+
+#[test]
+fn exponents_read_with_their_sign_underscores_and_saturation() {
+    const CAP: i32 = 100_000;
+    // The text after the `e`, whether `_` may stand among the digits, and
+    // the value, end and `_` seen, or where a digit was due.
+    type Read = Result<(i32, usize, bool), usize>;
+    let cases: [(&str, bool, Read); 13] = [
+        ("5", false, Ok((5, 1, false))),
+        ("+12,", false, Ok((12, 3, false))),
+        ("-0307]", false, Ok((-307, 5, false))),
+        ("", false, Err(0)),
+        ("+", false, Err(1)),
+        ("-x", false, Err(1)),
+        ("1_0", false, Ok((1, 1, false))),
+        ("1_0", true, Ok((10, 3, true))),
+        ("1_", true, Ok((1, 2, true))),
+        ("_1", true, Err(0)),
+        ("-_1", true, Err(1)),
+        ("99999999999999999999", false, Ok((CAP, 20, false))),
+        ("-00000000000000000000000001", false, Ok((-1, 27, false))),
+    ];
+    for (text, underscores, want) in cases {
+        let got = exponent(text.as_bytes(), 0, CAP, underscores);
+        assert_eq!(got, want, "{text:?}");
+    }
 }
