@@ -708,7 +708,13 @@ fn bounds_follow_what_is_written() {
         cache: NotSer,
     };
     assert_eq!(s.serialize_json(), r#"{"id":4}"#);
-    assert_eq!(SkipsIt::<NotSer>::deserialize_json(r#"{"id":4}"#).unwrap(), s);
+    assert_eq!(
+        SkipsIt::<NotSer>::deserialize_json(r#"{"id":4}"#).unwrap(),
+        s
+    );
     let b = Bounded { value: 5u8 };
-    assert_eq!(Bounded::<u8>::deserialize_json(&b.serialize_json()).unwrap(), b);
+    assert_eq!(
+        Bounded::<u8>::deserialize_json(&b.serialize_json()).unwrap(),
+        b
+    );
 }

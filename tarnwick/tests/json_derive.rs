@@ -739,3 +739,94 @@ fn nested_types() {
         r#"{"people":[{"n":"z","nick":"q","tags":[]}],"shapes":{"a":{"line":[0,1]},"b":"Empty"},"origin":{"x":0,"y":0},"pair":[[1],{}]}"#,
     );
 }
+
+// ---- what the library writes always reads back ----
+
+#[derive(Debug, PartialEq, Clone)]
+struct Money(u32);
+
+#[derive(SerJson, DeJson)]
+struct Cents(u32);
+
+impl From<&Money> for Cents {
+    fn from(m: &Money) -> Self {
+        Cents(m.0 * 100)
+    }
+}
+
+impl From<&Cents> for Money {
+    fn from(c: &Cents) -> Self {
+        Money(c.0 / 100)
+    }
+}
+
+/// A proxied option with a default of its own is written even when None,
+/// as `null`, which must read back as None, not fail or take the default.
+#[derive(SerJson, DeJson, Debug, PartialEq)]
+struct Bill {
+    #[twk(proxy = "Cents", default = "Money(5)")]
+    tip: Option<Money>,
+    #[twk(proxy = "Cents")]
+    extra: Option<Money>,
+}
+
+#[derive(SerJson, DeJson, Debug, PartialEq)]
+enum Payment {
+    Card {
+        #[twk(proxy = "Cents", default = "Money(5)")]
+        tip: Option<Money>,
+    },
+}
+
+#[test]
+fn proxied_options_read_back() {
+    let cases = [
+        (
+            Bill {
+                tip: None,
+                extra: None,
+            },
+            r#"{"tip":null}"#,
+        ),
+        (
+            Bill {
+                tip: Some(Money(2)),
+                extra: Some(Money(1)),
+            },
+            r#"{"tip":[200],"extra":[100]}"#,
+        ),
+    ];
+    for (bill, json) in cases {
+        round_trip(&bill, json);
+    }
+    assert_eq!(read::<Bill>("{}").tip, Some(Money(5)));
+    round_trip(&Payment::Card { tip: None }, r#"{"Card":{"tip":null}}"#);
+    round_trip(
+        &Payment::Card {
+            tip: Some(Money(3)),
+        },
+        r#"{"Card":{"tip":[300]}}"#,
+    );
+}
+
+#[derive(SerJson, DeJson, Debug, PartialEq)]
+enum Variants {
+    A,
+    B(u8),
+    C { x: u8 },
+}
+
+/// A variant whose payload has the wrong shape names what was expected
+/// there, not the payload as a variant.
+#[test]
+fn variant_payload_errors_say_what_was_expected() {
+    assert_eq!(
+        read_err::<Variants>(r#"{"B":"x"}"#),
+        "expected `[`, found a string at line 1 column 6"
+    );
+    assert_eq!(
+        read_err::<Variants>(r#"{"C":[1]}"#),
+        "expected `{`, found `[` at line 1 column 6"
+    );
+    assert_eq!(read::<Variants>(r#"{"B":[4]}"#), Variants::B(4));
+}

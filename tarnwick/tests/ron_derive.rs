@@ -623,3 +623,50 @@ fn local_declarations() {
     round_trip(&Local { a: Some(vec![]) }, "(\n    a: [],\n)");
     round_trip(&Local { a: None }, "()");
 }
+
+/// An option of an option spells out its outer `Some`, so that every value
+/// reads back; a plain option keeps its bare form.
+#[derive(SerRon, DeRon, Debug, PartialEq)]
+struct Nested {
+    plain: Option<u8>,
+    two: Option<Option<u8>>,
+    three: Option<Option<Option<u8>>>,
+}
+
+#[test]
+fn nested_options_read_back() {
+    let cases = [
+        (None, None),
+        (Some(None), Some(None)),
+        (Some(Some(1)), Some(Some(None))),
+        (Some(Some(2)), Some(Some(Some(3)))),
+    ];
+    for (two, three) in cases {
+        let v = Nested {
+            plain: Some(7),
+            two,
+            three,
+        };
+        assert_eq!(
+            read::<Nested>(&v.serialize_ron()),
+            v,
+            "{}",
+            v.serialize_ron()
+        );
+    }
+    let v = Nested {
+        plain: Some(7),
+        two: Some(None),
+        three: None,
+    };
+    assert!(
+        v.serialize_ron().contains("plain: 7"),
+        "{}",
+        v.serialize_ron()
+    );
+    assert!(
+        v.serialize_ron().contains("two: Some(None)"),
+        "{}",
+        v.serialize_ron()
+    );
+}

@@ -54,13 +54,16 @@ void enum_body(std::string& out, const View& v) {
       case VariantShape::Unit:
         emit(unit_arms, "\"$\" => Self::$,", {variant.key, variant.name});
         break;
+      // Each arm steps over the colon itself: the key must be matched
+      // before the value's first token replaces it in the buffer.
       case VariantShape::Tuple:
         emit(object_arms,
-             "\"$\" => { __s.block_open(__i)?; let __r = Self::$($); __s.block_close(__i)?; __r }",
+             "\"$\" => { __s.colon(__i)?; __s.block_open(__i)?; let __r = Self::$($);"
+             "__s.block_close(__i)?; __r }",
              {variant.key, variant.name, elements(v, variant.arity, true)});
         break;
       case VariantShape::Struct:
-        emit(object_arms, "\"$\" => {", {variant.key});
+        emit(object_arms, "\"$\" => { __s.colon(__i)?;", {variant.key});
         de_json_named(object_arms, v, "Self::" + variant.name, variant.fields);
         object_arms += "},";
         break;
@@ -72,7 +75,7 @@ void enum_body(std::string& out, const View& v) {
   if (!object_arms.empty()) {
     emit(out,
          "$::DeJsonTok::CurlyOpen => {"
-         "__s.curly_open(__i)?; let _ = __s.string(__i)?; __s.colon(__i)?;"
+         "__s.curly_open(__i)?; let _ = __s.string(__i)?;"
          "let __r = ::core::result::Result::Ok(match $ { $ $ });"
          "__s.curly_close(__i)?; __r },",
          {v.krate, key, object_arms, unknown});
@@ -101,7 +104,7 @@ void de_json_named(std::string& out, const View& v, const std::string& ctor,
     if (f.proxy) {
       conv.clear();
       emit(conv,
-           f.option ? "::core::option::Option::Some(::core::convert::From::<&$>::from(&__t))"
+           f.option ? "__t.map(|__p| ::core::convert::From::<&$>::from(&__p))"
                     : "::core::convert::From::<&$>::from(&__t)",
            {*f.proxy});
     }

@@ -11,14 +11,16 @@ namespace ser_ron_gen {
 
 // One `key: value` line of a structure, `place` a reference to the field.
 // An option that omits None is written only when it holds a value: in a
-// struct only the value inside, in a variant (`whole`) as `Some(..)`.
+// struct only the value inside, in a variant (`whole`) as `Some(..)`; an
+// option of an option always as `Some(..)`, or `Some(None)` would read back
+// as None.
 void entry(std::string& out, const View& v, const FieldView& f, const std::string& place,
            bool whole) {
   if (f.omits_none) {
     emit(out, "if let ::core::option::Option::Some(__t) = $ {", {place});
   }
   emit(out, "__s.field(__d + 1, \"$\"); $::SerRon::ser_ron($, __d + 1, __s); __s.conl();",
-       {f.key, v.krate, f.omits_none && !whole ? "__t" : place});
+       {f.key, v.krate, f.omits_none && !whole && !f.nested_option ? "__t" : place});
   if (f.omits_none) out += '}';
 }
 

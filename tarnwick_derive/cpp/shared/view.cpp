@@ -276,7 +276,15 @@ FieldView field_view(const Field& f, Position at, std::size_t position, const Ru
   v.option = is_option_type(f.ty);
   v.skip = named && r.skip && e.skip;
   if (proxy_allowed) v.proxy = e.proxy;
-  v.slot_type = v.proxy ? *v.proxy : f.ty.full();
+  v.nested_option = v.option && f.ty.wraps && f.ty.wraps->size() == 1 &&
+                    is_option_type(f.ty.wraps->front());
+  // A proxied option reads an option of the proxy, so that the `null` its
+  // writer gives for None reads back.
+  if (v.proxy && v.option) {
+    v.slot_type = "::core::option::Option<" + *v.proxy + ">";
+  } else {
+    v.slot_type = v.proxy ? *v.proxy : f.ty.full();
+  }
   Opt<std::string> dv = own_default(e, f.ty, v.option);
   // One whose missing value is something else (`default = "v"`,
   // `default_with`) is written even when None, or reading it back would

@@ -34,6 +34,7 @@ struct FieldView {
   bool skip = false;        // left out of this format
   bool option = false;      // an Option field: absent when missing, not an error
   bool omits_none = false;  // a writer leaves it out when it holds None
+  bool nested_option = false;  // an option of an option: `Some(None)` must be spelled out
   Opt<std::string> proxy;   // written and read through this type
   std::string slot_type;    // the type a reader's slot holds: the proxy's, else the field's
   Opt<std::string> bound;   // `bound = "..."`: replaces the bounds this field implies
