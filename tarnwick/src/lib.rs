@@ -103,17 +103,38 @@
 //!
 //! # Attributes
 //!
-//! Written `#[twk(...)]` on the container, a field or a variant:
+//! Written `#[twk(...)]` on the container, a field or a variant. Every entry
+//! is checked: an unknown key, a missing or surplus value, a value of the
+//! wrong kind, a key given twice or written where no format gives it a
+//! meaning is a compile error at the entry. What each key does, per format:
 //!
-//! | key | where | effect |
-//! |---|---|---|
-//! | `rename = "name"` | field, variant | the name used in JSON and RON text |
-//! | `default` | field, named struct | a missing field takes `Default::default()` (JSON, RON) |
-//! | `default = "expr"` | field | a missing field takes this value (JSON, RON) |
-//! | `default_with = "path"` | field | a missing field takes `path()` (JSON, RON) |
-//! | `skip` | field | left out of JSON and filled with its default when read |
-//! | `proxy = "Type"` | container, field | converted through `Type` (with `From`) to write and read |
-//! | `transparent` | one-field tuple struct | written and read as its field (JSON) |
+//! | key | where | binary | JSON | RON |
+//! |---|---|---|---|---|
+//! | `rename = "name"` | field | — | the member's key | the field's name |
+//! | `rename = "name"` | variant | — | the variant's key | — |
+//! | `default` | field | — | a missing field takes `Default::default()` (an `Option`: `None`) | as JSON |
+//! | `default = "expr"` | field | — | a missing field takes `expr` | as JSON |
+//! | `default_with = "path"` | field | — | a missing field takes `path()` | as JSON |
+//! | `default` | struct with named fields | — | missing fields take `Default::default()` | as JSON |
+//! | `default_with = "path"` | struct with named fields | — | as `default` | — |
+//! | `skip` | field | — | not written; read as its default | — |
+//! | `proxy = "Type"` | container | written and read as `Type` | as binary | as binary |
+//! | `proxy = "Type"` | field | converted through `Type` | as binary (not tuple struct fields) | — |
+//! | `transparent` | one-field tuple struct | — | written and read as its field | — |
+//! | `bound = "T: Trait, ..."` | container, field | replaces the inferred bounds | as binary | as binary |
+//! | `crate = "path"` | container | the runtime's path, for a renamed dependency | as binary | as binary |
+//!
+//! A valued `default` on a `String` or `Option<String>` field is the text
+//! itself (`default = "guest"` gives `"guest"`), in JSON and RON alike; on
+//! any other type it is an expression (`default = "8080"`, `default = 5`,
+//! `default = "vec![1]"`). To compute a string, use `default_with`. An
+//! `Option` is recognised under `std::option` and `core::option` paths too;
+//! a type alias of `Option` is not, and its field is then required. Two
+//! fields or variants that would share a key in JSON or RON are an error, and
+//! so is a RON name that is not an identifier.
+//!
+//! A type parameter is bounded by the trait only where a field the derive
+//! writes or reads names it outside `PhantomData`.
 //!
 //! ```
 //! use tarnwick::{DeJson, SerJson};
