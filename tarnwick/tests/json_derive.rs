@@ -830,3 +830,23 @@ fn variant_payload_errors_say_what_was_expected() {
     );
     assert_eq!(read::<Variants>(r#"{"B":[4]}"#), Variants::B(4));
 }
+
+type Maybe<T> = Option<T>;
+
+/// An option under an alias cannot be seen by the derive, but its type
+/// answers for a missing member: None, as for a bare `Option`.
+#[derive(SerJson, DeJson, Debug, PartialEq)]
+struct Aliased {
+    a: Maybe<u8>,
+    b: u8,
+}
+
+#[test]
+fn a_missing_option_reads_as_none_under_any_name() {
+    assert_eq!(read::<Aliased>(r#"{"b":1}"#), Aliased { a: None, b: 1 });
+    round_trip(&Aliased { a: None, b: 1 }, r#"{"a":null,"b":1}"#);
+    assert_eq!(
+        read_err::<Aliased>(r#"{"a":2}"#),
+        "missing field `b` at line 1 column 7"
+    );
+}

@@ -670,3 +670,19 @@ fn nested_options_read_back() {
         v.serialize_ron()
     );
 }
+
+type Maybe<T> = Option<T>;
+
+#[derive(SerRon, DeRon, Debug, PartialEq)]
+struct Aliased {
+    a: Maybe<u8>,
+    b: u8,
+}
+
+#[test]
+fn a_missing_option_reads_as_none_under_any_name() {
+    assert_eq!(read::<Aliased>("(b: 1)"), Aliased { a: None, b: 1 });
+    let v = Aliased { a: Some(3), b: 1 };
+    assert_eq!(read::<Aliased>(&v.serialize_ron()), v);
+    assert!(read_err::<Aliased>("(a: 2)").contains("missing field `b`"));
+}

@@ -304,6 +304,10 @@ impl<T: DeJson> DeJson for Option<T> {
         }
         T::de_json(s, i).map(Some)
     }
+
+    fn de_json_missing(_: &DeJsonState, _: &str) -> Result<Self, DeJsonErr> {
+        Ok(None)
+    }
 }
 
 impl SerJson for () {

@@ -116,6 +116,22 @@ pub trait DeJson: Sized {
     /// input from `i`.
     fn de_json(s: &mut DeJsonState, i: &mut core::str::Chars) -> Result<Self, DeJsonErr>;
 
+    /// The value of a named field `name` that the object leaves out: by
+    /// default the "missing field" error. `Option` answers `None`, so an
+    /// option field is optional whatever name its type goes by (an alias
+    /// included); derived readers ask this of every required field.
+    ///
+    /// ```
+    /// use tarnwick::{DeJson, DeJsonState};
+    ///
+    /// let s = DeJsonState::default();
+    /// assert_eq!(Option::<u8>::de_json_missing(&s, "x").unwrap(), None);
+    /// assert!(u8::de_json_missing(&s, "x").is_err());
+    /// ```
+    fn de_json_missing(s: &DeJsonState, name: &str) -> Result<Self, DeJsonErr> {
+        Err(s.err_nf(name))
+    }
+
     /// Reads a whole document: one value with nothing but whitespace after it.
     ///
     /// ```

@@ -316,6 +316,10 @@ impl<T: DeRon> DeRon for Option<T> {
             None => Ok(Some(T::de_ron(s, i)?)),
         }
     }
+
+    fn de_ron_missing(_: &DeRonState, _: &str) -> Result<Self, DeRonErr> {
+        Ok(None)
+    }
 }
 
 macro_rules! de_wrapper {

@@ -66,6 +66,21 @@ pub trait DeRon: Sized {
     /// Reads one value from `i`, leaving `i` just after it.
     fn de_ron(s: &mut DeRonState, i: &mut core::str::Chars) -> Result<Self, DeRonErr>;
 
+    /// The value of a named field `name` that the text leaves out: by
+    /// default the "missing field" error. `Option` answers `None`, so an
+    /// option field is optional whatever name its type goes by.
+    ///
+    /// ```
+    /// use tarnwick::{DeRon, DeRonState};
+    ///
+    /// let s = DeRonState::default();
+    /// assert_eq!(Option::<u8>::de_ron_missing(&s, "x").unwrap(), None);
+    /// assert!(u8::de_ron_missing(&s, "x").is_err());
+    /// ```
+    fn de_ron_missing(s: &DeRonState, name: &str) -> Result<Self, DeRonErr> {
+        Err(s.err_nf(name))
+    }
+
     /// Reads a whole document: one value, with nothing but whitespace and
     /// comments after it. A leading `#![enable(implicit_some)]` is accepted.
     ///

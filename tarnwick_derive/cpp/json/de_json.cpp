@@ -113,8 +113,12 @@ void de_json_named(std::string& out, const View& v, const std::string& ctor,
          {f.slot, conv});
     if (f.missing) {
       emit(inits, "$ },", {*f.missing});
-    } else {
+    } else if (f.proxy) {
       emit(inits, "return ::core::result::Result::Err(__s.err_nf(\"$\")) },", {f.name});
+    } else {
+      // The field's type says what a missing value is: an option under any
+      // name is None.
+      emit(inits, "$::DeJson::de_json_missing(__s, \"$\")? },", {v.krate, f.name});
     }
     // Each slot has its type written out: without it the compiler solves
     // every slot's type at the final constructor at once, which grows with

@@ -69,8 +69,9 @@ void de_ron_named(std::string& out, const View& v, const std::string& ctor,
     if (f.missing) {
       inits += *f.missing;
     } else {
-      // The error names the field as declared, whatever its key.
-      emit(inits, "return ::core::result::Result::Err(__s.err_nf(\"$\"))", {f.name});
+      // The field's type says what a missing value is (an option under any
+      // name is None); the error names the field as declared, whatever its key.
+      emit(inits, "$::DeRon::de_ron_missing(__s, \"$\")?", {v.krate, f.name});
     }
     inits += " },";
     // Typed slots: see the JSON reader.
