@@ -28,16 +28,20 @@ fn main() {
 
     // Rebuild on exactly the core's sources and headers, and on the source
     // folders too, so that an added or removed file is noticed; they hold
-    // nothing but sources (tests/ and tools/ are left out).
+    // nothing but sources (tests/ and tools/ are left out). These lines are
+    // printed only once the core is built: cargo shows a failed script's
+    // whole stdout, and sixty of them would bury the error, while a failed
+    // script is run again on the next build anyway.
+    let mut meta = String::new();
     let mut units = Vec::new();
     for dir in ["token", "parse", "shared", "bin", "json", "ron"] {
         let dir = root.join(dir);
-        println!("cargo:rerun-if-changed={}", dir.display());
-        collect(&dir, &mut units);
+        rerun(&mut meta, &dir);
+        collect(&dir, &mut units, &mut meta);
     }
-    collect(&root, &mut units);
+    collect(&root, &mut units, &mut meta);
     for var in ["CXX", "CXXFLAGS", "TARNWICK_CPP_UNITS", "TARNWICK_CPP_OPT"] {
-        println!("cargo:rerun-if-env-changed={var}");
+        line(&mut meta, "cargo:rerun-if-env-changed=", var);
     }
     // The order of read_dir is the file system's: sort by path, so that the
     // unity files come out the same on every build.
@@ -113,12 +117,25 @@ fn main() {
     ar.args(&objects);
     finish(spawn(ar, &tool), &tool);
 
+    print!("{meta}");
     println!("cargo:rustc-link-search=native={}", out.display());
     println!("cargo:rustc-link-lib=static=tarnwick_core");
     if !msvc {
         let stdlib = if apple_or_bsd { "c++" } else { "stdc++" };
         println!("cargo:rustc-link-lib={stdlib}");
     }
+}
+
+/// Appends `key` and `value` as one line to `meta`.
+fn line(meta: &mut String, key: &str, value: &str) {
+    meta.push_str(key);
+    meta.push_str(value);
+    meta.push('\n');
+}
+
+/// Appends the line that makes cargo rerun this script when `path` changes.
+fn rerun(meta: &mut String, path: &Path) {
+    line(meta, "cargo:rerun-if-changed=", &path.display().to_string());
 }
 
 /// Whether `needle` occurs in `hay` (a plain loop: `str::contains` is generic
@@ -161,7 +178,7 @@ fn number(var: &str) -> Option<usize> {
 
 /// Adds the .cpp files directly in `dir` to `units`, with their sizes, and
 /// announces every .cpp and .h file there as an input.
-fn collect(dir: &Path, units: &mut Vec<(PathBuf, u64)>) {
+fn collect(dir: &Path, units: &mut Vec<(PathBuf, u64)>, meta: &mut String) {
     let Ok(entries) = fs::read_dir(dir) else {
         return;
     };
@@ -169,7 +186,7 @@ fn collect(dir: &Path, units: &mut Vec<(PathBuf, u64)>) {
         let path = entry.path();
         let ext = path.extension().unwrap_or_default();
         if ext == "h" || ext == "cpp" {
-            println!("cargo:rerun-if-changed={}", path.display());
+            rerun(meta, &path);
         }
         if ext == "cpp" {
             let size = entry.metadata().map(|m| m.len()).unwrap_or(1);
