@@ -91,8 +91,7 @@ void put_spans(std::string& out, const twk::TokenStream& s, std::size_t& index) 
 }
 
 // A failure about input tree `token` (0: none): its id, then the message.
-int fail(std::uint32_t token, std::string_view message, std::uint8_t** out,
-         std::size_t* out_len) {
+int fail(std::uint32_t token, std::string_view message, std::uint8_t** out, std::size_t* out_len) {
   std::string text;
   put_u32(text, token);
   text.append(message.data(), message.size());

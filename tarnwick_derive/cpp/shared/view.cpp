@@ -276,8 +276,8 @@ FieldView field_view(const Field& f, Position at, std::size_t position, const Ru
   v.option = is_option_type(f.ty);
   v.skip = named && r.skip && e.skip;
   if (proxy_allowed) v.proxy = e.proxy;
-  v.nested_option = v.option && f.ty.wraps && f.ty.wraps->size() == 1 &&
-                    is_option_type(f.ty.wraps->front());
+  v.nested_option =
+      v.option && f.ty.wraps && f.ty.wraps->size() == 1 && is_option_type(f.ty.wraps->front());
   // A proxied option reads an option of the proxy, so that the `null` its
   // writer gives for None reads back.
   if (v.proxy && v.option) {

@@ -25,27 +25,27 @@ struct FieldView {
   std::string member;  // `self.<member>`: the declared name (raw prefix kept) or the position
   // Generated code binds only `__`-prefixed names, distinct from its own
   // parameters and locals (`__s`, `__d`, `__i`, `__o`, `__t`, `__r`, ...).
-  std::string binding;  // the name a pattern binds it under: "__f_" + name, or "__f<n>"
-  std::string slot;     // a reader's local for a named field: "__v_" + name
-  std::string key;      // its key in the text (rename honoured where the format has it)
-  std::string name;     // the declared name without raw prefix, as errors give it
+  std::string binding;          // the name a pattern binds it under: "__f_" + name, or "__f<n>"
+  std::string slot;             // a reader's local for a named field: "__v_" + name
+  std::string key;              // its key in the text (rename honoured where the format has it)
+  std::string name;             // the declared name without raw prefix, as errors give it
   std::uint32_t key_token = 0;  // where its key was given (a rename's value), or 0
   const Type* ty = nullptr;
-  bool skip = false;        // left out of this format
-  bool option = false;      // an Option field: absent when missing, not an error
-  bool omits_none = false;  // a writer leaves it out when it holds None
+  bool skip = false;           // left out of this format
+  bool option = false;         // an Option field: absent when missing, not an error
+  bool omits_none = false;     // a writer leaves it out when it holds None
   bool nested_option = false;  // an option of an option: `Some(None)` must be spelled out
-  Opt<std::string> proxy;   // written and read through this type
-  std::string slot_type;    // the type a reader's slot holds: the proxy's, else the field's
-  Opt<std::string> bound;   // `bound = "..."`: replaces the bounds this field implies
+  Opt<std::string> proxy;      // written and read through this type
+  std::string slot_type;       // the type a reader's slot holds: the proxy's, else the field's
+  Opt<std::string> bound;      // `bound = "..."`: replaces the bounds this field implies
   // The source text a missing (or skipped) field is built from in readers
   // of named fields, or nothing when a missing field is an error.
   Opt<std::string> missing;
 };
 
 struct VariantView {
-  std::string name;  // as declared (raw prefix kept)
-  std::string key;   // its name in the text
+  std::string name;             // as declared (raw prefix kept)
+  std::string key;              // its name in the text
   std::uint32_t key_token = 0;  // where its key was given (a rename's value), or 0
   VariantShape shape = VariantShape::Unit;
   std::size_t tag = 0;          // its position, the binary tag

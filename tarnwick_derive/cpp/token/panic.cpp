@@ -6,9 +6,7 @@ void panic(std::string message) { throw Panic{std::move(message)}; }
 
 void panic(const char* message) { throw Panic{message}; }
 
-void panic_at(std::uint32_t token, std::string message) {
-  throw Panic{std::move(message), token};
-}
+void panic_at(std::uint32_t token, std::string message) { throw Panic{std::move(message), token}; }
 
 void not_implemented(const std::string& what) { panic("not implemented: " + what); }
 
