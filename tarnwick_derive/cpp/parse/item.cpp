@@ -148,7 +148,6 @@ Enum next_enum(Cursor& c) {
 }
 
 Data parse_data(const TokenStream& stream) {
-  TypeBudgetScope budget;
   Cursor c(stream);
   Vec<Attribute> attributes = next_attributes_list(c);
   Opt<std::string> keyword = next_ident(c);

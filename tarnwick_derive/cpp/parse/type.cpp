@@ -22,13 +22,6 @@ namespace type_parse {
 constexpr int kMaxTypeDepth = 256;
 thread_local int type_depth = 0;
 
-// Copies into `wraps` double with each level of `[[[u8]]]`; a budget far
-// above any real declaration keeps hostile nesting from taking exponential
-// time and memory.
-constexpr std::size_t kMaxCopiedNodes = 100000;
-thread_local std::size_t copied_nodes = 0;
-thread_local int budget_scopes = 0;
-
 struct DepthGuard {
   DepthGuard() {
     if (++type_depth > kMaxTypeDepth) {
@@ -37,48 +30,11 @@ struct DepthGuard {
       panic("type nested too deeply: more than " +
             std::to_string(static_cast<std::size_t>(kMaxTypeDepth)) + " levels");
     }
-    if (type_depth == 1 && budget_scopes == 0) copied_nodes = 0;
   }
   ~DepthGuard() { --type_depth; }
   DepthGuard(const DepthGuard&) = delete;
   DepthGuard& operator=(const DepthGuard&) = delete;
 };
-
-std::size_t node_count(const Type& t);
-
-std::size_t node_count(const Box<Type>& t) { return t ? node_count(*t) : 0; }
-
-std::size_t node_count(const Vec<Type>& ts) {
-  std::size_t n = 0;
-  for (const Type& t : ts) n += node_count(t);
-  return n;
-}
-
-std::size_t node_count(const Type& t) {
-  const Category& c = t.ident;
-  std::size_t n = 1 + node_count(t.as_other) + node_count(c.content_type) + node_count(c.contents) +
-                  node_count(c.args) + node_count(c.return_type) + node_count(c.base) +
-                  node_count(c.as_trait) + node_count(c.associated) + node_count(c.is);
-  if (t.wraps) n += node_count(*t.wraps);
-  if (c.len) n += node_count(c.len->named);
-  for (const Box<Type>& b : c.trait_names) n += node_count(b);
-  if (c.struct_contents) {
-    for (const Field& f : c.struct_contents->fields) n += node_count(f.ty);
-  }
-  return n;
-}
-
-// Called before copying types of `n` parts in all.
-void charge_copy(std::size_t n) {
-  copied_nodes += n;
-  if (copied_nodes > kMaxCopiedNodes) {
-    panic("type too large: its nested parts need more than " + std::to_string(kMaxCopiedNodes) +
-          " copies");
-  }
-}
-
-void charge_copy(const Vec<Type>& ts) { charge_copy(node_count(ts)); }
-void charge_copy(const Type& t) { charge_copy(node_count(t)); }
 
 std::string debug_opt(const Opt<std::string>& s) {
   return s ? "Some(" + debug_str(*s) + ")" : "None";
@@ -147,9 +103,7 @@ void qualified_path(Cursor& c, Type& t) {
   if (!base->as_other) panic("Must be an as_other for an associated type");
 
   t.ident.kind = Category::Kind::Associated;
-  charge_copy(*base->as_other);
   t.ident.as_trait = *base->as_other;
-  if (base->wraps) charge_copy(*base->wraps);
   t.wraps = base->wraps;
   t.ident.associated = std::move(*associated);
   t.ident.base = std::move(*base);
@@ -203,10 +157,8 @@ void unprefixed_type(Cursor& c, Type& out) {
         Struct block = next_struct(c);
         out.ident.kind = Category::Kind::AnonymousStruct;
         Vec<Type> wraps;
-        for (const Field& f : block.fields) {
-          charge_copy(f.ty);
-          wraps.push_back(f.ty);
-        }
+        wraps.reserve(block.fields.size());
+        for (const Field& f : block.fields) wraps.push_back(f.ty);
         out.wraps = std::move(wraps);
         out.ident.struct_contents = std::move(block);
         return;
@@ -248,14 +200,7 @@ void unprefixed_type(Cursor& c, Type& out) {
   if (as_other) out.as_other = std::move(*as_other);
 }
 
-// A function type keeps the return type's arguments, then the argument's.
 }  // namespace type_parse
-
-TypeBudgetScope::TypeBudgetScope() {
-  if (type_parse::budget_scopes++ == 0) type_parse::copied_nodes = 0;
-}
-
-TypeBudgetScope::~TypeBudgetScope() { --type_parse::budget_scopes; }
 
 Opt<Type> next_type(Cursor& c) {
   type_parse::DepthGuard guard;

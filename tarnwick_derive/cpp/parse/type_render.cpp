@@ -2,7 +2,6 @@
 // spliced into impl headers, so every blank below is deliberate.
 #include <cstdint>
 #include <string>
-#include <utility>
 
 #include "parse/model.h"
 #include "token/panic.h"
@@ -166,11 +165,6 @@ std::string Type::full() const {
   std::string out;
   type_render::put_full(out, *this);
   return out;
-}
-
-Type Type::set_ref_type(Type t, Opt<Opt<Lifetime>> ref_type) {
-  t.ref_type = std::move(ref_type);
-  return t;
 }
 
 }  // namespace twk

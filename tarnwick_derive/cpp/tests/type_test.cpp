@@ -92,14 +92,6 @@ TEST(TypeRender, AnonymousStructBlock) {
   EXPECT_EQ(panic_message([&] { (void)bad.full(); }), "field must have name");
 }
 
-TEST(TypeRender, SetRefTypeReplacesThePrefix) {
-  Type t = parse_one("&'a u8");
-  t = Type::set_ref_type(t, Opt<Lifetime>());
-  EXPECT_EQ(t.full(), "& u8");
-  t = Type::set_ref_type(t, none);
-  EXPECT_EQ(t.full(), "u8");
-}
-
 struct ShapeCase {
   const char* written;
   const char* shape;  // "<absent>" when next_type returns nothing
@@ -233,26 +225,72 @@ TEST(TypeParse, DeepNestingIsBounded) {
   EXPECT_EQ(parse_one(deep).base(), "Option");
 }
 
-// Each level of `[[[u8]]]` keeps a copy of what it holds in `wraps`; deep
-// nesting must stop with a panic instead of taking exponential time.
-TEST(TypeParse, CopiesOfNestedPartsAreBounded) {
-  const std::string too_large = "type too large: its nested parts need more than 100000 copies";
-  for (const char* open_close : {"[]", "()"}) {
-    std::string text;
-    for (int i = 0; i < 40; ++i) text += open_close[0];
-    text += "u8";
-    for (int i = 0; i < 40; ++i) text += open_close[1];
-    Cursor c(lex_ok(text));
-    EXPECT_EQ(panic_message([&] { next_type(c); }), too_large) << text;
+// `levels` levels of one nesting form around u8, as written and as rendered.
+struct Nested {
+  std::string written;
+  std::string full;
+};
+
+struct NestingForm {
+  const char* open;
+  const char* close;
+  const char* rendered_open;
+  const char* rendered_close;
+};
+
+Nested nested(int levels, const NestingForm& f) {
+  Nested n{"u8", "u8"};
+  for (int i = 0; i < levels; ++i) {
+    n.written = f.open + n.written + f.close;
+    n.full = f.rendered_open + n.full + f.rendered_close;
   }
-  // The budget is for a whole declaration, not for each field.
-  std::string fields;
-  for (int i = 0; i < 20; ++i) fields += "[[[[[[[[[[[[u8]]]]]]]]]]]], ";
-  EXPECT_EQ(panic_message([&] { parse_data(lex_ok("struct S(" + fields + ");")); }), too_large);
-  // Ten levels are far inside it, and each outermost read starts afresh.
-  for (int i = 0; i < 50; ++i) {
-    EXPECT_EQ(parse_one("[[[[[[[[[[u8]]]]]]]]]]").full(), "[[[[[[[[[[u8]]]]]]]]]]");
+  return n;
+}
+
+// A tuple's contents are also its wraps, an array's element its wraps'
+// one entry: held twice, each level would double what lies below it. The
+// parts are shared instead, so 200 levels (serde derives 120) read and
+// render at once, and the sharing is what the model shows.
+TEST(TypeParse, NestingCostsLinearTime) {
+  const NestingForm tuple_form{"(", ", u8)", "(", ", u8)"};
+  const NestingForm array_form{"[", "; 2]", "[", ";2]"};
+  const NestingForm forms[] = {
+      tuple_form,
+      array_form,
+      {"Vec<", ">", "Vec<", ">"},
+      {"&'a [", "]", "&'a [", "]"},
+      {"{ a: ", " }", "{\n\ta: ", "\n}\n"},
+  };
+  for (const NestingForm& f : forms) {
+    for (int levels : {15, 120, 200}) {
+      Nested n = nested(levels, f);
+      EXPECT_EQ(parse_one(n.written).full(), n.full) << f.open << levels;
+    }
   }
+  // Three levels each (a path, a trait object, a closure trait): the depth
+  // bound of 256 counts every one.
+  Nested boxed = nested(85, {"Box<dyn Fn(", ")>", "Box<dyn Fn(", ")>"});
+  EXPECT_EQ(parse_one(boxed.written).full(), boxed.full);
+  // Every level of both forms shares its parts with its wraps.
+  Type tuple = parse_one(nested(120, tuple_form).written);
+  Type array = parse_one(nested(120, array_form).written);
+  for (int i = 0; i < 119; ++i) {
+    // Read only: a changing access would give the box a value of its own.
+    const Type& t = tuple;
+    const Type& a = array;
+    ASSERT_TRUE(t.wraps && a.wraps);
+    EXPECT_EQ(t.wraps->data(), t.ident.contents.data());
+    // The array's wraps hold a copy of its element, whose parts are the
+    // element's own.
+    EXPECT_EQ(a.wraps->front().ident.content_type.get(),
+              a.ident.content_type->ident.content_type.get());
+    Type inner_tuple = t.ident.contents[0];
+    Type inner_array = *a.ident.content_type;
+    tuple = std::move(inner_tuple);
+    array = std::move(inner_array);
+  }
+  EXPECT_EQ(tuple.full(), "(u8, u8)");
+  EXPECT_EQ(array.full(), "[u8;2]");
 }
 
 }  // namespace
