@@ -235,6 +235,14 @@ void put(std::string& o, const Type& v) {
   }
   o += ", as_other: ";
   put_opt(o, v.as_other);
+  // Parts of forms that older models could not hold print only when set, so
+  // the texts of all other types stay as they were.
+  if (v.ref_mut) o += ", ref_mut: true";
+  if (!v.for_lifetimes.empty()) {
+    o += ", for_lifetimes: ";
+    put_list(o, v.for_lifetimes);
+  }
+  if (v.maybe) o += ", maybe: true";
   o += " }";
 }
 
@@ -247,6 +255,10 @@ void put(std::string& o, const Field& v) {
   put_opt(o, v.field_name);
   o += ", ty: ";
   put(o, v.ty);
+  if (v.discriminant) {
+    o += ", discriminant: ";
+    put_opt(o, v.discriminant);
+  }
   o += " }";
 }
 

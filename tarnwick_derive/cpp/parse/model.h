@@ -130,7 +130,12 @@ struct Type {
   Opt<TypeList> wraps;
   // absent: not a reference; present and empty: &T; with lifetime: &'a T
   Opt<Opt<Lifetime>> ref_type;
-  Box<Type> as_other;  // optional
+  bool ref_mut = false;  // `&mut T`, `&'a mut T` (with ref_type)
+  Box<Type> as_other;    // optional
+  // `for<'a, 'b>` written before the type: a higher-ranked trait bound such as
+  // `for<'a> Fn(&'a u8)`, or the subject of `where for<'a> &'a T: Debug`.
+  Vec<Lifetime> for_lifetimes;
+  bool maybe = false;  // a `?Trait` bound, as in `T: ?Sized`
 
   // Rendering (type_render.cpp): the type as written, and without the
   // argument list of a path.
@@ -152,6 +157,10 @@ struct Field {
   Visibility vis = Visibility::Public;
   Opt<std::string> field_name;
   Type ty;
+  // An enum variant's explicit discriminant (`A = 1 << 2`): the expression's
+  // source text. Generators ignore it: the binary tag is the variant's
+  // position and the text formats write its name.
+  Opt<std::string> discriminant;
 };
 
 struct Generic {

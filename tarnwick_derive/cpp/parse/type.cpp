@@ -163,8 +163,21 @@ void unprefixed_type(Cursor& c, Type& out) {
         out.ident.struct_contents = std::move(block);
         return;
       }
-      case Delimiter::None:
-        not_implemented("Unexpected token: " + debug_current_token(Cursor(t->stream)));
+      case Delimiter::None: {
+        // A `$t:ty` fragment of a declarative macro: one whole type.
+        Cursor inner(t->stream);
+        c.advance();
+        Opt<Type> ty = next_type(inner);
+        if (!ty || ty->ident.kind == Category::Kind::None || !next_eof(inner)) {
+          not_implemented("Unexpected token in a type from a macro: " + debug_current_token(inner));
+        }
+        out = std::move(*ty);
+        // As after a written path: `<$t as Tr>::N`.
+        if (!out.as_other) {
+          if (Opt<Type> as_other = as_other_type(c)) out.as_other = std::move(*as_other);
+        }
+        return;
+      }
     }
   }
 
@@ -200,6 +213,21 @@ void unprefixed_type(Cursor& c, Type& out) {
   if (as_other) out.as_other = std::move(*as_other);
 }
 
+// `for<'a, 'b>` before a type, into `out`; false when no binder follows.
+bool for_lifetimes(Cursor& c, Vec<Lifetime>& out) {
+  if (!next_is_ident(c, "for")) return false;
+  Cursor look = c;
+  look.advance();
+  if (!eat_punct(look, '<')) return false;
+  while (Opt<Lifetime> l = next_lifetime(look)) {
+    out.push_back(std::move(*l));
+    if (!eat_punct(look, ',')) break;
+  }
+  if (!eat_punct(look, '>')) panic("Expecting closing bracket of for<...>");
+  c = look;
+  return true;
+}
+
 }  // namespace type_parse
 
 Opt<Type> next_type(Cursor& c) {
@@ -213,12 +241,36 @@ Opt<Type> next_type(Cursor& c) {
     t.ident.path = std::move(*name);
     return t;
   }
+  Vec<Lifetime> binder;
+  if (type_parse::for_lifetimes(c, binder)) {
+    Opt<Type> t = next_type(c);
+    if (!t) panic("Missing type after for<...>");
+    for (Lifetime& l : t->for_lifetimes) binder.push_back(std::move(l));
+    t->for_lifetimes = std::move(binder);
+    return t;
+  }
 
   Opt<Opt<Lifetime>> prefix;
-  if (eat_punct(c, '&')) prefix.emplace(next_lifetime(c));
+  bool prefix_mut = false;
+  if (eat_punct(c, '&')) {
+    prefix.emplace(next_lifetime(c));
+    if (type_parse::next_is_ident(c, "mut")) {
+      c.advance();
+      prefix_mut = true;
+    }
+  }
+  const TokenTree* first = c.peek();
+  bool fragment = first != nullptr && first->is_group() && first->delimiter == Delimiter::None;
   Opt<Type> out = Type();
   type_parse::unprefixed_type(c, *out);
+  // A macro's type fragment may be a reference itself; the model holds one
+  // reference level, so a `&` before such a fragment has no place in it.
+  if (fragment && out->ref_type) {
+    if (prefix) not_implemented("a reference to a reference");
+    return out;
+  }
   out->ref_type = std::move(prefix);
+  out->ref_mut = prefix_mut;
   return out;
 }
 

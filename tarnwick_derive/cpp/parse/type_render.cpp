@@ -123,6 +123,16 @@ void put_path(std::string& o, const Category& c, const Type& owner) {
 }
 
 void put_base(std::string& o, const Type& t) {
+  if (t.maybe) o += '?';
+  if (!t.for_lifetimes.empty()) {
+    o += "for<";
+    for (std::size_t i = 0; i < t.for_lifetimes.size(); ++i) {
+      if (i > 0) o += ", ";
+      o += '\'';
+      o += t.for_lifetimes[i].ident;
+    }
+    o += "> ";
+  }
   if (t.ref_type) {
     if (*t.ref_type) {
       o += "&'";
@@ -131,6 +141,7 @@ void put_base(std::string& o, const Type& t) {
       o += '&';
     }
     o += ' ';
+    if (t.ref_mut) o += "mut ";
   }
   put_path(o, t.ident, t);
 }

@@ -260,6 +260,29 @@ TEST(Model, SharedPartsCopyOnChange) {
   EXPECT_EQ(other->full(), "a");
 }
 
+// Forms older models could not hold print only when present, so every other
+// type keeps its text.
+TEST(ModelDebug, LaterForms) {
+  Type r = named("u8");
+  r.ref_type = Opt<Lifetime>(Lifetime{"a"});
+  r.ref_mut = true;
+  EXPECT_EQ(debug(r),
+            "Type { ident: Named { path: \"u8\" }, wraps: None, ref_type: Some(Some(Lifetime { "
+            "ident: \"a\" })), as_other: None, ref_mut: true }");
+  Type bound = named("Sized");
+  bound.maybe = true;
+  bound.for_lifetimes = {Lifetime{"a"}, Lifetime{"b"}};
+  EXPECT_EQ(debug(bound),
+            "Type { ident: Named { path: \"Sized\" }, wraps: None, ref_type: None, as_other: None, "
+            "for_lifetimes: [Lifetime { ident: \"a\" }, Lifetime { ident: \"b\" }], maybe: true }");
+  Field v;
+  v.field_name = "A";
+  v.discriminant = "1 << 2";
+  EXPECT_EQ(debug(v),
+            "Field { attributes: [], vis: Public, field_name: Some(\"A\"), ty: Type { ident: None, "
+            "wraps: None, ref_type: None, as_other: None }, discriminant: Some(\"1 << 2\") }");
+}
+
 // A shared part prints once for each place that holds it, so the text of
 // n nested tuples has 2^n parts; it stops at a bound instead.
 TEST(ModelDebug, TextOfDeepNestingIsBounded) {

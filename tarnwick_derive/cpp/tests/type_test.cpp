@@ -49,6 +49,12 @@ TEST(TypeRender, FullAndBaseOfWrittenTypes) {
       {"[T; N]", "[T;N]", "[T;N]"},
       {"[u8; N as usize]", "[u8;N as usize]", "[u8;N as usize]"},
       {"&[u8]", "& [u8]", "& [u8]"},
+      {"&mut T", "& mut T", "& mut T"},
+      {"&'a mut Vec<u8>", "&'a mut Vec<u8>", "&'a mut Vec"},
+      {"for<'a> Fn(&'a u8)", "for<'a> Fn(&'a u8)", "for<'a> Fn(&'a u8)"},
+      {"for<'a, 'b> fn(&'a u8) -> &'b u8", "for<'a, 'b> fn(&'a u8) -> &'b u8",
+       "for<'a, 'b> fn(&'a u8) -> &'b u8"},
+      {"for<'a> &'a Vec<T>", "for<'a> &'a Vec<T>", "for<'a> &'a Vec"},
       {"(A, B)", "(A, B)", "(A, B)"},
       {"()", "()", "()"},
       {"(A,)", "(A, )", "(A, )"},
@@ -110,7 +116,10 @@ TEST(TypeParse, ModelOfEachForm) {
       {"self::X", "Named(self::X)", ""},
       {"&'a str", "&'a Named(str)", ""},
       {"&str", "& Named(str)", ""},
-      {"&mut T", "& Named(mut)", "T"},
+      {"&mut T", "& mut Named(T)", ""},
+      {"&'a mut [u8]", "&'a mut Array(Named(u8))<Named(u8)>", ""},
+      {"&mut", "& mut None", ""},
+      {"&mut, u8", "& mut None", ", u8"},
       {"&&T", "& None", "& T"},
       {"&!", "& None", "!"},
       {"", "None", ""},
@@ -176,6 +185,14 @@ TEST(TypeParse, ModelOfEachForm) {
       {"&dyn A + >", "& dyn(Named(A) + None)", ">"},
       {"Box<dyn Fn(A) -> B + Send>", "Named(Box)<dyn(Fn(Named(A) -> Named(B))<> + Named(Send))<>>",
        ""},
+      // Higher-ranked binders; `for` without `<` is a plain path.
+      {"for<'a> Fn(&'a u8)", "for<'a> Fn(&'a Named(u8) -> -)<>", ""},
+      {"for<'a, 'b,> &'a T: X", "for<'a, 'b> &'a Named(T)", ": X"},
+      {"for<> T", "Named(T)", ""},
+      {"for<'a> for<'b> T", "for<'a, 'b> Named(T)", ""},
+      {"Box<dyn for<'a> Fn(&'a u8) + Send>",
+       "Named(Box)<dyn(for<'a> Fn(&'a Named(u8) -> -)<> + Named(Send))<>>", ""},
+      {"for T", "Named(for)", "T"},
   };
   for (const ShapeCase& c : cases) {
     Parsed p = parse(c.written);
@@ -193,13 +210,44 @@ TEST(TypeParse, VariantPayloadPositions) {
   EXPECT_EQ(parse("= 3").rest, "= 3");
 }
 
-TEST(TypeParse, InvisibleGroupIsRejected) {
-  // What a `$t:ty` fragment of a declarative macro arrives as.
-  TokenTree inner = TokenTree::ident("u8");
-  TokenStream s({TokenTree::group(Delimiter::None, TokenStream({inner}))});
-  Cursor c(s);
-  EXPECT_EQ(panic_message([&] { next_type(c); }),
-            "not implemented: Unexpected token: Some(" + tree_debug(inner) + ")");
+// A `$t:ty` fragment of a declarative macro arrives as an invisible group
+// and reads as the type it holds, wherever a type may stand.
+TEST(TypeParse, MacroFragmentIsTheTypeItHolds) {
+  const struct {
+    const char* written;
+    Vec<std::string> fragments;
+    const char* shape;
+    const char* full;
+  } cases[] = {
+      {"$0", {"u8"}, "Named(u8)", "u8"},
+      {"$0", {"Option<String>"}, "Named(Option)<Named(String)>", "Option<String>"},
+      {"$0", {"&'a str"}, "&'a Named(str)", "&'a str"},
+      {"&'a mut $0", {"[u8]"}, "&'a mut Array(Named(u8))<Named(u8)>", "&'a mut [u8]"},
+      {"HashMap<$0, $1>",
+       {"String", "Vec<u8>"},
+       "Named(HashMap)<Named(String), Named(Vec)<Named(u8)>>",
+       "HashMap<String,Vec<u8>>"},
+      {"($0, $0)", {"u8"}, "Tuple(Named(u8), Named(u8))<Named(u8), Named(u8)>", "(u8, u8)"},
+      {"[$0; 4]",
+       {"(u8, u16)"},
+       "Array(Tuple(Named(u8), Named(u16))<Named(u8), Named(u16)>; 4)<Tuple(Named(u8), "
+       "Named(u16))<Named(u8), Named(u16)>>",
+       "[(u8, u16);4]"},
+      {"<$0 as Tr>::N",
+       {"T"},
+       "Associated(Named(T) as Named(Tr), Named(Tr), Named(N))",
+       "<T as Tr>::N"},
+      // A fragment a second macro passed on is wrapped twice.
+      {"$0", {"$1", "u8"}, "Named(u8)", "u8"},
+  };
+  for (const auto& c : cases) {
+    Cursor cur(test::with_fragments(c.written, c.fragments));
+    Opt<Type> t = next_type(cur);
+    ASSERT_TRUE(t) << c.written;
+    EXPECT_EQ(shape(*t), c.shape) << c.written;
+    EXPECT_EQ(t->full(), c.full) << c.written;
+    EXPECT_TRUE(cur.at_end()) << c.written;
+  }
 }
 
 // 10,000 levels must end in a clear panic, not a stack overflow.
@@ -216,6 +264,17 @@ TEST(TypeParse, DeepNestingIsBounded) {
   for (int i = 0; i < 10000; ++i) s = TokenStream({TokenTree::group(Delimiter::Parenthesis, s)});
   Cursor p(s);
   EXPECT_EQ(panic_message([&] { next_type(p); }), "type nested too deeply: more than 256 levels");
+
+  // Forms that recurse without a group, each 100,000 times over.
+  const char* const repeated[] = {"for<'a> ", "dyn ", "impl ", "&'a Fn() -> ", "T as ", "<"};
+  for (const char* unit : repeated) {
+    std::string text;
+    for (int i = 0; i < 100000; ++i) text += unit;
+    text += "u8";
+    Cursor r(lex_ok(text));
+    EXPECT_EQ(panic_message([&] { next_type(r); }), "type nested too deeply: more than 256 levels")
+        << unit;
+  }
 
   // Real depths stay well inside the bound, and a panic leaves none behind.
   std::string deep;
