@@ -36,6 +36,14 @@ bool eat_punct(Cursor& c, char ch) {
 }
 
 Opt<std::string> next_literal(Cursor& c) {
+  if (const TokenTree* t = c.peek();
+      t != nullptr && t->is_group() && t->delimiter == Delimiter::None && t->stream.size() == 1) {
+    // A `$l:literal` fragment of a declarative macro.
+    Cursor inner(t->stream);
+    Opt<std::string> text = next_literal(inner);
+    if (text) c.advance();
+    return text;
+  }
   Opt<std::string> text = cursor_take::take_text(c, TokenTree::Kind::Literal);
   // Only a plain string loses its quotes; the lexer guarantees it ends in one.
   if (text && !text->empty() && (*text)[0] == '"') {
@@ -65,7 +73,16 @@ Opt<Lifetime> next_lifetime(Cursor& c) {
 
 Opt<std::string> next_visibility_modifier(Cursor& c) {
   const TokenTree* t = c.peek();
-  if (t == nullptr || !t->is_ident() || t->text != "pub") return none;
+  if (t == nullptr) return none;
+  if (t->is_group() && t->delimiter == Delimiter::None) {
+    // A `$v:vis` fragment of a declarative macro; empty for a private item.
+    Cursor inner(t->stream);
+    Opt<std::string> vis = next_eof(inner) ? std::string() : next_visibility_modifier(inner);
+    if (!vis || !next_eof(inner)) return none;
+    c.advance();
+    return vis;
+  }
+  if (!t->is_ident() || t->text != "pub") return none;
   c.advance();
   const TokenTree* g = c.peek();
   if (g != nullptr && g->is_group() && g->delimiter == Delimiter::Parenthesis) c.advance();

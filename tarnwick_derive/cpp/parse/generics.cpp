@@ -48,12 +48,21 @@ bool parse_i64(const std::string& text, std::int64_t& out) {
   return true;
 }
 
+// One bound: a type, or `?Trait` (as in `?Sized`). Absent as next_type is.
+Opt<Type> next_bound(Cursor& c) {
+  if (!eat_punct(c, '?')) return next_type(c);
+  Opt<Type> b = next_type(c);
+  if (!b || b->ident.kind == Category::Kind::None) panic("Missing trait after ?");
+  b->maybe = true;
+  return b;
+}
+
 // The bounds after a `:`, types joined by `+`.
 Vec<Type> type_bounds(Cursor& c) {
   Vec<Type> bounds;
   if (!eat_punct(c, ':')) return bounds;
   do {
-    if (Opt<Type> b = next_type(c)) bounds.push_back(std::move(*b));
+    if (Opt<Type> b = next_bound(c)) bounds.push_back(std::move(*b));
   } while (eat_punct(c, '+'));
   return bounds;
 }
@@ -114,20 +123,27 @@ Opt<Generic> next_generic(Cursor& c) {
       }
       return g;
     }
-    if (t->text == ">") return none;
-    not_implemented("unexpected character: " + debug_current_token(c));
+    // The end of a parameter list, or of a tuple or unit struct's where clause.
+    if (t->text == ">" || t->text == ";") return none;
+    // A where-clause subject may be a reference or a qualified path.
+    if (t->text != "&" && t->text != "<") {
+      not_implemented("unexpected character: " + debug_current_token(c));
+    }
+  } else if (t->is_literal()) {
+    not_implemented("should not be literals here");
+  } else if (t->delimiter == Delimiter::Brace) {
+    return none;
   }
-  if (t->is_literal()) not_implemented("should not be literals here");
-  if (t->delimiter == Delimiter::Brace) return none;
 
-  // A where-clause subject such as `(A, B)` or `[T; 2]`.
+  // A where-clause subject such as `(A, B)`, `[T; 2]`, `&'a T`, or a macro's
+  // type fragment.
   Opt<Type> ty = next_type(c);
   Generic g;
   g.kind = Generic::Kind::WhereBounded;
   g.name = ty ? ty->full() : std::string();
   if (eat_punct(c, ':')) {
     do {
-      Opt<Type> b = next_type(c);
+      Opt<Type> b = generics_parse::next_bound(c);
       if (!b) break;
       g.bounds.push_back(std::move(*b));
     } while (eat_punct(c, '+'));
@@ -176,7 +192,7 @@ Generic next_const_generic(Cursor& c) {
   return g;
 }
 
-Vec<Generic> get_all_bounds(Cursor& c) {
+Vec<Generic> next_generic_params(Cursor& c) {
   Vec<Generic> result;
   if (!generics_parse::next_is_punct(c, "<")) return result;
   c.advance();
@@ -189,8 +205,11 @@ Vec<Generic> get_all_bounds(Cursor& c) {
     if (!eat_punct(c, ',')) break;
   }
   if (!eat_punct(c, '>')) panic("Need closing generic bracket");
+  return result;
+}
 
-  if (!generics_parse::next_is_ident(c, "where")) return result;
+void next_where_clause(Cursor& c, Vec<Generic>& result) {
+  if (!generics_parse::next_is_ident(c, "where")) return;
   c.advance();
   while (Opt<Generic> g = next_generic(c)) {
     Generic* e = generics_parse::find_entry(result, *g);
@@ -213,10 +232,20 @@ Vec<Generic> get_all_bounds(Cursor& c) {
       if (e->kind == Generic::Kind::WhereBounded && g->kind == Generic::Kind::Generic) {
         g->kind = Generic::Kind::WhereBounded;
       }
+      // A macro's type fragment naming a parameter (`where $t: Clone`)
+      // reads as a subject; it bounds that parameter.
+      if (e->kind == Generic::Kind::Generic && g->kind == Generic::Kind::WhereBounded) {
+        g->kind = Generic::Kind::Generic;
+      }
       generics_parse::merge(*e, std::move(*g));
     }
     if (!eat_punct(c, ',')) break;
   }
+}
+
+Vec<Generic> get_all_bounds(Cursor& c) {
+  Vec<Generic> result = next_generic_params(c);
+  next_where_clause(c, result);
   return result;
 }
 

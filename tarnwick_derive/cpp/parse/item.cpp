@@ -1,5 +1,5 @@
-// The item parser: attributes, an optional `pub`, the keyword, the name, the
-// generics and the body of one struct or enum.
+// The item parser: attributes, an optional visibility, the keyword, the name,
+// the generics and the body of one struct or enum.
 #include "parse/item.h"
 
 #include <string>
@@ -9,6 +9,7 @@
 #include "parse/type.h"
 #include "token/containers.h"
 #include "token/panic.h"
+#include "token/token.h"
 
 namespace twk {
 // File-local helpers, in a named namespace so the unity build keeps them
@@ -90,6 +91,41 @@ Vec<Attribute> twk_entries(Cursor& c, std::uint32_t group) {
   return result;
 }
 
+// Whether a `<` after `prev` (nullptr: none) opens generic arguments, as in
+// `size_of::<T>()` or `<T as Tr>::N`, rather than being a comparison or half
+// of `<<`. In an expression a `<` opens them only where an operand starts.
+bool opens_generics(const TokenTree* prev) {
+  if (prev == nullptr) return true;
+  if (!prev->is_punct()) return false;
+  return !(prev->text == "<" && prev->spacing == Spacing::Joint);
+}
+
+// The expression after a variant's `=`, up to the comma that ends the
+// variant, as source text. A comma inside generic arguments
+// (`size_of::<A, B>()`) is part of the expression; inside groups it is
+// part of the group's tree anyway.
+std::string discriminant_text(Cursor& c) {
+  Vec<TokenTree> trees;
+  std::size_t angles = 0;
+  while (const TokenTree* t = c.peek()) {
+    const TokenTree* prev = trees.empty() ? nullptr : &trees.back();
+    if (t->is_punct()) {
+      char ch = t->text[0];
+      if (ch == ',' && angles == 0) break;
+      if (ch == '<' && (angles > 0 || opens_generics(prev))) {
+        ++angles;
+      } else if (ch == '>' && angles > 0 &&
+                 !(prev != nullptr && prev->is_punct() && prev->text == "-")) {
+        --angles;  // not the `>` of an `->`
+      }
+    }
+    trees.push_back(*t);
+    c.advance();
+  }
+  if (trees.empty()) panic("Expected a discriminant after =");
+  return print_stream(TokenStream(std::move(trees)));
+}
+
 }  // namespace item_parse
 
 Opt<Opt<Vec<Attribute>>> next_attribute(Cursor& c) {
@@ -99,6 +135,14 @@ Opt<Opt<Vec<Attribute>>> next_attribute(Cursor& c) {
   Opt<TokenTree> body = next_group(c);
   if (!body) panic("Expecting attribute body");
   Cursor inner(body->stream);
+  // `#[$m]` in a declarative macro: the `$m:meta` fragment arrives as an
+  // invisible group around the attribute's contents.
+  if (const TokenTree* meta = inner.peek();
+      meta != nullptr && meta->is_group() && meta->delimiter == Delimiter::None) {
+    Cursor after = inner;
+    after.advance();
+    if (next_eof(after)) inner = Cursor(meta->stream);
+  }
   Opt<std::string> name = next_ident(inner);
   if (!name) panic("Attributes should start with a name");
   if (*name != "twk") return Opt<Vec<Attribute>>();
@@ -145,7 +189,10 @@ Vec<Field> next_fields(Cursor& c, bool named) {
 Struct next_struct(Cursor& c) {
   Struct s;
   s.name = next_ident(c);
-  s.generics = get_all_bounds(c);
+  s.generics = next_generic_params(c);
+  // A braced or unit struct has its where clause here, a tuple struct after
+  // its fields.
+  next_where_clause(c, s.generics);
   Opt<TokenTree> body = next_group(c);
   if (!body) {
     next_punct(c);
@@ -159,7 +206,10 @@ Struct next_struct(Cursor& c) {
   }
   Cursor inner(body->stream);
   s.fields = next_fields(inner, s.named);
-  if (!s.named && !eat_punct(c, ';')) panic("Expected ; on the end of tuple struct");
+  if (!s.named) {
+    next_where_clause(c, s.generics);
+    if (!eat_punct(c, ';')) panic("Expected ; on the end of tuple struct");
+  }
   return s;
 }
 
@@ -178,9 +228,11 @@ Enum next_enum(Cursor& c) {
     v.field_name = next_ident(inner);
     if (!v.field_name) panic("Unnamed variants are not supported");
     Opt<Type> payload = next_type(inner);
+    // Absent, the payload took the comma after the name.
     if (payload) {
       v.ty = std::move(*payload);
       eat_punct(inner, ';');
+      if (eat_punct(inner, '=')) v.discriminant = item_parse::discriminant_text(inner);
     }
     eat_punct(inner, ',');
     e.variants.push_back(std::move(v));
@@ -189,15 +241,11 @@ Enum next_enum(Cursor& c) {
 }
 
 Data parse_data(const TokenStream& stream) {
-  TypeBudgetScope budget;
   Cursor c(stream);
   Vec<Attribute> attributes = next_attributes_list(c);
+  next_visibility_modifier(c);
   Opt<std::string> keyword = next_ident(c);
   if (!keyword) panic("Not an ident");
-  if (*keyword == "pub") {
-    keyword = next_ident(c);
-    if (!keyword) panic("pub(whatever) is not supported yet");
-  }
   Data data;
   if (*keyword == "struct") {
     data.kind = Data::Kind::Struct;

@@ -5,6 +5,22 @@
 
 namespace twk {
 
+TypeList::TypeList(Vec<Type> items) : items_(std::move(items)) {}
+
+TypeList::TypeList(std::initializer_list<Type> items) : items_(Vec<Type>(items)) {}
+
+const Vec<Type>& TypeList::items() const {
+  static const Vec<Type> empty;
+  return items_ ? *items_ : empty;
+}
+
+Vec<Type>& TypeList::edit() {
+  if (!items_) items_ = Vec<Type>();
+  return *items_;
+}
+
+void TypeList::push_back(Type t) { edit().push_back(std::move(t)); }
+
 const std::string& Data::name() const {
   static const std::string unnamed;
   switch (kind) {
@@ -29,6 +45,14 @@ const Vec<Attribute>& Data::attributes() const {
 // `+` builds and tears down a temporary per operand, which made these texts
 // the core's slowest code to compile.
 namespace model_debug {
+
+// A type keeps shared parts twice (its category's and its wraps), so the text
+// of a type nested n levels doubles with each level; past this size the
+// rest is left out, which keeps a hostile declaration from taking
+// exponential time in an error message or a debug dump. The deepest types
+// read before parts were shared (14 levels of pairs, 15 of arrays) print
+// whole within it, in about 6 MB.
+constexpr std::size_t kMaxText = std::size_t{16} << 20;
 
 void put(std::string& o, const Attribute& v);
 void put(std::string& o, const Lifetime& v);
@@ -134,7 +158,7 @@ void put(std::string& o, const Category& v) {
       break;
     case K::Tuple:
       o += "Tuple { contents: ";
-      put_list(o, v.contents);
+      put_list(o, v.contents.items());
       break;
     case K::Named:
       o += "Named { path: ";
@@ -190,12 +214,13 @@ void put(std::string& o, const Category& v) {
 }
 
 void put(std::string& o, const Type& v) {
+  if (o.size() >= kMaxText) return;
   o += "Type { ident: ";
   put(o, v.ident);
   o += ", wraps: ";
   if (v.wraps) {
     o += "Some(";
-    put_list(o, *v.wraps);
+    put_list(o, v.wraps->items());
     o += ')';
   } else {
     o += "None";
@@ -210,6 +235,14 @@ void put(std::string& o, const Type& v) {
   }
   o += ", as_other: ";
   put_opt(o, v.as_other);
+  // Parts of forms that older models could not hold print only when set, so
+  // the texts of all other types stay as they were.
+  if (v.ref_mut) o += ", ref_mut: true";
+  if (!v.for_lifetimes.empty()) {
+    o += ", for_lifetimes: ";
+    put_list(o, v.for_lifetimes);
+  }
+  if (v.maybe) o += ", maybe: true";
   o += " }";
 }
 
@@ -222,6 +255,10 @@ void put(std::string& o, const Field& v) {
   put_opt(o, v.field_name);
   o += ", ty: ";
   put(o, v.ty);
+  if (v.discriminant) {
+    o += ", discriminant: ";
+    put_opt(o, v.discriminant);
+  }
   o += " }";
 }
 
@@ -278,6 +315,7 @@ template <class T>
 std::string text_of(const T& v) {
   std::string o;
   put(o, v);
+  if (o.size() >= kMaxText) o += " ...";
   return o;
 }
 

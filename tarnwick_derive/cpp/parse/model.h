@@ -1,9 +1,12 @@
 // The syntax model of one declaration: plain value records and tagged
-// alternatives, each owning its parts; copies are deep. Alternatives are
-// tagged records rather than std::variant to keep the core quick to compile.
+// alternatives, each owning its parts. Copies behave as deep ones, but the
+// recursive parts (Box, TypeList) are shared until one copy is changed, so a
+// copy costs the same at any depth. Alternatives are tagged records rather
+// than std::variant to keep the core quick to compile.
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
 #include "parse/box.h"
@@ -13,6 +16,36 @@ namespace twk {
 
 struct Type;
 struct Struct;
+
+// A list of types that reads as a `const Vec<Type>&`. Copies share the list
+// until one is changed (edit), which is what lets `wraps` hold the very parts
+// that `contents` or `content_type` hold. A walk over a type should follow
+// either the category's parts or `wraps`, not both: they are the same trees.
+class TypeList {
+ public:
+  TypeList() = default;
+  TypeList(Vec<Type> items);                    // NOLINT: implicit by design
+  TypeList(std::initializer_list<Type> items);  // NOLINT
+
+  const Vec<Type>& items() const;
+  operator const Vec<Type>&() const { return items(); }  // NOLINT
+  // The list to change in place, no longer shared with any copy.
+  Vec<Type>& edit();
+  void push_back(Type t);
+
+  // Defined after Type, which they need complete.
+  inline std::size_t size() const;
+  inline bool empty() const;
+  inline const Type* begin() const;
+  inline const Type* end() const;
+  inline const Type* data() const;
+  inline const Type& operator[](std::size_t i) const;
+  inline const Type& front() const;
+  inline const Type& back() const;
+
+ private:
+  Box<Vec<Type>> items_;
+};
 
 struct Attribute {
   std::string name;         // always "twk"
@@ -71,7 +104,7 @@ struct Category {
   Opt<ConstValType> len;
 
   // Tuple
-  Vec<Type> contents;
+  TypeList contents;
 
   // Fn
   FnType fn_category;
@@ -99,24 +132,42 @@ struct Category {
 
 struct Type {
   Category ident;
-  Opt<Vec<Type>> wraps;
+  // A path's generic arguments; for the other categories the parts they hold
+  // (a tuple's contents, an array's element, ...), shared with them.
+  Opt<TypeList> wraps;
   // absent: not a reference; present and empty: &T; with lifetime: &'a T
   Opt<Opt<Lifetime>> ref_type;
-  Box<Type> as_other;  // optional
+  bool ref_mut = false;  // `&mut T`, `&'a mut T` (with ref_type)
+  Box<Type> as_other;    // optional
+  // `for<'a, 'b>` written before the type: a higher-ranked trait bound such as
+  // `for<'a> Fn(&'a u8)`, or the subject of `where for<'a> &'a T: Debug`.
+  Vec<Lifetime> for_lifetimes;
+  bool maybe = false;  // a `?Trait` bound, as in `T: ?Sized`
 
   // Rendering (type_render.cpp): the type as written, and without the
   // argument list of a path.
   std::string full() const;
   std::string base() const;
-  // Replaces ref_type and returns the type.
-  static Type set_ref_type(Type t, Opt<Opt<Lifetime>> ref_type);
 };
+
+std::size_t TypeList::size() const { return items().size(); }
+bool TypeList::empty() const { return items().empty(); }
+const Type* TypeList::begin() const { return items().begin(); }
+const Type* TypeList::end() const { return items().end(); }
+const Type* TypeList::data() const { return items().data(); }
+const Type& TypeList::operator[](std::size_t i) const { return items()[i]; }
+const Type& TypeList::front() const { return items().front(); }
+const Type& TypeList::back() const { return items().back(); }
 
 struct Field {
   Vec<Attribute> attributes;
   Visibility vis = Visibility::Public;
   Opt<std::string> field_name;
   Type ty;
+  // An enum variant's explicit discriminant (`A = 1 << 2`): the expression's
+  // source text. Generators ignore it: the binary tag is the variant's
+  // position and the text formats write its name.
+  Opt<std::string> discriminant;
 };
 
 struct Generic {

@@ -22,13 +22,6 @@ namespace type_parse {
 constexpr int kMaxTypeDepth = 256;
 thread_local int type_depth = 0;
 
-// Copies into `wraps` double with each level of `[[[u8]]]`; a budget far
-// above any real declaration keeps hostile nesting from taking exponential
-// time and memory.
-constexpr std::size_t kMaxCopiedNodes = 100000;
-thread_local std::size_t copied_nodes = 0;
-thread_local int budget_scopes = 0;
-
 struct DepthGuard {
   DepthGuard() {
     if (++type_depth > kMaxTypeDepth) {
@@ -37,48 +30,11 @@ struct DepthGuard {
       panic("type nested too deeply: more than " +
             std::to_string(static_cast<std::size_t>(kMaxTypeDepth)) + " levels");
     }
-    if (type_depth == 1 && budget_scopes == 0) copied_nodes = 0;
   }
   ~DepthGuard() { --type_depth; }
   DepthGuard(const DepthGuard&) = delete;
   DepthGuard& operator=(const DepthGuard&) = delete;
 };
-
-std::size_t node_count(const Type& t);
-
-std::size_t node_count(const Box<Type>& t) { return t ? node_count(*t) : 0; }
-
-std::size_t node_count(const Vec<Type>& ts) {
-  std::size_t n = 0;
-  for (const Type& t : ts) n += node_count(t);
-  return n;
-}
-
-std::size_t node_count(const Type& t) {
-  const Category& c = t.ident;
-  std::size_t n = 1 + node_count(t.as_other) + node_count(c.content_type) + node_count(c.contents) +
-                  node_count(c.args) + node_count(c.return_type) + node_count(c.base) +
-                  node_count(c.as_trait) + node_count(c.associated) + node_count(c.is);
-  if (t.wraps) n += node_count(*t.wraps);
-  if (c.len) n += node_count(c.len->named);
-  for (const Box<Type>& b : c.trait_names) n += node_count(b);
-  if (c.struct_contents) {
-    for (const Field& f : c.struct_contents->fields) n += node_count(f.ty);
-  }
-  return n;
-}
-
-// Called before copying types of `n` parts in all.
-void charge_copy(std::size_t n) {
-  copied_nodes += n;
-  if (copied_nodes > kMaxCopiedNodes) {
-    panic("type too large: its nested parts need more than " + std::to_string(kMaxCopiedNodes) +
-          " copies");
-  }
-}
-
-void charge_copy(const Vec<Type>& ts) { charge_copy(node_count(ts)); }
-void charge_copy(const Type& t) { charge_copy(node_count(t)); }
 
 std::string debug_opt(const Opt<std::string>& s) {
   return s ? "Some(" + debug_str(*s) + ")" : "None";
@@ -147,9 +103,7 @@ void qualified_path(Cursor& c, Type& t) {
   if (!base->as_other) panic("Must be an as_other for an associated type");
 
   t.ident.kind = Category::Kind::Associated;
-  charge_copy(*base->as_other);
   t.ident.as_trait = *base->as_other;
-  if (base->wraps) charge_copy(*base->wraps);
   t.wraps = base->wraps;
   t.ident.associated = std::move(*associated);
   t.ident.base = std::move(*base);
@@ -203,16 +157,27 @@ void unprefixed_type(Cursor& c, Type& out) {
         Struct block = next_struct(c);
         out.ident.kind = Category::Kind::AnonymousStruct;
         Vec<Type> wraps;
-        for (const Field& f : block.fields) {
-          charge_copy(f.ty);
-          wraps.push_back(f.ty);
-        }
+        wraps.reserve(block.fields.size());
+        for (const Field& f : block.fields) wraps.push_back(f.ty);
         out.wraps = std::move(wraps);
         out.ident.struct_contents = std::move(block);
         return;
       }
-      case Delimiter::None:
-        not_implemented("Unexpected token: " + debug_current_token(Cursor(t->stream)));
+      case Delimiter::None: {
+        // A `$t:ty` fragment of a declarative macro: one whole type.
+        Cursor inner(t->stream);
+        c.advance();
+        Opt<Type> ty = next_type(inner);
+        if (!ty || ty->ident.kind == Category::Kind::None || !next_eof(inner)) {
+          not_implemented("Unexpected token in a type from a macro: " + debug_current_token(inner));
+        }
+        out = std::move(*ty);
+        // As after a written path: `<$t as Tr>::N`.
+        if (!out.as_other) {
+          if (Opt<Type> as_other = as_other_type(c)) out.as_other = std::move(*as_other);
+        }
+        return;
+      }
     }
   }
 
@@ -248,14 +213,22 @@ void unprefixed_type(Cursor& c, Type& out) {
   if (as_other) out.as_other = std::move(*as_other);
 }
 
-// A function type keeps the return type's arguments, then the argument's.
-}  // namespace type_parse
-
-TypeBudgetScope::TypeBudgetScope() {
-  if (type_parse::budget_scopes++ == 0) type_parse::copied_nodes = 0;
+// `for<'a, 'b>` before a type, into `out`; false when no binder follows.
+bool for_lifetimes(Cursor& c, Vec<Lifetime>& out) {
+  if (!next_is_ident(c, "for")) return false;
+  Cursor look = c;
+  look.advance();
+  if (!eat_punct(look, '<')) return false;
+  while (Opt<Lifetime> l = next_lifetime(look)) {
+    out.push_back(std::move(*l));
+    if (!eat_punct(look, ',')) break;
+  }
+  if (!eat_punct(look, '>')) panic("Expecting closing bracket of for<...>");
+  c = look;
+  return true;
 }
 
-TypeBudgetScope::~TypeBudgetScope() { --type_parse::budget_scopes; }
+}  // namespace type_parse
 
 Opt<Type> next_type(Cursor& c) {
   type_parse::DepthGuard guard;
@@ -268,12 +241,36 @@ Opt<Type> next_type(Cursor& c) {
     t.ident.path = std::move(*name);
     return t;
   }
+  Vec<Lifetime> binder;
+  if (type_parse::for_lifetimes(c, binder)) {
+    Opt<Type> t = next_type(c);
+    if (!t) panic("Missing type after for<...>");
+    for (Lifetime& l : t->for_lifetimes) binder.push_back(std::move(l));
+    t->for_lifetimes = std::move(binder);
+    return t;
+  }
 
   Opt<Opt<Lifetime>> prefix;
-  if (eat_punct(c, '&')) prefix.emplace(next_lifetime(c));
+  bool prefix_mut = false;
+  if (eat_punct(c, '&')) {
+    prefix.emplace(next_lifetime(c));
+    if (type_parse::next_is_ident(c, "mut")) {
+      c.advance();
+      prefix_mut = true;
+    }
+  }
+  const TokenTree* first = c.peek();
+  bool fragment = first != nullptr && first->is_group() && first->delimiter == Delimiter::None;
   Opt<Type> out = Type();
   type_parse::unprefixed_type(c, *out);
+  // A macro's type fragment may be a reference itself; the model holds one
+  // reference level, so a `&` before such a fragment has no place in it.
+  if (fragment && out->ref_type) {
+    if (prefix) not_implemented("a reference to a reference");
+    return out;
+  }
   out->ref_type = std::move(prefix);
+  out->ref_mut = prefix_mut;
   return out;
 }
 

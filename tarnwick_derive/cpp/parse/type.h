@@ -7,18 +7,6 @@
 
 namespace twk {
 
-// The model keeps copies of inner types in `wraps`, so each level of nesting
-// such as `[[[u8]]]` doubles what lies below it. While a scope is alive, every
-// type read shares one budget of copied parts and overrunning it panics;
-// outside any scope each outermost next_type call has a budget of its own.
-class TypeBudgetScope {
- public:
-  TypeBudgetScope();
-  ~TypeBudgetScope();
-  TypeBudgetScope(const TypeBudgetScope&) = delete;
-  TypeBudgetScope& operator=(const TypeBudgetScope&) = delete;
-};
-
 // Absent only before a comma, which is then consumed.
 Opt<Type> next_type(Cursor& c);
 Type next_array(Cursor& inner);

@@ -18,13 +18,9 @@ namespace type_parse {
 Vec<Type> fn_wraps(const Box<Type>& args, const Box<Type>& return_type) {
   Vec<Type> out;
   if (return_type && return_type->wraps) {
-    charge_copy(*return_type->wraps);
     out.insert(out.end(), return_type->wraps->begin(), return_type->wraps->end());
   }
-  if (args && args->wraps) {
-    charge_copy(*args->wraps);
-    out.insert(out.end(), args->wraps->begin(), args->wraps->end());
-  }
+  if (args && args->wraps) out.insert(out.end(), args->wraps->begin(), args->wraps->end());
   return out;
 }
 
@@ -109,9 +105,9 @@ Type next_array(Cursor& inner) {
     }
     t.ident.len = std::move(cv);
   }
-  type_parse::charge_copy(*element);
-  t.wraps = Vec<Type>{*element};
+  // The element once, held by both: a Box and a TypeList share what they copy.
   t.ident.content_type = std::move(*element);
+  t.wraps = Vec<Type>{*t.ident.content_type};
   return t;
 }
 
@@ -128,9 +124,8 @@ Type next_tuple(Cursor& inner) {
     if (!eat_punct(inner, ',')) break;
   }
   Type out = type_parse::of_category(Category::Kind::Tuple);
-  type_parse::charge_copy(contents);
-  out.wraps = contents;
   out.ident.contents = std::move(contents);
+  out.wraps = out.ident.contents;  // shared, not copied
   return out;
 }
 
@@ -176,9 +171,6 @@ Opt<Type> next_object(Cursor& c) {
     bounds.emplace_back(std::move(*next));
   }
   Type out = type_parse::of_category(Category::Kind::Object);
-  const Type& first_bound = *bounds.front();
-  if (first_bound.wraps) type_parse::charge_copy(*first_bound.wraps);
-  type_parse::charge_copy(type_parse::node_count(first_bound.as_other));
   out.wraps = bounds.front()->wraps;
   out.ref_type = bounds.front()->ref_type;
   out.as_other = bounds.front()->as_other;

@@ -2,7 +2,6 @@
 // spliced into impl headers, so every blank below is deliberate.
 #include <cstdint>
 #include <string>
-#include <utility>
 
 #include "parse/model.h"
 #include "token/panic.h"
@@ -124,6 +123,16 @@ void put_path(std::string& o, const Category& c, const Type& owner) {
 }
 
 void put_base(std::string& o, const Type& t) {
+  if (t.maybe) o += '?';
+  if (!t.for_lifetimes.empty()) {
+    o += "for<";
+    for (std::size_t i = 0; i < t.for_lifetimes.size(); ++i) {
+      if (i > 0) o += ", ";
+      o += '\'';
+      o += t.for_lifetimes[i].ident;
+    }
+    o += "> ";
+  }
   if (t.ref_type) {
     if (*t.ref_type) {
       o += "&'";
@@ -132,6 +141,7 @@ void put_base(std::string& o, const Type& t) {
       o += '&';
     }
     o += ' ';
+    if (t.ref_mut) o += "mut ";
   }
   put_path(o, t.ident, t);
 }
@@ -166,11 +176,6 @@ std::string Type::full() const {
   std::string out;
   type_render::put_full(out, *this);
   return out;
-}
-
-Type Type::set_ref_type(Type t, Opt<Opt<Lifetime>> ref_type) {
-  t.ref_type = std::move(ref_type);
-  return t;
 }
 
 }  // namespace twk

@@ -64,6 +64,44 @@ TEST(Cursor, MismatchConsumesNothing) {
   EXPECT_EQ(next_visibility_modifier(end), none);
 }
 
+// A `$v:vis` fragment is an invisible group: taken whole when it holds a
+// visibility or nothing, left alone when it holds anything else (a type).
+TEST(Cursor, VisibilityFragment) {
+  const struct {
+    const char* fragment;
+    Opt<std::string> result;
+  } cases[] = {
+      {"", std::string()}, {"pub", "pub"},   {"pub(crate)", "pub"}, {"pub(in a::b)", "pub"},
+      {"u8", none},        {"pub u8", none}, {"(pub)", none},
+  };
+  for (const auto& c : cases) {
+    TokenStream s(
+        {TokenTree::group(Delimiter::None, test::lex_ok(c.fragment)), TokenTree::ident("x")});
+    Cursor cur(s);
+    EXPECT_EQ(next_visibility_modifier(cur), c.result) << c.fragment;
+    EXPECT_EQ(rest(cur), c.result ? "x" : c.fragment) << c.fragment;
+  }
+}
+
+// A `$l:literal` fragment reads as its literal; no other group does.
+TEST(Cursor, LiteralFragment) {
+  const struct {
+    const char* fragment;
+    Opt<std::string> result;
+  } cases[] = {
+      {"\"k\"", "k"}, {"42u8", "42u8"}, {"x", none}, {"1 2", none}, {"", none},
+  };
+  for (const auto& c : cases) {
+    TokenStream s(
+        {TokenTree::group(Delimiter::None, test::lex_ok(c.fragment)), TokenTree::ident("x")});
+    Cursor cur(s);
+    EXPECT_EQ(next_literal(cur), c.result) << c.fragment;
+    EXPECT_EQ(rest(cur), c.result ? "x" : c.fragment) << c.fragment;
+  }
+  Cursor bracketed = cursor("(\"k\")");
+  EXPECT_EQ(next_literal(bracketed), none);
+}
+
 TEST(Cursor, ExactPunct) {
   Cursor c = cursor("; , ::");
   EXPECT_EQ(next_exact_punct(c, ","), none);

@@ -33,8 +33,9 @@ TEST(Generics, EntriesMergedByName) {
   const BoundsCase cases[] = {
       {"", "", ""},
       {"{ a: u8 }", "", "{..}"},
-      // A where clause counts only after a parameter list.
-      {"where T: Clone", "", "where T : Clone"},
+      // A where clause without a parameter list, as `where Self: Sized` has.
+      {"where T: Clone", "Where T: Clone", ""},
+      {"where Self: Sized { }", "Where Self: Sized", "{..}"},
       {"<>", "", ""},
       {"<T,> { }", "Generic T:", "{..}"},
       {"<'a, T: Clone> where T: Debug, 'a: 'static { }",
@@ -63,6 +64,22 @@ TEST(Generics, EntriesMergedByName) {
       // A lifetime and a type parameter of the same name are two parameters.
       {"<'a, a>", "Lifetime a: | Generic a:", ""},
       {"<T>;", "Generic T:", ";"},
+      // Lifetime bounds and `?Sized`, in the list and in the where clause.
+      {"<'a, 'b: 'a, T: 'a + ?Sized>", "Lifetime a: | Lifetime b: 'a | Generic T: 'a + ?Sized", ""},
+      {"<'a, T: ?Sized + 'a>", "Lifetime a: | Generic T: ?Sized + 'a", ""},
+      {"<'a, 'b, T> where 'b: 'a, T: 'b, T: ?Sized",
+       "Lifetime a: | Lifetime b: 'a | Generic T: 'b + ?Sized", ""},
+      // Higher-ranked bounds and subjects; a subject may be a reference or a
+      // qualified path.
+      {"<T: for<'a> Fn(&'a u8)>", "Generic T: for<'a> Fn(&'a u8)", ""},
+      {"<T> where for<'a> &'a T: Debug", "Generic T: | Where for<'a> &'a T: Debug", ""},
+      {"<T> where T: for<'a, 'b> Tr<'a, 'b> + ?Sized", "Generic T: for<'a, 'b> Tr<'a,'b> + ?Sized",
+       ""},
+      {"<T> where &'static T: Copy", "Generic T: | Where &'static T: Copy", ""},
+      {"<T> where <T as Tr>::X: Copy", "Generic T: | Where <T as Tr>::X: Copy", ""},
+      // A tuple struct's where clause ends at its semicolon.
+      {"<T> where T: Copy;", "Generic T: Copy", ";"},
+      {"<T> where T: Copy,;", "Generic T: Copy", ";"},
   };
   for (const BoundsCase& c : cases) {
     Parsed p = parse(c.written);
@@ -106,6 +123,13 @@ TEST(Generics, RenderedForImplHeaders) {
       {"<T>", 0, {}, "T:", "T", "T"},
       {"<T: Clone>", 0, {}, "T: Clone", "T", "T"},
       {"<'a: 'b>", 0, {}, "'a: 'b", "'a", "a"},
+      {"<T: ?Sized>", 0, ser, "T: ?Sized + tarnwick::SerJson", "T", "T"},
+      {"<T> where for<'a> &'a T: Debug",
+       1,
+       {},
+       "for<'a> &'a T: Debug",
+       "for<'a> &'a T",
+       "for<'a> &'a T"},
   };
   for (const RenderCase& c : cases) {
     Parsed p = parse(c.written);

@@ -35,14 +35,15 @@ std::string fields_text(const Vec<Field>& fields) {
     out += (i ? ", " : "") + attrs_text(f.attributes);
     if (f.field_name) out += *f.field_name + ": ";
     out += shape(f.ty);
+    if (f.discriminant) out += " = " + *f.discriminant;
   }
   return out;
 }
 
 // One line for a whole declaration:
 //   struct S named {a: Named(u32)} #[skip] <Generic T:>
-std::string model(const std::string& decl) {
-  Data d = parse_data(lex_ok(decl));
+std::string model_of(const TokenStream& decl) {
+  Data d = parse_data(decl);
   std::string out;
   if (d.kind == Data::Kind::Struct) {
     const Struct& s = d.struct_;
@@ -57,6 +58,8 @@ std::string model(const std::string& decl) {
   while (!out.empty() && out.back() == ' ') out.pop_back();
   return out;
 }
+
+std::string model(const std::string& decl) { return model_of(lex_ok(decl)); }
 
 TEST(Item, AcceptedDeclarations) {
   const struct {
@@ -94,8 +97,92 @@ TEST(Item, AcceptedDeclarations) {
        "enum E {#[rename a] A: None} #[proxy P]"},
       {"enum E<'a, T> where T: 'a { A(&'a T) }",
        "enum E {A: Tuple(&'a Named(T))<&'a Named(T)>} <Lifetime a: | Generic T: 'a>"},
+      // Restricted visibility, on the container and on fields.
+      {"pub(crate) struct S { a: u8 }", "struct S named {a: Named(u8)}"},
+      {"pub(super) struct S(pub(super) u8);", "struct S unnamed (Named(u8))"},
+      {"pub(in crate::a) enum E { A }", "enum E {A: None}"},
+      {"pub(self) struct S { pub(in super::b) a: u8, pub(self) b: u8 }",
+       "struct S named {a: Named(u8), b: Named(u8)}"},
+      // Explicit discriminants, kept as the printer writes their tokens; a
+      // comma inside generic arguments or a group is part of the expression.
+      {"enum Level { Low = 1, High = 10 }", "enum Level {Low: None = 1, High: None = 10}"},
+      {"enum E { A = 1 << 2, B = -1, C = CONST + 1, D }",
+       "enum E {A: None = 1 << 2, B: None = - 1, C: None = CONST + 1, D: None}"},
+      {"enum E { A = f::<X, Y>(1, 2), B = <u8 as Tr<X, Y>>::V, C = 1 << 2 >> 1, D = X < Y, E }",
+       "enum E {A: None = f ::< X , Y > (1 , 2), B: None = < u8 as Tr < X , Y >>:: V, C: None = "
+       "1 << 2 >> 1, D: None = X < Y, E: None}"},
+      {"enum E { A = if X < Y { 1 } else { 2 }, B = size_of::<fn(u8) -> u8>() as isize, }",
+       "enum E {A: None = if X < Y {1} else {2}, B: None = size_of ::< fn (u8) -> u8 > () as "
+       "isize}"},
+      {"#[repr(u8)] enum E { A(u8) = 1, B { x: u8 } = 2 }",
+       "enum E {A: Tuple(Named(u8))<Named(u8)> = 1, B: Struct{x: Named(u8)}<Named(u8)> = 2}"},
+      // Lifetime bounds and `?Sized` among the parameters and in where clauses.
+      {"struct Two<'a, 'b: 'a, T: 'a + ?Sized> { x: &'a T, y: &'b u8 }",
+       "struct Two named {x: &'a Named(T), y: &'b Named(u8)} <Lifetime a: | Lifetime b: 'a | "
+       "Generic T: 'a + ?Sized>"},
+      {"struct S<'a, T: ?Sized + 'a>(&'a T);",
+       "struct S unnamed (&'a Named(T)) <Lifetime a: | Generic T: ?Sized + 'a>"},
+      {"struct S<'a, 'b, T> where 'b: 'a, T: 'b { x: &'a T }",
+       "struct S named {x: &'a Named(T)} <Lifetime a: | Lifetime b: 'a | Generic T: 'b>"},
+      // Higher-ranked bounds, on a where-clause subject and inside a bound.
+      {"struct S<T> where for<'a> &'a T: Debug { x: T }",
+       "struct S named {x: Named(T)} <Generic T: | Where for<'a> &'a T: Debug>"},
+      {"struct S<T: for<'a> Fn(&'a u8)>(T);",
+       "struct S unnamed (Named(T)) <Generic T: for<'a> Fn(&'a u8)>"},
+      // Predicates on Self, with and without a parameter list.
+      {"struct S where Self: Sized { x: u8 }", "struct S named {x: Named(u8)} <Where Self: Sized>"},
+      {"struct S where Self: Sized;", "struct S unnamed () <Where Self: Sized>"},
+      {"struct S<T> where Self: Send + Sized, T: Copy { x: T }",
+       "struct S named {x: Named(T)} <Generic T: Copy | Where Self: Send + Sized>"},
+      // Mutable references.
+      {"struct S<'a, T> { a: &'a mut T, b: &mut [u8] }",
+       "struct S named {a: &'a mut Named(T), b: & mut Array(Named(u8))<Named(u8)>} <Lifetime a: "
+       "| Generic T:>"},
+      // A tuple struct's where clause follows its fields.
+      {"struct S<T>(T) where T: Copy;", "struct S unnamed (Named(T)) <Generic T: Copy>"},
+      {"struct S<T, U>(T, U) where T: Copy, U: Clone,;",
+       "struct S unnamed (Named(T), Named(U)) <Generic T: Copy | Generic U: Clone>"},
   };
   for (const auto& c : cases) EXPECT_EQ(model(c.decl), c.model) << c.decl;
+}
+
+// What a declarative macro hands over: its `$t:ty` and `$v:vis` fragments
+// arrive as invisible groups, a private `$v` as an empty one.
+TEST(Item, MacroFragmentsReadAsWhatTheyHold) {
+  const struct {
+    const char* decl;
+    Vec<std::string> fragments;
+    const char* model;
+  } cases[] = {
+      {"struct S { $0 a: $1, $2 b: $3 }",
+       {"pub", "Vec<u8>", "", "&'a str"},
+       "struct S named {a: Named(Vec)<Named(u8)>, b: &'a Named(str)}"},
+      {"struct S($0 $1, $2 $3);",
+       {"pub(crate)", "u8", "", "Option<String>"},
+       "struct S unnamed (Named(u8), Named(Option)<Named(String)>)"},
+      {"$0 struct S { a: Vec<$1>, b: &'a mut $2, c: [$1; 2] }",
+       {"pub(crate)", "u8", "[u8]"},
+       "struct S named {a: Named(Vec)<Named(u8)>, b: &'a mut Array(Named(u8))<Named(u8)>, c: "
+       "Array(Named(u8); 2)<Named(u8)>}"},
+      // A fragment passed on by a second macro is wrapped twice.
+      {"struct S { $0 a: $1 }", {"$2", "$3", "pub", "u8"}, "struct S named {a: Named(u8)}"},
+      {"enum E { A($0), B { x: $1 } }",
+       {"u8", "[u8; 2]"},
+       "enum E {A: Tuple(Named(u8))<Named(u8)>, B: Struct{x: Array(Named(u8); 2)<Named(u8)>}"
+       "<Array(Named(u8); 2)<Named(u8)>>}"},
+      // `#[$m]` with a `$m:meta` fragment, and a `$l:literal` value.
+      {"#[$0] #[doc = $1] struct S(#[twk(rename = $1)] u8);",
+       {"twk(transparent)", "\"k\""},
+       "struct S unnamed (#[rename k] Named(u8)) #[transparent]"},
+      {"#[$0] enum E { A = $1 }", {"derive(Debug)", "1 + 2"}, "enum E {A: None = 1 + 2}"},
+      // A fragment that names a parameter bounds that parameter.
+      {"struct S<T: $0> where $1: Clone, $2: Copy { a: T }",
+       {"Default", "T", "Vec<T>"},
+       "struct S named {a: Named(T)} <Generic T: Default + Clone | Where Vec<T>: Copy>"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(model_of(test::with_fragments(c.decl, c.fragments)), c.model) << c.decl;
+  }
 }
 
 TEST(Item, FieldsArePublicAndVariantsNamed) {
@@ -145,12 +232,14 @@ TEST(Item, FailureMessages) {
       {"#[twk(rename = x)] struct S;", "Expecting argument value"},
       {"#[doc = \"x\"] 1", "Not an ident"},
       {"", "Not an ident"},
-      {"pub(crate) struct S;", "pub(whatever) is not supported yet"},
+      {"pub(crate) 1", "Not an ident"},
+      {"pub(in a) #[x] struct S;", "Not an ident"},
       {"type S = u8;", "Unexpected keyword: type"},
       {"union U { a: u32 }", "not implemented: Unions are not supported"},
       {"struct S [u8];", "Struct with unsupported delimiter"},
       {"struct S(u8)", "Expected ; on the end of tuple struct"},
-      {"struct S<T>(T) where T: Clone;", "Expected ; on the end of tuple struct"},
+      {"struct S<T>(T) where T: Clone", "Expected ; on the end of tuple struct"},
+      {"struct S<T>(T) where T: Clone {}", "Expected ; on the end of tuple struct"},
       {"struct S { 1: u8 }", "Field name expected"},
       {"struct S { a u8 }", "Delimeter after field name expected"},
       {"struct S { a: , }", "Expected field type"},
@@ -158,7 +247,9 @@ TEST(Item, FailureMessages) {
       // A literal where a tuple field's type belongs consumes nothing.
       {"struct S(1);", "Expected field type"},
       {"enum { A }", "Unnamed enums are not supported"},
-      {"enum E { A = 1, B }", "Unnamed variants are not supported"},
+      {"enum E { A, = 1 }", "Unnamed variants are not supported"},
+      {"enum E { A = , B }", "Expected a discriminant after ="},
+      {"enum E { A = }", "Expected a discriminant after ="},
       {"enum E", unwrap},
       {"struct S {} ;",
        "Unexpected data after end of the struct: Some(" + tree_debug(punct(';')) + ")"},
@@ -192,7 +283,12 @@ TEST(Item, FailureMessages) {
       {"struct S(Box<dyn ,>);", "impl must be followed by trait"},
       {"struct S(Box<impl A + ,>);", "impl must be followed by trait"},
       // Generics and where clauses.
-      {"struct S<T: ?Sized>;", "Need closing generic bracket"},
+      {"struct S<T: ?>;", "Missing trait after ?"},
+      {"struct S<T: ?, U>;", "Missing trait after ?"},
+      {"struct S<T> where T: 'a + ?, {}", "Missing trait after ?"},
+      {"struct S<T: for<'a Fn()>;", "Expecting closing bracket of for<...>"},
+      {"struct S<T: for<'a, T> Fn()>;", "Expecting closing bracket of for<...>"},
+      {"struct S<T> where for<'a> , {}", "Missing type after for<...>"},
       {"struct S<const N: usize = -1>;", "Need closing generic bracket"},
       {"struct S<const N: usize, N>;", "mismatched generic types"},
       {"struct S<const N: usize, const N: usize>;", "mismatched generic types"},
@@ -234,10 +330,32 @@ TEST(Item, FailureMessagesOfHandBuiltStreams) {
               parse_data(decl({punct('&'), punct('\'', Spacing::Joint), TokenTree::literal("1")}));
             }),
             "must be an identifier after a single quote");
-  TokenTree u8 = TokenTree::ident("u8");
-  EXPECT_EQ(panic_message(
-                [&] { parse_data(decl({TokenTree::group(Delimiter::None, TokenStream({u8}))})); }),
-            "not implemented: Unexpected token: Some(" + tree_debug(u8) + ")");
+}
+
+// A macro's type fragment holds exactly one type; the model has one
+// reference level, so `&` before a fragment that is a reference is refused.
+TEST(Item, FailureMessagesOfMacroFragments) {
+  const struct {
+    const char* decl;
+    Vec<std::string> fragments;
+    std::string message;
+  } cases[] = {
+      {"struct S($0);",
+       {"u8 u16"},
+       "not implemented: Unexpected token in a type from a macro: Some(" +
+           tree_debug(TokenTree::ident("u16")) + ")"},
+      {"struct S(Vec<$0>);",
+       {""},
+       "not implemented: Unexpected token in a type from a macro: None"},
+      {"struct S<'a>(&'a $0);", {"&'a u8"}, "not implemented: a reference to a reference"},
+      // A visibility fragment stands before a field's name, never after it.
+      {"struct S { a $0: u8 }", {"pub"}, "Delimeter after field name expected"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(panic_message([&] { parse_data(test::with_fragments(c.decl, c.fragments)); }),
+              c.message)
+        << c.decl;
+  }
 }
 
 // The declaration a maintainer would try first: every kind of generic and

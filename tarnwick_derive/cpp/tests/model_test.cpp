@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "tests/support.h"
 #include "token/panic.h"
@@ -218,6 +219,86 @@ TEST(ModelDebug, CopiesAreDeep) {
   Type copy = outer;
   copy.as_other->ident.path = "u16";
   EXPECT_EQ(outer.as_other->ident.path, "u8");
+}
+
+// Copies share their parts until one changes them: reading never copies,
+// and a change goes to the copy it was made through only.
+TEST(Model, SharedPartsCopyOnChange) {
+  Type vec = named("Vec");
+  vec.wraps = Vec<Type>{named("u8")};
+  vec.as_other = named("X");
+  const Type copy = vec;
+  EXPECT_EQ(copy.wraps->data(), std::as_const(vec).wraps->data());
+  EXPECT_EQ(copy.as_other.get(), std::as_const(vec).as_other.get());
+
+  vec.wraps->edit()[0].ident.path = "u16";
+  vec.wraps->push_back(named("u32"));
+  vec.as_other->ident.path = "Y";
+  EXPECT_EQ(copy.full(), "Vec<u8>");
+  EXPECT_EQ(copy.as_other->full(), "X");
+  EXPECT_EQ(vec.full(), "Vec<u16,u32>");
+  EXPECT_EQ(vec.as_other->full(), "Y");
+
+  // A list reads as the vector it holds; an empty one as an empty vector.
+  TypeList empty;
+  EXPECT_TRUE(empty.empty());
+  EXPECT_EQ(static_cast<const Vec<Type>&>(empty).size(), 0u);
+  TypeList two{named("a"), named("b")};
+  EXPECT_EQ(two.size(), 2u);
+  EXPECT_EQ(two.front().full(), "a");
+  EXPECT_EQ(two.back().full(), "b");
+  EXPECT_EQ(two[1].full(), "b");
+  std::string all;
+  for (const Type& t : two) all += t.full();
+  EXPECT_EQ(all, "ab");
+  Box<Type> box;
+  EXPECT_FALSE(box);
+  box = named("a");
+  Box<Type> other = box;
+  box.reset();
+  EXPECT_FALSE(box);
+  EXPECT_EQ(other->full(), "a");
+}
+
+// Forms older models could not hold print only when present, so every other
+// type keeps its text.
+TEST(ModelDebug, LaterForms) {
+  Type r = named("u8");
+  r.ref_type = Opt<Lifetime>(Lifetime{"a"});
+  r.ref_mut = true;
+  EXPECT_EQ(debug(r),
+            "Type { ident: Named { path: \"u8\" }, wraps: None, ref_type: Some(Some(Lifetime { "
+            "ident: \"a\" })), as_other: None, ref_mut: true }");
+  Type bound = named("Sized");
+  bound.maybe = true;
+  bound.for_lifetimes = {Lifetime{"a"}, Lifetime{"b"}};
+  EXPECT_EQ(debug(bound),
+            "Type { ident: Named { path: \"Sized\" }, wraps: None, ref_type: None, as_other: None, "
+            "for_lifetimes: [Lifetime { ident: \"a\" }, Lifetime { ident: \"b\" }], maybe: true }");
+  Field v;
+  v.field_name = "A";
+  v.discriminant = "1 << 2";
+  EXPECT_EQ(debug(v),
+            "Field { attributes: [], vis: Public, field_name: Some(\"A\"), ty: Type { ident: None, "
+            "wraps: None, ref_type: None, as_other: None }, discriminant: Some(\"1 << 2\") }");
+}
+
+// A shared part prints once for each place that holds it, so the text of
+// n nested tuples has 2^n parts; it stops at a bound instead.
+TEST(ModelDebug, TextOfDeepNestingIsBounded) {
+  Type t = named("u8");
+  for (int i = 0; i < 60; ++i) {
+    Type tuple;
+    tuple.ident.kind = Category::Kind::Tuple;
+    tuple.ident.contents = {t, named("u8")};
+    tuple.wraps = tuple.ident.contents;
+    t = std::move(tuple);
+  }
+  std::string text = debug(t);
+  EXPECT_LT(text.size(), std::size_t{17} << 20);
+  EXPECT_EQ(text.substr(text.size() - 4), " ...");
+  // Small types are whole.
+  EXPECT_EQ(debug(named("u8")), kU8);
 }
 
 TEST(Data, Accessors) {

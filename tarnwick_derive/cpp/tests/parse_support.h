@@ -3,6 +3,8 @@
 //   Named(C)<Named(A), Named(B)>    a path with its wraps
 //   &'a Named(str)  & Named(str)    reference prefixes
 //   Named(T) as Named(U)            an `as` clause
+//   & mut Named(T)  ?Named(Sized)   `&mut T`, a `?Trait` bound
+//   for<'a> Fn(...)                 a higher-ranked binder
 #pragma once
 
 #include <string>
@@ -27,7 +29,16 @@ inline std::string shape_list(const Vec<Type>& ts, const char* sep = ", ") {
 
 inline std::string shape(const Type& t) {
   std::string out;
+  if (t.maybe) out += "?";
+  if (!t.for_lifetimes.empty()) {
+    out += "for<";
+    for (std::size_t i = 0; i < t.for_lifetimes.size(); ++i) {
+      out += (i ? ", '" : "'") + t.for_lifetimes[i].ident;
+    }
+    out += "> ";
+  }
   if (t.ref_type) out += *t.ref_type ? "&'" + (*t.ref_type)->ident + " " : "& ";
+  if (t.ref_mut) out += "mut ";
   const Category& c = t.ident;
   switch (c.kind) {
     case Category::Kind::Never: out += "!"; break;
@@ -108,6 +119,33 @@ inline std::string generics_shape(const Vec<Generic>& gs) {
   std::string out;
   for (std::size_t i = 0; i < gs.size(); ++i) out += (i ? " | " : "") + generic_shape(gs[i]);
   return out;
+}
+
+// The trees of `text`, each `$N` in it replaced by an invisible group that
+// holds the trees of fragments[N] (themselves read the same way): what the
+// compiler hands a derive for a fragment a declarative macro captured
+// (`$t:ty`, `$v:vis`). The lexer alone never makes an invisible group.
+inline TokenStream with_fragments(const std::string& text, const Vec<std::string>& fragments);
+
+inline TokenStream substitute_fragments(const TokenStream& s, const Vec<std::string>& fragments) {
+  Vec<TokenTree> out;
+  const Vec<TokenTree>& trees = s.trees();
+  for (std::size_t i = 0; i < trees.size(); ++i) {
+    const TokenTree& t = trees[i];
+    if (t.is_punct() && t.text == "$" && i + 1 < trees.size() && trees[i + 1].is_literal()) {
+      const std::string& text = fragments[std::stoul(trees[++i].text)];
+      out.push_back(TokenTree::group(Delimiter::None, with_fragments(text, fragments)));
+    } else if (t.is_group()) {
+      out.push_back(TokenTree::group(t.delimiter, substitute_fragments(t.stream, fragments)));
+    } else {
+      out.push_back(t);
+    }
+  }
+  return TokenStream(std::move(out));
+}
+
+inline TokenStream with_fragments(const std::string& text, const Vec<std::string>& fragments) {
+  return substitute_fragments(lex_ok(text), fragments);
 }
 
 // What a cursor still holds, as tree texts separated by blanks; a group shows

@@ -49,6 +49,12 @@ TEST(TypeRender, FullAndBaseOfWrittenTypes) {
       {"[T; N]", "[T;N]", "[T;N]"},
       {"[u8; N as usize]", "[u8;N as usize]", "[u8;N as usize]"},
       {"&[u8]", "& [u8]", "& [u8]"},
+      {"&mut T", "& mut T", "& mut T"},
+      {"&'a mut Vec<u8>", "&'a mut Vec<u8>", "&'a mut Vec"},
+      {"for<'a> Fn(&'a u8)", "for<'a> Fn(&'a u8)", "for<'a> Fn(&'a u8)"},
+      {"for<'a, 'b> fn(&'a u8) -> &'b u8", "for<'a, 'b> fn(&'a u8) -> &'b u8",
+       "for<'a, 'b> fn(&'a u8) -> &'b u8"},
+      {"for<'a> &'a Vec<T>", "for<'a> &'a Vec<T>", "for<'a> &'a Vec"},
       {"(A, B)", "(A, B)", "(A, B)"},
       {"()", "()", "()"},
       {"(A,)", "(A, )", "(A, )"},
@@ -92,14 +98,6 @@ TEST(TypeRender, AnonymousStructBlock) {
   EXPECT_EQ(panic_message([&] { (void)bad.full(); }), "field must have name");
 }
 
-TEST(TypeRender, SetRefTypeReplacesThePrefix) {
-  Type t = parse_one("&'a u8");
-  t = Type::set_ref_type(t, Opt<Lifetime>());
-  EXPECT_EQ(t.full(), "& u8");
-  t = Type::set_ref_type(t, none);
-  EXPECT_EQ(t.full(), "u8");
-}
-
 struct ShapeCase {
   const char* written;
   const char* shape;  // "<absent>" when next_type returns nothing
@@ -118,7 +116,10 @@ TEST(TypeParse, ModelOfEachForm) {
       {"self::X", "Named(self::X)", ""},
       {"&'a str", "&'a Named(str)", ""},
       {"&str", "& Named(str)", ""},
-      {"&mut T", "& Named(mut)", "T"},
+      {"&mut T", "& mut Named(T)", ""},
+      {"&'a mut [u8]", "&'a mut Array(Named(u8))<Named(u8)>", ""},
+      {"&mut", "& mut None", ""},
+      {"&mut, u8", "& mut None", ", u8"},
       {"&&T", "& None", "& T"},
       {"&!", "& None", "!"},
       {"", "None", ""},
@@ -184,6 +185,14 @@ TEST(TypeParse, ModelOfEachForm) {
       {"&dyn A + >", "& dyn(Named(A) + None)", ">"},
       {"Box<dyn Fn(A) -> B + Send>", "Named(Box)<dyn(Fn(Named(A) -> Named(B))<> + Named(Send))<>>",
        ""},
+      // Higher-ranked binders; `for` without `<` is a plain path.
+      {"for<'a> Fn(&'a u8)", "for<'a> Fn(&'a Named(u8) -> -)<>", ""},
+      {"for<'a, 'b,> &'a T: X", "for<'a, 'b> &'a Named(T)", ": X"},
+      {"for<> T", "Named(T)", ""},
+      {"for<'a> for<'b> T", "for<'a, 'b> Named(T)", ""},
+      {"Box<dyn for<'a> Fn(&'a u8) + Send>",
+       "Named(Box)<dyn(for<'a> Fn(&'a Named(u8) -> -)<> + Named(Send))<>>", ""},
+      {"for T", "Named(for)", "T"},
   };
   for (const ShapeCase& c : cases) {
     Parsed p = parse(c.written);
@@ -201,13 +210,44 @@ TEST(TypeParse, VariantPayloadPositions) {
   EXPECT_EQ(parse("= 3").rest, "= 3");
 }
 
-TEST(TypeParse, InvisibleGroupIsRejected) {
-  // What a `$t:ty` fragment of a declarative macro arrives as.
-  TokenTree inner = TokenTree::ident("u8");
-  TokenStream s({TokenTree::group(Delimiter::None, TokenStream({inner}))});
-  Cursor c(s);
-  EXPECT_EQ(panic_message([&] { next_type(c); }),
-            "not implemented: Unexpected token: Some(" + tree_debug(inner) + ")");
+// A `$t:ty` fragment of a declarative macro arrives as an invisible group
+// and reads as the type it holds, wherever a type may stand.
+TEST(TypeParse, MacroFragmentIsTheTypeItHolds) {
+  const struct {
+    const char* written;
+    Vec<std::string> fragments;
+    const char* shape;
+    const char* full;
+  } cases[] = {
+      {"$0", {"u8"}, "Named(u8)", "u8"},
+      {"$0", {"Option<String>"}, "Named(Option)<Named(String)>", "Option<String>"},
+      {"$0", {"&'a str"}, "&'a Named(str)", "&'a str"},
+      {"&'a mut $0", {"[u8]"}, "&'a mut Array(Named(u8))<Named(u8)>", "&'a mut [u8]"},
+      {"HashMap<$0, $1>",
+       {"String", "Vec<u8>"},
+       "Named(HashMap)<Named(String), Named(Vec)<Named(u8)>>",
+       "HashMap<String,Vec<u8>>"},
+      {"($0, $0)", {"u8"}, "Tuple(Named(u8), Named(u8))<Named(u8), Named(u8)>", "(u8, u8)"},
+      {"[$0; 4]",
+       {"(u8, u16)"},
+       "Array(Tuple(Named(u8), Named(u16))<Named(u8), Named(u16)>; 4)<Tuple(Named(u8), "
+       "Named(u16))<Named(u8), Named(u16)>>",
+       "[(u8, u16);4]"},
+      {"<$0 as Tr>::N",
+       {"T"},
+       "Associated(Named(T) as Named(Tr), Named(Tr), Named(N))",
+       "<T as Tr>::N"},
+      // A fragment a second macro passed on is wrapped twice.
+      {"$0", {"$1", "u8"}, "Named(u8)", "u8"},
+  };
+  for (const auto& c : cases) {
+    Cursor cur(test::with_fragments(c.written, c.fragments));
+    Opt<Type> t = next_type(cur);
+    ASSERT_TRUE(t) << c.written;
+    EXPECT_EQ(shape(*t), c.shape) << c.written;
+    EXPECT_EQ(t->full(), c.full) << c.written;
+    EXPECT_TRUE(cur.at_end()) << c.written;
+  }
 }
 
 // 10,000 levels must end in a clear panic, not a stack overflow.
@@ -225,6 +265,17 @@ TEST(TypeParse, DeepNestingIsBounded) {
   Cursor p(s);
   EXPECT_EQ(panic_message([&] { next_type(p); }), "type nested too deeply: more than 256 levels");
 
+  // Forms that recurse without a group, each 100,000 times over.
+  const char* const repeated[] = {"for<'a> ", "dyn ", "impl ", "&'a Fn() -> ", "T as ", "<"};
+  for (const char* unit : repeated) {
+    std::string text;
+    for (int i = 0; i < 100000; ++i) text += unit;
+    text += "u8";
+    Cursor r(lex_ok(text));
+    EXPECT_EQ(panic_message([&] { next_type(r); }), "type nested too deeply: more than 256 levels")
+        << unit;
+  }
+
   // Real depths stay well inside the bound, and a panic leaves none behind.
   std::string deep;
   for (int i = 0; i < 200; ++i) deep += "Option<";
@@ -233,26 +284,72 @@ TEST(TypeParse, DeepNestingIsBounded) {
   EXPECT_EQ(parse_one(deep).base(), "Option");
 }
 
-// Each level of `[[[u8]]]` keeps a copy of what it holds in `wraps`; deep
-// nesting must stop with a panic instead of taking exponential time.
-TEST(TypeParse, CopiesOfNestedPartsAreBounded) {
-  const std::string too_large = "type too large: its nested parts need more than 100000 copies";
-  for (const char* open_close : {"[]", "()"}) {
-    std::string text;
-    for (int i = 0; i < 40; ++i) text += open_close[0];
-    text += "u8";
-    for (int i = 0; i < 40; ++i) text += open_close[1];
-    Cursor c(lex_ok(text));
-    EXPECT_EQ(panic_message([&] { next_type(c); }), too_large) << text;
+// `levels` levels of one nesting form around u8, as written and as rendered.
+struct Nested {
+  std::string written;
+  std::string full;
+};
+
+struct NestingForm {
+  const char* open;
+  const char* close;
+  const char* rendered_open;
+  const char* rendered_close;
+};
+
+Nested nested(int levels, const NestingForm& f) {
+  Nested n{"u8", "u8"};
+  for (int i = 0; i < levels; ++i) {
+    n.written = f.open + n.written + f.close;
+    n.full = f.rendered_open + n.full + f.rendered_close;
   }
-  // The budget is for a whole declaration, not for each field.
-  std::string fields;
-  for (int i = 0; i < 20; ++i) fields += "[[[[[[[[[[[[u8]]]]]]]]]]]], ";
-  EXPECT_EQ(panic_message([&] { parse_data(lex_ok("struct S(" + fields + ");")); }), too_large);
-  // Ten levels are far inside it, and each outermost read starts afresh.
-  for (int i = 0; i < 50; ++i) {
-    EXPECT_EQ(parse_one("[[[[[[[[[[u8]]]]]]]]]]").full(), "[[[[[[[[[[u8]]]]]]]]]]");
+  return n;
+}
+
+// A tuple's contents are also its wraps, an array's element its wraps'
+// one entry: held twice, each level would double what lies below it. The
+// parts are shared instead, so 200 levels (serde derives 120) read and
+// render at once, and the sharing is what the model shows.
+TEST(TypeParse, NestingCostsLinearTime) {
+  const NestingForm tuple_form{"(", ", u8)", "(", ", u8)"};
+  const NestingForm array_form{"[", "; 2]", "[", ";2]"};
+  const NestingForm forms[] = {
+      tuple_form,
+      array_form,
+      {"Vec<", ">", "Vec<", ">"},
+      {"&'a [", "]", "&'a [", "]"},
+      {"{ a: ", " }", "{\n\ta: ", "\n}\n"},
+  };
+  for (const NestingForm& f : forms) {
+    for (int levels : {15, 120, 200}) {
+      Nested n = nested(levels, f);
+      EXPECT_EQ(parse_one(n.written).full(), n.full) << f.open << levels;
+    }
   }
+  // Three levels each (a path, a trait object, a closure trait): the depth
+  // bound of 256 counts every one.
+  Nested boxed = nested(85, {"Box<dyn Fn(", ")>", "Box<dyn Fn(", ")>"});
+  EXPECT_EQ(parse_one(boxed.written).full(), boxed.full);
+  // Every level of both forms shares its parts with its wraps.
+  Type tuple = parse_one(nested(120, tuple_form).written);
+  Type array = parse_one(nested(120, array_form).written);
+  for (int i = 0; i < 119; ++i) {
+    // Read only: a changing access would give the box a value of its own.
+    const Type& t = tuple;
+    const Type& a = array;
+    ASSERT_TRUE(t.wraps && a.wraps);
+    EXPECT_EQ(t.wraps->data(), t.ident.contents.data());
+    // The array's wraps hold a copy of its element, whose parts are the
+    // element's own.
+    EXPECT_EQ(a.wraps->front().ident.content_type.get(),
+              a.ident.content_type->ident.content_type.get());
+    Type inner_tuple = t.ident.contents[0];
+    Type inner_array = *a.ident.content_type;
+    tuple = std::move(inner_tuple);
+    array = std::move(inner_array);
+  }
+  EXPECT_EQ(tuple.full(), "(u8, u8)");
+  EXPECT_EQ(array.full(), "[u8;2]");
 }
 
 }  // namespace
