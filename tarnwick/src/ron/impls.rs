@@ -112,6 +112,12 @@ impl<T: SerRon + ?Sized> SerRon for &T {
     }
 }
 
+impl<T: SerRon + ?Sized> SerRon for &mut T {
+    fn ser_ron(&self, d: usize, s: &mut SerRonState) {
+        (**self).ser_ron(d, s);
+    }
+}
+
 macro_rules! ser_wrapper {
     ($($w:ident),*) => {$(
         impl<T: SerRon + ?Sized> SerRon for $w<T> {

@@ -66,7 +66,12 @@ Vec<Attribute> twk_entries(Cursor& c, std::uint32_t group) {
       words.clear();
       continue;
     }
+    // The literal itself, also inside a macro fragment's invisible group.
     const TokenTree* lit = c.peek();
+    while (lit != nullptr && lit->is_group() && lit->delimiter == Delimiter::None &&
+           lit->stream.size() == 1) {
+      lit = &lit->stream[0];
+    }
     std::uint32_t value_at = here(c, group);
     Opt<std::string> value = next_literal(c);
     if (!value) panic_at(value_at, "Expecting argument value");
