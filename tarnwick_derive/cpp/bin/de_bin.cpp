@@ -9,14 +9,16 @@ namespace twk {
 namespace de_bin_gen {
 
 void field(std::string& out, const View& v, const FieldView& f) {
+  emit(out, "$: ", {f.member});
   if (f.proxy) {
-    emit(out,
-         "$: { let __proxy: $ = $::DeBin::de_bin(__o, __d)?; "
-         "::core::convert::Into::into(&__proxy) },",
-         {f.member, *f.proxy, v.krate});
+    emit_at(out, f.proxy_token,
+            "{ let __proxy: $ = $::DeBin::de_bin(__o, __d)?; "
+            "::core::convert::Into::into(&__proxy) }",
+            {*f.proxy, v.krate});
   } else {
-    emit(out, "$: $::DeBin::de_bin(__o, __d)?,", {f.member, v.krate});
+    emit_at(out, f.ty_token, "$::DeBin::de_bin(__o, __d)?", {v.krate});
   }
+  out += ',';
 }
 
 void arm(std::string& out, const View& v, const VariantView& variant) {

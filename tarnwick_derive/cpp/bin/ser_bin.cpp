@@ -10,12 +10,12 @@ namespace ser_bin_gen {
 
 void field(std::string& out, const View& v, const FieldView& f) {
   if (f.proxy) {
-    emit(out,
-         "{ let __proxy: $ = ::core::convert::Into::into(&self.$);"
-         "$::SerBin::ser_bin(&__proxy, __s); }",
-         {*f.proxy, f.member, v.krate});
+    emit_at(out, f.proxy_token,
+            "{ let __proxy: $ = ::core::convert::Into::into(&self.$);"
+            "$::SerBin::ser_bin(&__proxy, __s); }",
+            {*f.proxy, f.member, v.krate});
   } else {
-    emit(out, "$::SerBin::ser_bin(&self.$, __s);", {v.krate, f.member});
+    emit_at(out, f.ty_token, "$::SerBin::ser_bin(&self.$, __s);", {v.krate, f.member});
   }
 }
 

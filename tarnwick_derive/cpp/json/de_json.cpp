@@ -97,7 +97,8 @@ void de_json_named(std::string& out, const View& v, const std::string& ctor,
   for (const FieldView& f : fields) {
     emit(inits, "$: ", {f.member});
     if (f.skip) {
-      emit(inits, "$,", {*f.missing});
+      emit_at(inits, f.missing_token, f.missing_token ? "($)" : "$", {*f.missing});
+      inits += ',';
       continue;
     }
     std::string conv = "__t";
@@ -112,7 +113,8 @@ void de_json_named(std::string& out, const View& v, const std::string& ctor,
          "match $ { ::core::option::Option::Some(__t) => $, ::core::option::Option::None => ",
          {f.slot, conv});
     if (f.missing) {
-      emit(inits, "$ },", {*f.missing});
+      emit_at(inits, f.missing_token, f.missing_token ? "($)" : "$", {*f.missing});
+      inits += " },";
     } else if (f.proxy) {
       emit(inits, "return ::core::result::Result::Err(__s.err_nf(\"$\")) },", {f.name});
     } else {
@@ -125,10 +127,10 @@ void de_json_named(std::string& out, const View& v, const std::string& ctor,
     // the square of the field count.
     emit(lets, "let mut $: ::core::option::Option<$> = ::core::option::Option::None;",
          {f.slot, f.slot_type});
-    emit(arms,
-         "\"$\" => { __s.next_colon(__i)?; $ = ::core::option::Option::Some("
-         "$::DeJson::de_json(__s, __i)?) },",
-         {f.key, f.slot, v.krate});
+    emit(arms, "\"$\" => { __s.next_colon(__i)?; $ = ::core::option::Option::Some(",
+         {f.key, f.slot});
+    emit_at(arms, f.proxy ? f.proxy_token : f.ty_token, "$::DeJson::de_json(__s, __i)?", {v.krate});
+    arms += ") },";
   }
   // A key that names no field is skipped with its value, whatever fields
   // the container has.

@@ -12,11 +12,12 @@ namespace ser_json_gen {
 // One member of an object, `value` a reference: the separator unless it is
 // the first written, then the key and the value. The flag keeps absent
 // options and skipped fields from leaving a stray separator.
-void member(std::string& out, const View& v, const std::string& key, const std::string& value) {
-  emit(out,
-       "if __first { __s.conl(); } __first = true; __s.field(__d + 1, \"$\");"
-       "$::SerJson::ser_json($, __d + 1, __s);",
-       {key, v.krate, value});
+void member(std::string& out, const View& v, const FieldView& f, const std::string& value) {
+  emit(out, "if __first { __s.conl(); } __first = true; __s.field(__d + 1, \"$\");", {f.key});
+  // The call takes the field type's span, so that errors about the trait
+  // are shown there.
+  emit_at(out, f.proxy ? f.proxy_token : f.ty_token, "$::SerJson::ser_json($, __d + 1, __s);",
+          {v.krate, value});
 }
 
 // The members of named fields; `expr` gives the reference to each field.
@@ -30,10 +31,10 @@ void members(std::string& out, const View& v, const Vec<FieldView>& fields, bool
     std::string value = ser_json_value(place, f);
     if (f.omits_none) {
       emit(out, "if let ::core::option::Option::Some(__t) = &$ {", {value});
-      member(out, v, f.key, "__t");
+      member(out, v, f, "__t");
       out += '}';
     } else {
-      member(out, v, f.key, bound && !f.proxy ? value : "&" + value);
+      member(out, v, f, bound && !f.proxy ? value : "&" + value);
     }
   }
 }

@@ -175,12 +175,15 @@ Vec<Field> next_fields(Cursor& c, bool named) {
     f.attributes = next_attributes_list(c);
     next_visibility_modifier(c);
     if (named) {
+      f.name_token = item_parse::here(c, 0);
       f.field_name = next_ident(c);
-      if (!f.field_name) panic("Field name expected");
-      if (!eat_punct(c, ':')) panic("Delimeter after field name expected");
+      if (!f.field_name) panic_at(f.name_token, "Field name expected");
+      if (!eat_punct(c, ':'))
+        panic_at(item_parse::here(c, 0), "Delimeter after field name expected");
     }
+    f.ty_token = item_parse::here(c, 0);
     Opt<Type> ty = next_type(c);
-    if (!ty) panic("Expected field type");
+    if (!ty) panic_at(f.ty_token, "Expected field type");
     f.ty = std::move(*ty);
     next_punct(c);
     // A tuple field the type parser cannot read (a literal) consumes
@@ -230,8 +233,9 @@ Enum next_enum(Cursor& c) {
   while (!next_eof(inner)) {
     Field v;
     v.attributes = next_attributes_list(inner);
+    v.name_token = item_parse::here(inner, 0);
     v.field_name = next_ident(inner);
-    if (!v.field_name) panic("Unnamed variants are not supported");
+    if (!v.field_name) panic_at(v.name_token, "Unnamed variants are not supported");
     Opt<Type> payload = next_type(inner);
     // Absent, the payload took the comma after the name.
     if (payload) {

@@ -168,6 +168,10 @@ struct Field {
   // source text. Generators ignore it: the binary tag is the variant's
   // position and the text formats write its name.
   Opt<std::string> discriminant;
+  // The input trees of its name and of its type's first token
+  // (TokenTree::id; 0: none), where errors about it are shown.
+  std::uint32_t name_token = 0;
+  std::uint32_t ty_token = 0;
 };
 
 struct Generic {

@@ -67,7 +67,7 @@ void de_ron_named(std::string& out, const View& v, const std::string& ctor,
          "$: match $ { ::core::option::Option::Some(__t) => __t, ::core::option::Option::None => ",
          {f.member, f.slot});
     if (f.missing) {
-      inits += *f.missing;
+      emit_at(inits, f.missing_token, f.missing_token ? "($)" : "$", {*f.missing});
     } else {
       // The field's type says what a missing value is (an option under any
       // name is None); the error names the field as declared, whatever its key.
@@ -77,10 +77,10 @@ void de_ron_named(std::string& out, const View& v, const std::string& ctor,
     // Typed slots: see the JSON reader.
     emit(lets, "let mut $: ::core::option::Option<$> = ::core::option::Option::None;",
          {f.slot, f.slot_type});
-    emit(arms,
-         "\"$\" => { __s.next_colon(__i)?; $ = ::core::option::Option::Some("
-         "$::DeRon::de_ron(__s, __i)?) },",
-         {f.key, f.slot, v.krate});
+    emit(arms, "\"$\" => { __s.next_colon(__i)?; $ = ::core::option::Option::Some(",
+         {f.key, f.slot});
+    emit_at(arms, f.ty_token, "$::DeRon::de_ron(__s, __i)?", {v.krate});
+    arms += ") },";
   }
   emit(out,
        "{ $ __s.paren_open(__i)?; while let ::core::option::Option::Some(_) = __s.next_ident() {",

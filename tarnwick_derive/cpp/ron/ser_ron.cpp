@@ -19,8 +19,10 @@ void entry(std::string& out, const View& v, const FieldView& f, const std::strin
   if (f.omits_none) {
     emit(out, "if let ::core::option::Option::Some(__t) = $ {", {place});
   }
-  emit(out, "__s.field(__d + 1, \"$\"); $::SerRon::ser_ron($, __d + 1, __s); __s.conl();",
-       {f.key, v.krate, f.omits_none && !whole && !f.nested_option ? "__t" : place});
+  emit(out, "__s.field(__d + 1, \"$\");", {f.key});
+  emit_at(out, f.ty_token, "$::SerRon::ser_ron($, __d + 1, __s);",
+          {v.krate, f.omits_none && !whole && !f.nested_option ? "__t" : place});
+  out += "__s.conl();";
   if (f.omits_none) out += '}';
 }
 

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "token/lexer.h"
+
 namespace twk {
 
 Hole::Hole(const char* s) : data(s), size(std::strlen(s)) {}
@@ -19,8 +21,17 @@ void emit(std::string& out, const char* tmpl, std::initializer_list<Hole> holes)
   out.append(run);
 }
 
+void mark(std::string& out, std::uint32_t token) { span_marker(out, token); }
+
+void emit_at(std::string& out, std::uint32_t token, const char* tmpl,
+             std::initializer_list<Hole> holes) {
+  if (token != 0) mark(out, token);
+  emit(out, tmpl, holes);
+  if (token != 0) mark(out, 0);
+}
+
 void impl_open(std::string& out, const View& v) {
-  emit(out, "impl$ $::$ for $$ $ {",
+  emit(out, "#[allow(deprecated)] impl$ $::$ for $$ $ {",
        {v.bounds.bounded, v.krate, v.trait, v.name, v.bounds.args, v.bounds.where_clause});
 }
 

@@ -26,9 +26,19 @@ struct Hole {
 void emit(std::string& out, const char* tmpl, std::initializer_list<Hole> holes = {});
 
 // Appends "impl<...> Trait for Name<...> where ... {", the container's
-// generics bounded by the view's trait. The caller writes the items and the
-// closing brace.
+// generics bounded by the view's trait. The impl allows `deprecated`: the
+// calls that touch the user's fields carry the fields' spans, and using a
+// deprecated field is the user's own choice, made where it is declared. The caller writes the items
+// and the closing brace.
 void impl_open(std::string& out, const View& v);
+
+// Appends a span marker: what follows answers for input tree `token`, so
+// that the compiler's errors in it are shown there; 0 ends the marking.
+void mark(std::string& out, std::uint32_t token);
+
+// `emit`, with what it appends marked as answering for `token` (if not 0).
+void emit_at(std::string& out, std::uint32_t token, const char* tmpl,
+             std::initializer_list<Hole> holes);
 
 // Appends a writer's `match self { .. }` over the view's variants, each arm
 // written by `arm`.

@@ -189,6 +189,9 @@ struct Entries {
   bool skip = false;
   std::uint32_t rename_token = 0;       // the rename's value, where a clash of keys is shown
   std::uint32_t transparent_token = 0;  // the key
+  std::uint32_t default_token = 0;      // a valued default's value, else the key
+  std::uint32_t default_with_token = 0;
+  std::uint32_t proxy_token = 0;
 };
 
 Entries read_entries(const Vec<Attribute>& attrs, Position p) {
@@ -201,17 +204,20 @@ Entries read_entries(const Vec<Attribute>& attrs, Position p) {
     const std::string key = rule.key;
     if (key == "proxy") {
       e.proxy = *value;
+      e.proxy_token = a.value_token;
     } else if (key == "rename") {
       e.rename = *value;
       e.rename_token = a.value_token;
     } else if (key == "default_with") {
       e.default_with = *value;
+      e.default_with_token = a.value_token;
     } else if (key == "crate") {
       e.krate = *value;
     } else if (key == "bound") {
       e.bound = *value;
     } else if (key == "default") {
       e.default_value = value ? Opt<std::string>(*value) : Opt<std::string>();
+      e.default_token = value ? a.value_token : a.key_token;
     } else if (key == "transparent") {
       e.transparent = true;
       e.transparent_token = a.key_token;
@@ -262,6 +268,8 @@ FieldView field_view(const Field& f, Position at, std::size_t position, const Ru
   Entries e = read_entries(f.attributes, at);
   v.bound = e.bound;
   v.ty = &f.ty;
+  v.ty_token = f.ty_token;
+  v.missing_token = e.default_value ? e.default_token : e.default_with_token;
   if (named) {
     v.member = declared_name(f);
     v.name = unraw(v.member);
@@ -275,7 +283,10 @@ FieldView field_view(const Field& f, Position at, std::size_t position, const Ru
   }
   v.option = is_option_type(f.ty);
   v.skip = named && r.skip && e.skip;
-  if (proxy_allowed) v.proxy = e.proxy;
+  if (proxy_allowed) {
+    v.proxy = e.proxy;
+    v.proxy_token = e.proxy_token;
+  }
   v.nested_option =
       v.option && f.ty.wraps && f.ty.wraps->size() == 1 && is_option_type(f.ty.wraps->front());
   // A proxied option reads an option of the proxy, so that the `null` its

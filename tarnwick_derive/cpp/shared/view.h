@@ -30,6 +30,11 @@ struct FieldView {
   std::string key;              // its key in the text (rename honoured where the format has it)
   std::string name;             // the declared name without raw prefix, as errors give it
   std::uint32_t key_token = 0;  // where its key was given (a rename's value), or 0
+  // Where the compiler's errors in what is generated for it are shown: its
+  // type's first token; its default's or proxy's entry.
+  std::uint32_t ty_token = 0;
+  std::uint32_t missing_token = 0;
+  std::uint32_t proxy_token = 0;
   const Type* ty = nullptr;
   bool skip = false;           // left out of this format
   bool option = false;         // an Option field: absent when missing, not an error
