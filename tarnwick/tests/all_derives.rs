@@ -679,6 +679,8 @@ struct NotSer;
 struct Marked<T> {
     id: u32,
     marker: std::marker::PhantomData<T>,
+    /// A type the readers must name exactly as written.
+    callback: std::marker::PhantomData<fn(T, u16) -> u8>,
 }
 
 #[derive(SerJson, DeJson, Debug, PartialEq)]
@@ -700,8 +702,9 @@ fn bounds_follow_what_is_written() {
     let m: Marked<NotSer> = Marked {
         id: 3,
         marker: std::marker::PhantomData,
+        callback: std::marker::PhantomData,
     };
-    assert_eq!(m.serialize_json(), r#"{"id":3,"marker":null}"#);
+    assert_eq!(m.serialize_json(), r#"{"id":3,"marker":null,"callback":null}"#);
     round_trip(&m);
     let s: SkipsIt<NotSer> = SkipsIt {
         id: 4,

@@ -22,6 +22,16 @@ Attribute twk_entry(Vec<std::string> words, bool string_value, std::uint32_t key
   return Attribute{"twk", std::move(words), valued_string, key_token, value_token};
 }
 
+// The source text of the trees from `from` up to where `to` stands.
+std::string text_between(Cursor from, const Cursor& to) {
+  Vec<TokenTree> trees;
+  while (!from.at_end() && from.peek() != to.peek()) {
+    trees.push_back(*from.peek());
+    from.advance();
+  }
+  return print_stream(TokenStream(std::move(trees)));
+}
+
 // The id of the tree at the cursor, or of the group around it at its end.
 std::uint32_t here(const Cursor& c, std::uint32_t otherwise) {
   const TokenTree* t = c.peek();
@@ -182,8 +192,10 @@ Vec<Field> next_fields(Cursor& c, bool named) {
         panic_at(item_parse::here(c, 0), "Delimeter after field name expected");
     }
     f.ty_token = item_parse::here(c, 0);
+    Cursor type_start = c;
     Opt<Type> ty = next_type(c);
     if (!ty) panic_at(f.ty_token, "Expected field type");
+    f.ty_text = item_parse::text_between(type_start, c);
     f.ty = std::move(*ty);
     next_punct(c);
     // A tuple field the type parser cannot read (a literal) consumes

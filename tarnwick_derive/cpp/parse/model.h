@@ -172,6 +172,10 @@ struct Field {
   // (TokenTree::id; 0: none), where errors about it are shown.
   std::uint32_t name_token = 0;
   std::uint32_t ty_token = 0;
+  // The type's source tokens as text, exactly as written: generated code
+  // that names the type uses it, since the model keeps only what the
+  // generators ask of a type. Empty for hand-built models.
+  std::string ty_text;
 };
 
 struct Generic {

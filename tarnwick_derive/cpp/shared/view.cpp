@@ -294,7 +294,7 @@ FieldView field_view(const Field& f, Position at, std::size_t position, const Ru
   if (v.proxy && v.option) {
     v.slot_type = "::core::option::Option<" + *v.proxy + ">";
   } else {
-    v.slot_type = v.proxy ? *v.proxy : f.ty.full();
+    v.slot_type = v.proxy ? *v.proxy : f.ty_text.empty() ? f.ty.full() : f.ty_text;
   }
   Opt<std::string> dv = own_default(e, f.ty, v.option);
   // One whose missing value is something else (`default = "v"`,
