@@ -234,6 +234,15 @@ where
     a: T,
 }
 
+/// A predicate on `Self` that holds only when the parameter allows it.
+#[derive(SerBin, DeBin, SerJson, DeJson, SerRon, DeRon, Debug, PartialEq)]
+struct SelfSendGeneric<T>
+where
+    Self: Send,
+{
+    a: T,
+}
+
 #[derive(SerBin, DeBin, SerJson, DeJson, SerRon, DeRon, Debug, PartialEq)]
 enum SelfEnum
 where
@@ -248,6 +257,7 @@ fn predicates_on_self() {
     round_trip(&SelfSized { a: 1 });
     round_trip(&SelfSend { a: 4 });
     round_trip(&SelfBounded { a: 2u32 });
+    round_trip(&SelfSendGeneric { a: 5u8 });
     round_trip(&SelfEnum::A);
     round_trip(&SelfEnum::B(3));
 }

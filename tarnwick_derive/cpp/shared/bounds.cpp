@@ -17,10 +17,9 @@ ImplBounds bounds_strings(const Vec<Generic>& generics, const std::string& trait
   out.bounded = "<";
   out.args = "<";
   for (const Generic& g : generics) {
-    if (g.ident_only() == "Self") continue;
     if (g.kind == Generic::Kind::WhereBounded) {
-      // `Vec<T>: Clone` is no parameter: it constrains the impl as the
-      // declaration constrains the type, with its own bounds only.
+      // `Vec<T>: Clone` or `Self: Send` is no parameter: it constrains the
+      // impl as the declaration constrains the type, with its own bounds only.
       Vec<std::string> bounds = g.get_bounds();
       if (bounds.empty()) continue;
       predicates += g.full_with_const({});
