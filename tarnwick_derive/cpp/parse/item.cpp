@@ -261,7 +261,9 @@ Enum next_enum(Cursor& c) {
   return e;
 }
 
-Data parse_data(const TokenStream& stream) {
+namespace item_parse {
+
+Data parse(const TokenStream& stream) {
   Cursor c(stream);
   Vec<Attribute> attributes = next_attributes_list(c);
   next_visibility_modifier(c);
@@ -283,6 +285,19 @@ Data parse_data(const TokenStream& stream) {
   }
   if (!next_eof(c)) panic("Unexpected data after end of the struct: " + debug_current_token(c));
   return data;
+}
+
+}  // namespace item_parse
+
+Data parse_data(const TokenStream& stream) {
+  last_looked_at = 0;
+  try {
+    return item_parse::parse(stream);
+  } catch (Panic& p) {
+    // Shown at the tree the parser stood at when it gave up.
+    if (p.token == 0) p.token = last_looked_at;
+    throw;
+  }
 }
 
 }  // namespace twk

@@ -260,6 +260,10 @@ Opt<Type> next_type(Cursor& c) {
     }
   }
   const TokenTree* first = c.peek();
+  // The model holds one reference level.
+  if (prefix && first != nullptr && first->is_punct() && first->text == "&") {
+    not_implemented("a reference to a reference");
+  }
   bool fragment = first != nullptr && first->is_group() && first->delimiter == Delimiter::None;
   Opt<Type> out = Type();
   type_parse::unprefixed_type(c, *out);

@@ -56,6 +56,10 @@ struct TokenTree {
   bool is_literal() const { return kind == Kind::Literal; }
 };
 
+// The id of the input tree some cursor looked at last: where a parse
+// failure that names no tree of its own is shown.
+inline thread_local std::uint32_t last_looked_at = 0;
+
 // Iterates one stream with one tree of lookahead; copies are independent.
 class TokenIter {
  public:
@@ -63,7 +67,12 @@ class TokenIter {
   explicit TokenIter(TokenStream stream) : stream_(std::move(stream)) {}
 
   // The next tree, or nullptr at the end.
-  const TokenTree* peek() const { return pos_ < stream_.size() ? &stream_[pos_] : nullptr; }
+  const TokenTree* peek() const {
+    if (pos_ >= stream_.size()) return nullptr;
+    const TokenTree* t = &stream_[pos_];
+    if (t->id != 0) last_looked_at = t->id;
+    return t;
+  }
   bool at_end() const { return pos_ >= stream_.size(); }
   void advance() {
     if (pos_ < stream_.size()) ++pos_;
