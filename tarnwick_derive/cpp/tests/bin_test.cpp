@@ -1,5 +1,7 @@
 // The binary generators on hand-built declarations, compared with the code
-// they must write token by token.
+// they must write token by token. Every impl allows `deprecated`: the calls
+// on a field carry the field's span, and the choice to use a deprecated
+// field is the user's.
 #include "bin/bin.h"
 
 #include <gtest/gtest.h>
@@ -34,20 +36,22 @@ using test::unnamed_struct;
 
 Attribute proxy(const std::string& type) { return twk_attr("proxy", type); }
 
+const char* const kSerSig = "fn ser_bin(&self, __s: &mut ::tarnwick::__private::Vec<u8>)";
 const char* const kDeSig =
-    "fn de_bin(o:&mut usize, d:&[u8]) -> core::result::Result<Self, tarnwick::DeBinErr>";
+    "fn de_bin(__o: &mut usize, __d: &[u8]) -> ::core::result::Result<Self, ::tarnwick::DeBinErr>";
 
 TEST(SerBin, Proxy) {
   expect_tokens(generated(Derive::SerBin, proxied("Thing", "Wire<u8>")),
-                "impl SerBin for Thing { fn ser_bin(&self, s: &mut Vec<u8>) {"
-                "let proxy: Wire<u8> = self.into(); proxy.ser_bin(s); } }");
+                std::string("#[allow(deprecated)] impl ::tarnwick::SerBin for Thing {") + kSerSig +
+                    "{ let __proxy: Wire<u8> = ::core::convert::Into::into(self);"
+                    "  ::tarnwick::SerBin::ser_bin(&__proxy, __s); } }");
 }
 
 TEST(DeBin, Proxy) {
   expect_tokens(generated(Derive::DeBin, proxied("Thing", "Wire<u8>")),
-                std::string("impl DeBin for Thing {") + kDeSig +
-                    "{ let proxy: Wire<u8> = DeBin::de_bin(o, d)?;"
-                    "core::result::Result::Ok(Into::into(&proxy)) } }");
+                std::string("#[allow(deprecated)] impl ::tarnwick::DeBin for Thing {") + kDeSig +
+                    "{ let __proxy: Wire<u8> = ::tarnwick::DeBin::de_bin(__o, __d)?;"
+                    "  ::core::result::Result::Ok(::core::convert::Into::into(&__proxy)) } }");
 }
 
 TEST(SerBin, NamedStructWritesFieldsInOrderAndProxies) {
@@ -55,21 +59,24 @@ TEST(SerBin, NamedStructWritesFieldsInOrderAndProxies) {
                                 named_field("r#type", named_type("Kind"), {proxy("u16")}),
                                 named_field("y", named_type("u8"), {proxy("Y")})});
   expect_tokens(generated(Derive::SerBin, s),
-                "impl SerBin for P { fn ser_bin(&self, s: &mut Vec<u8>) {"
-                "self.x.ser_bin(s);"
-                "let proxy: u16 = Into::into(&self.r#type);proxy.ser_bin(s);"
-                "let proxy: Y = Into::into(&self.y);proxy.ser_bin(s);"
-                "} }");
+                std::string("#[allow(deprecated)] impl ::tarnwick::SerBin for P {") + kSerSig +
+                    "{ ::tarnwick::SerBin::ser_bin(&self.x, __s);"
+                    "  { let __proxy: u16 = ::core::convert::Into::into(&self.r#type);"
+                    "    ::tarnwick::SerBin::ser_bin(&__proxy, __s); }"
+                    "  { let __proxy: Y = ::core::convert::Into::into(&self.y);"
+                    "    ::tarnwick::SerBin::ser_bin(&__proxy, __s); }"
+                    "} }");
 }
 
 TEST(DeBin, NamedStructReadsFieldsInOrderAndProxies) {
   Struct s = named_struct("P", {named_field("x", named_type("u8")),
                                 named_field("r#type", named_type("Kind"), {proxy("u16")})});
   expect_tokens(generated(Derive::DeBin, s),
-                std::string("impl DeBin for P {") + kDeSig +
-                    "{ core::result::Result::Ok(Self {"
-                    "x: DeBin::de_bin(o, d)?,"
-                    "r#type: {let proxy: u16 = DeBin::de_bin(o, d)?;Into::into(&proxy)},"
+                std::string("#[allow(deprecated)] impl ::tarnwick::DeBin for P {") + kDeSig +
+                    "{ ::core::result::Result::Ok(Self {"
+                    "    x: ::tarnwick::DeBin::de_bin(__o, __d)?,"
+                    "    r#type: { let __proxy: u16 = ::tarnwick::DeBin::de_bin(__o, __d)?;"
+                    "              ::core::convert::Into::into(&__proxy) },"
                     "}) } }");
 }
 
@@ -77,24 +84,35 @@ TEST(Bin, TupleAndUnitStructs) {
   Struct t = unnamed_struct(
       "T", {unnamed_field(named_type("u8")), unnamed_field(named_type("K"), {proxy("u16")})});
   expect_tokens(generated(Derive::SerBin, t),
-                "impl SerBin for T { fn ser_bin(&self, s: &mut Vec<u8>) {"
-                "self.0.ser_bin(s);let proxy: u16 = Into::into(&self.1);proxy.ser_bin(s);} }");
+                std::string("#[allow(deprecated)] impl ::tarnwick::SerBin for T {") + kSerSig +
+                    "{ ::tarnwick::SerBin::ser_bin(&self.0, __s);"
+                    "  { let __proxy: u16 = ::core::convert::Into::into(&self.1);"
+                    "    ::tarnwick::SerBin::ser_bin(&__proxy, __s); } } }");
   expect_tokens(generated(Derive::DeBin, t),
-                std::string("impl DeBin for T { #[allow(clippy::init_numbered_fields)]") + kDeSig +
-                    "{ core::result::Result::Ok(Self { 0: DeBin::de_bin(o, d)?,"
-                    "1: {let proxy: u16 = DeBin::de_bin(o, d)?;Into::into(&proxy)}, }) } }");
+                std::string("#[allow(deprecated)] impl ::tarnwick::DeBin for T {"
+                            "#[allow(clippy::init_numbered_fields)]") +
+                    kDeSig +
+                    "{ ::core::result::Result::Ok(Self {"
+                    "    0: ::tarnwick::DeBin::de_bin(__o, __d)?,"
+                    "    1: { let __proxy: u16 = ::tarnwick::DeBin::de_bin(__o, __d)?;"
+                    "         ::core::convert::Into::into(&__proxy) },"
+                    "}) } }");
 
   Struct unit = unnamed_struct("U", {});
-  expect_tokens(generated(Derive::SerBin, unit),
-                "impl SerBin for U { fn ser_bin(&self, s: &mut Vec<u8>) {} }");
+  expect_tokens(
+      generated(Derive::SerBin, unit),
+      std::string("#[allow(deprecated)] impl ::tarnwick::SerBin for U {") + kSerSig + "{} }");
   expect_tokens(generated(Derive::DeBin, unit),
-                std::string("impl DeBin for U { #[allow(clippy::init_numbered_fields)]") + kDeSig +
-                    "{ core::result::Result::Ok(Self {}) } }");
+                std::string("#[allow(deprecated)] impl ::tarnwick::DeBin for U {"
+                            "#[allow(clippy::init_numbered_fields)]") +
+                    kDeSig + "{ ::core::result::Result::Ok(Self {}) } }");
   Struct empty = named_struct("E", {});
-  expect_tokens(generated(Derive::SerBin, empty),
-                "impl SerBin for E { fn ser_bin(&self, s: &mut Vec<u8>) {} }");
-  expect_tokens(generated(Derive::DeBin, empty), std::string("impl DeBin for E {") + kDeSig +
-                                                     "{ core::result::Result::Ok(Self {}) } }");
+  expect_tokens(
+      generated(Derive::SerBin, empty),
+      std::string("#[allow(deprecated)] impl ::tarnwick::SerBin for E {") + kSerSig + "{} }");
+  expect_tokens(generated(Derive::DeBin, empty),
+                std::string("#[allow(deprecated)] impl ::tarnwick::DeBin for E {") + kDeSig +
+                    "{ ::core::result::Result::Ok(Self {}) } }");
 }
 
 TEST(Bin, GenericHeadersCarryBoundsArgsAndWhereClause) {
@@ -107,30 +125,45 @@ TEST(Bin, GenericHeadersCarryBoundsArgsAndWhereClause) {
   where.name = vec_t.full();
   where.bounds = {named_type("Default")};
   s.generics.push_back(where);
-  std::string tail = "{ fn ser_bin(&self, s: &mut Vec<u8>) { self.a.ser_bin(s); } }";
-  expect_tokens(generated(Derive::SerBin, s),
-                "impl<'a:, T: Clone + tarnwick::SerBin, > SerBin for G<'a, T, > "
-                "where Vec<T>: Default, " +
-                    tail);
-  expect_tokens(generated(Derive::DeBin, s),
-                std::string("impl<'a:, T: Clone + tarnwick::DeBin, > DeBin for G<'a, T, > "
-                            "where Vec<T>: Default, {") +
-                    kDeSig + "{ core::result::Result::Ok(Self { a: DeBin::de_bin(o, d)?, }) } }");
+  expect_tokens(
+      generated(Derive::SerBin, s),
+      std::string(
+          "#[allow(deprecated)] impl<'a:, T: Clone + ::tarnwick::SerBin, > ::tarnwick::SerBin "
+          "for G<'a, T, > where Vec<T>: Default, {") +
+          kSerSig + "{ ::tarnwick::SerBin::ser_bin(&self.a, __s); } }");
+  expect_tokens(
+      generated(Derive::DeBin, s),
+      std::string(
+          "#[allow(deprecated)] impl<'a:, T: Clone + ::tarnwick::DeBin, > ::tarnwick::DeBin "
+          "for G<'a, T, > where Vec<T>: Default, {") +
+          kDeSig +
+          "{ ::core::result::Result::Ok(Self {"
+          "    a: ::tarnwick::DeBin::de_bin(__o, __d)?,"
+          "}) } }");
 
+  // No variant holds a T: the parameter is listed without the trait bound.
   Enum e = enumeration("E", {unit_variant("A")});
   e.generics = {type_param("T")};
   expect_tokens(generated(Derive::SerBin, e),
-                "impl<T: tarnwick::SerBin, > SerBin for E<T, > { fn ser_bin(&self, s: &mut "
-                "Vec<u8>) { match self { Self::A => 0u16.ser_bin(s), } } }");
+                std::string("#[allow(deprecated)] impl<T: , > ::tarnwick::SerBin for E<T, > {") +
+                    kSerSig +
+                    "{ match self {"
+                    "    Self::A => { ::tarnwick::SerBin::ser_bin(&0u16, __s); }"
+                    "} } }");
   expect_tokens(generated(Derive::DeBin, e),
-                std::string("impl<T: tarnwick::DeBin, > DeBin for E<T, > {") + kDeSig +
-                    "{ let id: u16 = DeBin::de_bin(o,d)?; core::result::Result::Ok(match id {"
-                    "0u16 => Self::A, _ => return core::result::Result::Err("
-                    "tarnwick::DeBinErr::unknown_tag(\"E\", id, *o, d.len())) }) } }");
+                std::string("#[allow(deprecated)] impl<T: , > ::tarnwick::DeBin for E<T, > {") +
+                    kDeSig +
+                    "{ let __id: u16 = ::tarnwick::DeBin::de_bin(__o, __d)?;"
+                    "  ::core::result::Result::Ok(match __id {"
+                    "    0u16 => Self::A,"
+                    "    _ => return ::core::result::Result::Err("
+                    "        ::tarnwick::DeBinErr::unknown_tag(\"E\", __id, *__o, __d.len()))"
+                    "  }) } }");
   // Proxies never write generics.
   expect_tokens(generated(Derive::SerBin, proxied("G", "W")),
-                "impl SerBin for G { fn ser_bin(&self, s: &mut Vec<u8>) {"
-                "let proxy: W = self.into(); proxy.ser_bin(s); } }");
+                std::string("#[allow(deprecated)] impl ::tarnwick::SerBin for G {") + kSerSig +
+                    "{ let __proxy: W = ::core::convert::Into::into(self);"
+                    "  ::tarnwick::SerBin::ser_bin(&__proxy, __s); } }");
 }
 
 // What the parser stores for `V()`, and after the comma of `V(u8,)`.
@@ -147,46 +180,61 @@ Enum three_shapes() {
 }
 
 TEST(SerBin, EnumArmsCountEveryVariantAndBindPrivately) {
+  // The fields `s` and `r#o` bind as `__f_s` and `__f_o`, clear of the
+  // output parameter `__s`.
   expect_tokens(generated(Derive::SerBin, three_shapes()),
-                "impl SerBin for Shape { fn ser_bin(&self, s: &mut Vec<u8>) { match self {"
-                "Self::Dot => 0u16.ser_bin(s),"
-                "Self::Pair (f0, f1, ) => {1u16.ser_bin(s);f0.ser_bin(s);f1.ser_bin(s);}"
-                "Self::One (f0, ) => {2u16.ser_bin(s);f0.ser_bin(s);}"
-                "Self::Rect {s: __s, r#o: __o, } => {3u16.ser_bin(s);__s.ser_bin(s);"
-                "__o.ser_bin(s);}"
-                "Self::None () => {4u16.ser_bin(s);}"
-                "Self::Trailing (f0, ) => {5u16.ser_bin(s);f0.ser_bin(s);}"
-                "Self::Last => 6u16.ser_bin(s),"
-                "} } }");
+                std::string("#[allow(deprecated)] impl ::tarnwick::SerBin for Shape {") + kSerSig +
+                    "{ match self {"
+                    "Self::Dot => { ::tarnwick::SerBin::ser_bin(&0u16, __s); }"
+                    "Self::Pair(__f0, __f1, ) => {"
+                    "  ::tarnwick::SerBin::ser_bin(&1u16, __s);"
+                    "  ::tarnwick::SerBin::ser_bin(__f0, __s);"
+                    "  ::tarnwick::SerBin::ser_bin(__f1, __s); }"
+                    "Self::One(__f0, ) => {"
+                    "  ::tarnwick::SerBin::ser_bin(&2u16, __s);"
+                    "  ::tarnwick::SerBin::ser_bin(__f0, __s); }"
+                    "Self::Rect { s: __f_s, r#o: __f_o, } => {"
+                    "  ::tarnwick::SerBin::ser_bin(&3u16, __s);"
+                    "  ::tarnwick::SerBin::ser_bin(__f_s, __s);"
+                    "  ::tarnwick::SerBin::ser_bin(__f_o, __s); }"
+                    "Self::None() => { ::tarnwick::SerBin::ser_bin(&4u16, __s); }"
+                    "Self::Trailing(__f0, ) => {"
+                    "  ::tarnwick::SerBin::ser_bin(&5u16, __s);"
+                    "  ::tarnwick::SerBin::ser_bin(__f0, __s); }"
+                    "Self::Last => { ::tarnwick::SerBin::ser_bin(&6u16, __s); }"
+                    "} } }");
 }
 
 TEST(DeBin, EnumArmsCountEveryVariant) {
   expect_tokens(generated(Derive::DeBin, three_shapes()),
-                std::string("impl DeBin for Shape {") + kDeSig +
-                    "{ let id: u16 = DeBin::de_bin(o,d)?;"
-                    "core::result::Result::Ok(match id {"
+                std::string("#[allow(deprecated)] impl ::tarnwick::DeBin for Shape {") + kDeSig +
+                    "{ let __id: u16 = ::tarnwick::DeBin::de_bin(__o, __d)?;"
+                    "::core::result::Result::Ok(match __id {"
                     "0u16 => Self::Dot,"
-                    "1u16 => Self::Pair (DeBin::de_bin(o, d)?,DeBin::de_bin(o, d)?,),"
-                    "2u16 => Self::One (DeBin::de_bin(o, d)?,),"
-                    "3u16 => Self::Rect {s: DeBin::de_bin(o, d)?,r#o: DeBin::de_bin(o, d)?,},"
-                    "4u16 => Self::None (),"
-                    "5u16 => Self::Trailing (DeBin::de_bin(o, d)?,),"
+                    "1u16 => Self::Pair(::tarnwick::DeBin::de_bin(__o, __d)?,"
+                    "                   ::tarnwick::DeBin::de_bin(__o, __d)?,),"
+                    "2u16 => Self::One(::tarnwick::DeBin::de_bin(__o, __d)?,),"
+                    "3u16 => Self::Rect { s: ::tarnwick::DeBin::de_bin(__o, __d)?,"
+                    "                     r#o: ::tarnwick::DeBin::de_bin(__o, __d)?, },"
+                    "4u16 => Self::None(),"
+                    "5u16 => Self::Trailing(::tarnwick::DeBin::de_bin(__o, __d)?,),"
                     "6u16 => Self::Last,"
-                    "_ => return core::result::Result::Err("
-                    "tarnwick::DeBinErr::unknown_tag(\"Shape\", id, *o, d.len()))"
+                    "_ => return ::core::result::Result::Err("
+                    "    ::tarnwick::DeBinErr::unknown_tag(\"Shape\", __id, *__o, __d.len()))"
                     "}) } }");
 }
 
 TEST(Bin, EmptyEnum) {
   Enum e = enumeration("r#Never", {});
   expect_tokens(generated(Derive::SerBin, e),
-                "impl SerBin for r#Never { fn ser_bin(&self, s: &mut Vec<u8>) {"
-                "match *self {} } }");
-  expect_tokens(generated(Derive::DeBin, e),
-                std::string("impl DeBin for r#Never {") + kDeSig +
-                    "{ let id: u16 = DeBin::de_bin(o,d)?;"
-                    "core::result::Result::Err(tarnwick::DeBinErr::unknown_tag(\"Never\", id, "
-                    "*o, d.len())) } }");
+                std::string("#[allow(deprecated)] impl ::tarnwick::SerBin for r#Never {") +
+                    kSerSig + "{ match *self {} } }");
+  expect_tokens(
+      generated(Derive::DeBin, e),
+      std::string("#[allow(deprecated)] impl ::tarnwick::DeBin for r#Never {") + kDeSig +
+          "{ let __id: u16 = ::tarnwick::DeBin::de_bin(__o, __d)?;"
+          "  ::core::result::Result::Err("
+          "      ::tarnwick::DeBinErr::unknown_tag(\"Never\", __id, *__o, __d.len())) } }");
 }
 
 TEST(Bin, FailureMessages) {

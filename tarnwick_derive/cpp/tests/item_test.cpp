@@ -83,9 +83,11 @@ TEST(Item, AcceptedDeclarations) {
        "struct S named {#[rename x] #[skip] a: Named(u8)}"},
       {R"(#[twk(rename = "x", skip)] #[twk(a = "1" b = "2")] #[twk(rename "y")] struct S;)",
        "struct S unnamed () #[rename x] #[skip] #[a 1 b 2] #[rename y]"},
+      // A raw string's value is its text, escaped as a plain string writes it.
       {R"(#[twk(rename = "a b", default = 'x', default = "-1", c = r"\")] struct S;)",
-       R"(struct S unnamed () #[rename a b] #[default 'x'] #[default -1] #[c r"\"])"},
+       R"(struct S unnamed () #[rename a b] #[default 'x'] #[default -1] #[c \\])"},
       {R"(#[twk(rename = "a\"b")] struct S;)", R"(struct S unnamed () #[rename a\"b])"},
+      {R"--(#[twk(rename = r#"a"b"#)] struct S;)--", R"(struct S unnamed () #[rename a\"b])"},
       // Enums: unit, tuple and braced variants.
       {"enum E { A, B(u32), C { x: u32 } }",
        "enum E {A: None, B: Tuple(Named(u32))<Named(u32)>, C: Struct{x: Named(u32)}<Named(u32)>}"},
@@ -386,16 +388,16 @@ TEST(Item, MixedEnumRendersConsistently) {
   EXPECT_EQ(x.base(), "Option");
   EXPECT_EQ(c.full(), "{\n\tx: Option<Box<dyn Fn(T) -> T + Send>>\n}\n");
 
-  const Vec<std::string> ser{"tarnwick::SerJson"};
-  const char* const bounded[] = {"'a:", "T: Clone + Debug + tarnwick::SerJson", "const N: usize",
-                                 "Vec<T>: Send + tarnwick::SerJson"};
+  const Vec<std::string> ser{"::tarnwick::SerJson"};
+  const char* const bounded[] = {"'a:", "T: Clone + Debug + ::tarnwick::SerJson", "const N: usize",
+                                 "Vec<T>: Send + ::tarnwick::SerJson"};
   const char* const idents[] = {"'a", "T", "N", "Vec<T>"};
   for (std::size_t i = 0; i < 4; ++i) {
     EXPECT_EQ(e.generics[i].full_with_const(ser), bounded[i]);
     EXPECT_EQ(e.generics[i].ident_only(), idents[i]);
   }
-  ImplBounds h = bounds_strings(e.generics, "SerJson");
-  EXPECT_EQ(h.bounded, "<'a:, T: Clone + Debug + tarnwick::SerJson, const N: usize, >");
+  ImplBounds h = bounds_strings(e.generics, "::tarnwick::SerJson");
+  EXPECT_EQ(h.bounded, "<'a:, T: Clone + Debug + ::tarnwick::SerJson, const N: usize, >");
   EXPECT_EQ(h.args, "<'a, T, N, >");
   EXPECT_EQ(h.where_clause, "where Vec<T>: Send, ");
 }

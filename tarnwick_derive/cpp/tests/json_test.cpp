@@ -1,5 +1,6 @@
 // The JSON generators on hand-built declarations, compared with the code
-// they must write token by token.
+// they must write token by token. Every impl allows `deprecated`, as the
+// binary tests explain.
 #include "json/json.h"
 
 #include <gtest/gtest.h>
@@ -47,22 +48,34 @@ TEST(JsonFields, DefaultTexts) {
   const Case cases[] = {
       {named_field("a", named_type("u8")), nullptr},
       {named_field("a", named_type("u8"), {twk_attr("default", "5")}), "5"},
-      {named_field("a", named_type("String"), {twk_attr("default", "x")}), "\"x\".to_string()"},
+      {named_field("a", named_type("String"), {twk_attr("default", "x")}),
+       "::core::convert::From::from(\"x\")"},
       {named_field("a", option_of(named_type("String")), {twk_attr("default", "x")}),
-       "Some(\"x\".to_string())"},
-      {named_field("a", option_of(named_type("u8")), {twk_attr("default", "3")}), "Some(3)"},
-      {named_field("a", option_of(named_type("u8")), {twk_attr("default")}), "None"},
+       "::core::option::Option::Some(::core::convert::From::from(\"x\"))"},
+      {named_field("a", option_of(named_type("u8")), {twk_attr("default", "3")}),
+       "::core::option::Option::Some(3)"},
+      {named_field("a", option_of(named_type("u8")), {twk_attr("default")}),
+       "::core::option::Option::None"},
       {named_field("a", named_type("Vec", {named_type("u8")}), {twk_attr("default")}),
-       "Default::default()"},
+       "::core::default::Default::default()"},
+      // Option and String are known under their std, core and alloc paths.
+      {named_field("a", named_type("std::string::String"), {twk_attr("default", "x")}),
+       "::core::convert::From::from(\"x\")"},
+      {named_field("a", named_type("::core::option::Option", {named_type("u8")}),
+                   {twk_attr("default")}),
+       "::core::option::Option::None"},
+      {named_field("a", named_type("std::option::Option", {named_type("::alloc::string::String")}),
+                   {twk_attr("default", "x")}),
+       "::core::option::Option::Some(::core::convert::From::from(\"x\"))"},
       // A collection of strings takes its default as an expression, with
       // the escapes of the attribute's string decoded; a string keeps them.
       {named_field("a", named_type("Vec", {named_type("String")}),
                    {twk_attr("default", R"(vec![String::from(\"en\")])")}),
        R"(vec![String::from("en")])"},
       {named_field("a", named_type("String"), {twk_attr("default", R"(a\"b)")}),
-       R"("a\"b".to_string())"},
+       R"(::core::convert::From::from("a\"b"))"},
       {named_field("a", option_of(named_type("char")), {twk_attr("default", R"('\\'')")}),
-       R"(Some('\''))"},
+       R"(::core::option::Option::Some('\''))"},
       {named_field("a", named_type("u8"), {twk_attr("default_with", "make")}), "make()"},
       // `default` decides over `default_with`.
       {named_field("a", named_type("u8"),
@@ -80,10 +93,10 @@ TEST(JsonFields, DefaultTexts) {
   // Without a default of its own, an option is None and anything else
   // takes the container's default, if it has one.
   EXPECT_EQ(field_view(Derive::DeJson, named_field("a", option_of(named_type("u8")))).missing,
-            Opt<std::string>("None"));
+            Opt<std::string>("::core::option::Option::None"));
   Struct defaulted = named_struct("S", {named_field("a", named_type("u8"))}, {twk_attr("default")});
   EXPECT_EQ(test::view_of(Derive::DeJson, defaulted).fields[0].missing,
-            Opt<std::string>("Default::default()"));
+            Opt<std::string>("::core::default::Default::default()"));
 }
 
 TEST(JsonFields, ExpressionText) {
@@ -115,6 +128,11 @@ TEST(JsonFields, KeysAndNames) {
   // A default is written as a string literal only where a string goes.
   EXPECT_TRUE(is_string_valued(named_type("String")));
   EXPECT_TRUE(is_string_valued(option_of(named_type("String"))));
+  for (const char* path : {"std::string::String", "::alloc::string::String"}) {
+    EXPECT_TRUE(is_string_valued(named_type(path))) << path;
+    EXPECT_TRUE(is_string_valued(named_type("::std::option::Option", {named_type(path)}))) << path;
+  }
+  EXPECT_FALSE(is_string_valued(named_type("my::String")));
   EXPECT_FALSE(is_string_valued(named_type("Vec", {named_type("String")})));
   EXPECT_FALSE(
       is_string_valued(named_type("BTreeMap", {named_type("String"), named_type("String")})));
@@ -123,12 +141,16 @@ TEST(JsonFields, KeysAndNames) {
 
 // ---- writers ----
 
+const char* const kTransparentOfOne =
+    "twk attribute `transparent` needs a struct with exactly one field";
+
 TEST(SerJson, Proxy) {
   expect_tokens(generated(Derive::SerJson, proxied("S", "Wire<u8>")), R"(
-    impl SerJson for S {
-      fn ser_json(&self, d: usize, s: &mut tarnwick::SerJsonState) {
-        let proxy: Wire<u8> = self.into();
-        proxy.ser_json(d, s);
+    #[allow(deprecated)]
+    impl ::tarnwick::SerJson for S {
+      fn ser_json(&self, __d: usize, __s: &mut ::tarnwick::SerJsonState) {
+        let __proxy: Wire<u8> = ::core::convert::Into::into(self);
+        ::tarnwick::SerJson::ser_json(&__proxy, __d, __s);
       }
     })");
 }
@@ -139,9 +161,10 @@ TEST(SerJson, ProxyGuard) {
   };
   EXPECT_EQ(value(named_field("a", named_type("u8"))), "self.a");
   EXPECT_EQ(value(named_field("a", named_type("u8"), {twk_attr("proxy", "P")})),
-            "{let proxy: P = Into::into(&self.a);proxy}");
+            "{ let __proxy: P = ::core::convert::Into::into(&self.a); __proxy }");
   EXPECT_EQ(value(named_field("a", option_of(named_type("u8")), {twk_attr("proxy", "P")})),
-            "{self.a.as_ref().map(|f| {let proxy: P = Into::into(f);proxy})}");
+            "{ self.a.as_ref().map(|__f| { let __proxy: P = ::core::convert::Into::into(__f); "
+            "__proxy }) }");
 }
 
 TEST(SerJson, NamedStruct) {
@@ -153,23 +176,27 @@ TEST(SerJson, NamedStruct) {
                named_field("r#type", named_type("u8"), {twk_attr("proxy", "P")}),
            });
   expect_tokens(generated(Derive::SerJson, s), R"(
-    impl SerJson for S {
-      fn ser_json(&self, d: usize, s: &mut tarnwick::SerJsonState) {
-        s.st_pre();
-        let mut first_field_was_serialized = false;
-        if first_field_was_serialized { s.conl(); };
-        first_field_was_serialized = true;
-        s.field(d+1,"a"); self.a.ser_json(d+1, s);
-        if let Some(t) = &self.b {
-          if first_field_was_serialized { s.conl(); };
-          first_field_was_serialized = true;
-          s.field(d+1, "bee");
-          t.ser_json(d+1, s);
-        };
-        if first_field_was_serialized { s.conl(); };
-        first_field_was_serialized = true;
-        s.field(d+1,"type"); {let proxy: P = Into::into(&self.r#type);proxy}.ser_json(d+1, s);
-        s.st_post(d);
+    #[allow(deprecated)]
+    impl ::tarnwick::SerJson for S {
+      fn ser_json(&self, __d: usize, __s: &mut ::tarnwick::SerJsonState) {
+        __s.st_pre();
+        let mut __first = false;
+        if __first { __s.conl(); }
+        __first = true;
+        __s.field(__d + 1, "a");
+        ::tarnwick::SerJson::ser_json(&self.a, __d + 1, __s);
+        if let ::core::option::Option::Some(__t) = &self.b {
+          if __first { __s.conl(); }
+          __first = true;
+          __s.field(__d + 1, "bee");
+          ::tarnwick::SerJson::ser_json(__t, __d + 1, __s);
+        }
+        if __first { __s.conl(); }
+        __first = true;
+        __s.field(__d + 1, "type");
+        ::tarnwick::SerJson::ser_json(
+            &{ let __proxy: P = ::core::convert::Into::into(&self.r#type); __proxy }, __d + 1, __s);
+        __s.st_post(__d);
       }
     })");
 }
@@ -183,38 +210,44 @@ TEST(SerJson, OptionWithADefaultOfItsOwnIsWrittenWhenNone) {
       named_field("d", option_of(named_type("u8")), {twk_attr("default_with", "make")}),
   };
   expect_tokens(generated(Derive::SerJson, named_struct("S", fields)), R"(
-    impl SerJson for S {
-      fn ser_json(&self, d: usize, s: &mut tarnwick::SerJsonState) {
-        s.st_pre();
-        let mut first_field_was_serialized = false;
-        if let Some(t) = &self.b {
-          if first_field_was_serialized { s.conl(); };
-          first_field_was_serialized = true;
-          s.field(d+1, "b"); t.ser_json(d+1, s);
-        };
-        if first_field_was_serialized { s.conl(); };
-        first_field_was_serialized = true;
-        s.field(d+1,"c"); self.c.ser_json(d+1, s);
-        if first_field_was_serialized { s.conl(); };
-        first_field_was_serialized = true;
-        s.field(d+1,"d"); self.d.ser_json(d+1, s);
-        s.st_post(d);
+    #[allow(deprecated)]
+    impl ::tarnwick::SerJson for S {
+      fn ser_json(&self, __d: usize, __s: &mut ::tarnwick::SerJsonState) {
+        __s.st_pre();
+        let mut __first = false;
+        if let ::core::option::Option::Some(__t) = &self.b {
+          if __first { __s.conl(); }
+          __first = true;
+          __s.field(__d + 1, "b");
+          ::tarnwick::SerJson::ser_json(__t, __d + 1, __s);
+        }
+        if __first { __s.conl(); }
+        __first = true;
+        __s.field(__d + 1, "c");
+        ::tarnwick::SerJson::ser_json(&self.c, __d + 1, __s);
+        if __first { __s.conl(); }
+        __first = true;
+        __s.field(__d + 1, "d");
+        ::tarnwick::SerJson::ser_json(&self.d, __d + 1, __s);
+        __s.st_post(__d);
       }
     })");
   expect_tokens(generated(Derive::SerJson, enumeration("E", {struct_variant("V", {fields[1]})})),
                 R"(
-    impl SerJson for E {
-      fn ser_json(&self, d: usize, s: &mut tarnwick::SerJsonState) {
+    #[allow(deprecated)]
+    impl ::tarnwick::SerJson for E {
+      fn ser_json(&self, __d: usize, __s: &mut ::tarnwick::SerJsonState) {
         match self {
-          Self::V { c: __c } => {
-            s.out.push('{'); s.label("V"); s.out.push(':');
-            s.st_pre();
-            let mut first_field_was_serialized = false;
-            if first_field_was_serialized { s.conl(); };
-            first_field_was_serialized = true;
-            s.field(d+1,"c"); __c.ser_json(d+1, s);
-            s.st_post(d);
-            s.out.push('}');
+          Self::V { c: __f_c, } => {
+            __s.out.push('{'); __s.label("V"); __s.out.push(':');
+            __s.st_pre();
+            let mut __first = false;
+            if __first { __s.conl(); }
+            __first = true;
+            __s.field(__d + 1, "c");
+            ::tarnwick::SerJson::ser_json(__f_c, __d + 1, __s);
+            __s.st_post(__d);
+            __s.out.push('}');
           }
         }
       }
@@ -222,14 +255,16 @@ TEST(SerJson, OptionWithADefaultOfItsOwnIsWrittenWhenNone) {
 }
 
 TEST(SerJson, GenericHeader) {
+  // No field names T, so T is listed without the trait bound.
   Struct s = named_struct("S", {});
   s.generics.push_back(type_param("T"));
   expect_tokens(generated(Derive::SerJson, s), R"(
-    impl<T: tarnwick::SerJson, > SerJson for S<T, > {
-      fn ser_json(&self, d: usize, s: &mut tarnwick::SerJsonState) {
-        s.st_pre();
-        let mut first_field_was_serialized = false;
-        s.st_post(d);
+    #[allow(deprecated)]
+    impl<T: , > ::tarnwick::SerJson for S<T, > {
+      fn ser_json(&self, __d: usize, __s: &mut ::tarnwick::SerJsonState) {
+        __s.st_pre();
+        let mut __first = false;
+        __s.st_post(__d);
       }
     })");
 }
@@ -241,21 +276,32 @@ TEST(SerJson, TupleStructs) {
     const char* body;
   };
   const Case cases[] = {
-      {0, false, "s.out.push('{');s.out.push('}');"},
-      {0, true, "s.out.push('{');s.out.push('}');"},
-      {1, true, "self.0.ser_json(d, s);"},
-      {1, false, "s.out.push('[');self.0.ser_json(d, s);s.out.push(']');"},
-      {2, true,
-       "s.out.push('[');self.0.ser_json(d, s);s.out.push_str(\", \");self.1.ser_json(d, "
-       "s);s.out.push(']');"},
+      {0, false, "__s.out.push_str(\"{}\");"},
+      {1, true, "::tarnwick::SerJson::ser_json(&self.0, __d, __s);"},
+      {1, false,
+       "__s.out.push('['); ::tarnwick::SerJson::ser_json(&self.0, __d, __s);"
+       "__s.out.push(']');"},
+      {2, false,
+       "__s.out.push('['); ::tarnwick::SerJson::ser_json(&self.0, __d, __s);"
+       "__s.out.push_str(\", \"); ::tarnwick::SerJson::ser_json(&self.1, __d, __s);"
+       "__s.out.push(']');"},
+      // transparent on any other count of fields stops the derive.
+      {0, true, nullptr},
+      {2, true, nullptr},
   };
   for (const Case& c : cases) {
     Vec<Attribute> attrs;
     if (c.transparent) attrs.push_back(twk_attr("transparent"));
-    expect_tokens(generated(Derive::SerJson, tuple_struct("T", c.m, attrs)),
-                  std::string("impl SerJson for T { fn ser_json(&self, d: usize, s: &mut "
-                              "tarnwick::SerJsonState) {") +
-                      c.body + "} }");
+    Struct t = tuple_struct("T", c.m, attrs);
+    if (!c.body) {
+      EXPECT_EQ(panic_message([&] { generated(Derive::SerJson, t); }), kTransparentOfOne) << c.m;
+      continue;
+    }
+    expect_tokens(
+        generated(Derive::SerJson, t),
+        std::string("#[allow(deprecated)] impl ::tarnwick::SerJson for T {"
+                    "fn ser_json(&self, __d: usize, __s: &mut ::tarnwick::SerJsonState) {") +
+            c.body + "} }");
   }
 }
 
@@ -277,46 +323,58 @@ TEST(SerJson, Enum) {
                struct_variant("G", {named_field("gone", named_type("u8"), {twk_attr("skip")})}),
            });
   expect_tokens(generated(Derive::SerJson, e), R"(
-    impl SerJson for E {
-      fn ser_json(&self, d: usize, s: &mut tarnwick::SerJsonState) {
+    #[allow(deprecated)]
+    impl ::tarnwick::SerJson for E {
+      fn ser_json(&self, __d: usize, __s: &mut ::tarnwick::SerJsonState) {
         match self {
-          Self::A => s.label("A"),
-          Self::r#B => s.label("bee"),
-          Self::C (f0,f1) => {
-            s.out.push('{'); s.label("C"); s.out.push(':'); s.out.push('[');
-            f0.ser_json(d, s); s.out.push(','); f1.ser_json(d, s);
-            s.out.push(']'); s.out.push('}');
+          Self::A => __s.label("A"),
+          Self::r#B => __s.label("bee"),
+          Self::C(__f0, __f1, ) => {
+            __s.out.push('{'); __s.label("C"); __s.out.push(':'); __s.out.push('[');
+            ::tarnwick::SerJson::ser_json(__f0, __d, __s);
+            __s.out.push(',');
+            ::tarnwick::SerJson::ser_json(__f1, __d, __s);
+            __s.out.push(']'); __s.out.push('}');
           }
-          Self::D (f0) => {
-            s.out.push('{'); s.label("D"); s.out.push(':'); s.out.push('[');
-            f0.ser_json(d, s);
-            s.out.push(']'); s.out.push('}');
+          Self::D(__f0, ) => {
+            __s.out.push('{'); __s.label("D"); __s.out.push(':'); __s.out.push('[');
+            ::tarnwick::SerJson::ser_json(__f0, __d, __s);
+            __s.out.push(']'); __s.out.push('}');
           }
-          Self::F { s: __s, d: __d, r#type: __type, .. } => {
-            s.out.push('{'); s.label("F"); s.out.push(':');
-            s.st_pre();
-            let mut first_field_was_serialized = false;
-            if first_field_was_serialized { s.conl(); };
-            first_field_was_serialized = true;
-            s.field(d+1,"x"); __s.ser_json(d+1, s);
-            if __d.is_some() {
-              if first_field_was_serialized { s.conl(); };
-              first_field_was_serialized = true;
-              s.field(d+1,"d");
-              {(*__d).as_ref().map(|f| {let proxy: P = Into::into(f);proxy})}.ser_json(d+1, s);
+          Self::F { s: __f_s, d: __f_d, r#type: __f_type, .. } => {
+            __s.out.push('{'); __s.label("F"); __s.out.push(':');
+            __s.st_pre();
+            let mut __first = false;
+            if __first { __s.conl(); }
+            __first = true;
+            __s.field(__d + 1, "x");
+            ::tarnwick::SerJson::ser_json(__f_s, __d + 1, __s);
+            if let ::core::option::Option::Some(__t) = &{
+              (*__f_d).as_ref().map(|__f| {
+                let __proxy: P = ::core::convert::Into::into(__f);
+                __proxy
+              })
+            } {
+              if __first { __s.conl(); }
+              __first = true;
+              __s.field(__d + 1, "d");
+              ::tarnwick::SerJson::ser_json(__t, __d + 1, __s);
             }
-            if first_field_was_serialized { s.conl(); };
-            first_field_was_serialized = true;
-            s.field(d+1,"type"); {let proxy: Q = Into::into(&(*__type));proxy}.ser_json(d+1, s);
-            s.st_post(d);
-            s.out.push('}');
+            if __first { __s.conl(); }
+            __first = true;
+            __s.field(__d + 1, "type");
+            ::tarnwick::SerJson::ser_json(
+                &{ let __proxy: Q = ::core::convert::Into::into(&(*__f_type)); __proxy },
+                __d + 1, __s);
+            __s.st_post(__d);
+            __s.out.push('}');
           }
           Self::G { .. } => {
-            s.out.push('{'); s.label("G"); s.out.push(':');
-            s.st_pre();
-            let mut first_field_was_serialized = false;
-            s.st_post(d);
-            s.out.push('}');
+            __s.out.push('{'); __s.label("G"); __s.out.push(':');
+            __s.st_pre();
+            let mut __first = false;
+            __s.st_post(__d);
+            __s.out.push('}');
           }
         }
       }
@@ -325,13 +383,16 @@ TEST(SerJson, Enum) {
 
 TEST(SerJson, EmptyAndGenericEnum) {
   expect_tokens(generated(Derive::SerJson, enumeration("E", {})), R"(
-    impl SerJson for E {
-      fn ser_json(&self, d: usize, s: &mut tarnwick::SerJsonState) { match *self { } }
+    #[allow(deprecated)]
+    impl ::tarnwick::SerJson for E {
+      fn ser_json(&self, __d: usize, __s: &mut ::tarnwick::SerJsonState) { match *self { } }
     })");
+  // A variant holds a T, so T is bounded.
   Enum g = enumeration("G", {tuple_variant("A", {named_type("T")})});
   g.generics.push_back(type_param("T"));
   Vec<std::string> texts = token_texts(generated(Derive::SerJson, g));
-  Vec<std::string> header = token_texts(lex_ok("impl<T: tarnwick::SerJson, > SerJson for G<T, >"));
+  Vec<std::string> header = token_texts(
+      lex_ok("#[allow(deprecated)] impl<T: ::tarnwick::SerJson, > ::tarnwick::SerJson for G<T, >"));
   ASSERT_GT(texts.size(), header.size());
   EXPECT_EQ(Vec<std::string>(texts.begin(), texts.begin() + header.size()), header);
 }
@@ -351,12 +412,13 @@ TEST(Json, TrailingCommaInTupleVariant) {
 TEST(DeJson, Proxy) {
   // Read on the shared state, which already holds the value's first token.
   expect_tokens(generated(Derive::DeJson, proxied("S", "Wire")), R"(
-    impl DeJson for S {
+    #[allow(deprecated)]
+    impl ::tarnwick::DeJson for S {
       #[allow(clippy::ignored_unit_patterns)]
-      fn de_json(s: &mut tarnwick::DeJsonState, i: &mut core::str::Chars)
-          -> core::result::Result<Self, tarnwick::DeJsonErr> {
-        let proxy: Wire = DeJson::de_json(s, i)?;
-        core::result::Result::Ok(Into::into(&proxy))
+      fn de_json(__s: &mut ::tarnwick::DeJsonState, __i: &mut ::core::str::Chars)
+          -> ::core::result::Result<Self, ::tarnwick::DeJsonErr> {
+        let __proxy: Wire = ::tarnwick::DeJson::de_json(__s, __i)?;
+        ::core::result::Result::Ok(::core::convert::Into::into(&__proxy))
       }
     })");
 }
@@ -376,40 +438,80 @@ TEST(DeJson, NamedFields) {
       named_field("skd", named_type("u8"), {twk_attr("skip"), twk_attr("default", "4")}),
       named_field("r#type", named_type("u8")),
   };
+  // Each slot holds the type read: the field's, or its proxy's; a proxied
+  // option reads an option of the proxy, so that a written null reads back.
+  // A missing field without a default is asked of its type, except through
+  // a proxy, where it is an error.
   expect_tokens(json_named("S", fields), R"(
-    let mut _req = None; let mut _opt = None; let mut _dflt = None; let mut _ostr = None;
-    let mut _bare = None; let mut _with = None; let mut _prox = None; let mut _oprox = None;
-    let mut _type = None;
-    s.curly_open(i) ?;
-    while let Some(_) = s.next_str() {
-      match AsRef::<str>::as_ref(&s.strbuf) {
-        "r" => {s.next_colon(i) ?;_req = Some(DeJson::de_json(s, i) ?)},
-        "opt" => {s.next_colon(i) ?;_opt = Some(DeJson::de_json(s, i) ?)},
-        "dflt" => {s.next_colon(i) ?;_dflt = Some(DeJson::de_json(s, i) ?)},
-        "ostr" => {s.next_colon(i) ?;_ostr = Some(DeJson::de_json(s, i) ?)},
-        "bare" => {s.next_colon(i) ?;_bare = Some(DeJson::de_json(s, i) ?)},
-        "with" => {s.next_colon(i) ?;_with = Some(DeJson::de_json(s, i) ?)},
-        "prox" => {s.next_colon(i) ?;_prox = Some(DeJson::de_json(s, i) ?)},
-        "oprox" => {s.next_colon(i) ?;_oprox = Some(DeJson::de_json(s, i) ?)},
-        "type" => {s.next_colon(i) ?;_type = Some(DeJson::de_json(s, i) ?)},
-        _ => {s.next_colon(i)?; s.whole_field(i)?; }
+    let mut __v_req: ::core::option::Option<u8> = ::core::option::Option::None;
+    let mut __v_opt: ::core::option::Option<Option<u8>> = ::core::option::Option::None;
+    let mut __v_dflt: ::core::option::Option<String> = ::core::option::Option::None;
+    let mut __v_ostr: ::core::option::Option<Option<String>> = ::core::option::Option::None;
+    let mut __v_bare: ::core::option::Option<u8> = ::core::option::Option::None;
+    let mut __v_with: ::core::option::Option<u8> = ::core::option::Option::None;
+    let mut __v_prox: ::core::option::Option<P> = ::core::option::Option::None;
+    let mut __v_oprox: ::core::option::Option<::core::option::Option<P>> =
+        ::core::option::Option::None;
+    let mut __v_type: ::core::option::Option<u8> = ::core::option::Option::None;
+    __s.curly_open(__i)?;
+    while let ::core::option::Option::Some(_) = __s.next_str() {
+      match ::core::convert::AsRef::<str>::as_ref(&__s.strbuf) {
+        "r" => { __s.next_colon(__i)?;
+                 __v_req = ::core::option::Option::Some(::tarnwick::DeJson::de_json(__s, __i)?) },
+        "opt" => { __s.next_colon(__i)?;
+                   __v_opt = ::core::option::Option::Some(::tarnwick::DeJson::de_json(__s, __i)?) },
+        "dflt" => { __s.next_colon(__i)?;
+                    __v_dflt = ::core::option::Option::Some(::tarnwick::DeJson::de_json(__s, __i)?) },
+        "ostr" => { __s.next_colon(__i)?;
+                    __v_ostr = ::core::option::Option::Some(::tarnwick::DeJson::de_json(__s, __i)?) },
+        "bare" => { __s.next_colon(__i)?;
+                    __v_bare = ::core::option::Option::Some(::tarnwick::DeJson::de_json(__s, __i)?) },
+        "with" => { __s.next_colon(__i)?;
+                    __v_with = ::core::option::Option::Some(::tarnwick::DeJson::de_json(__s, __i)?) },
+        "prox" => { __s.next_colon(__i)?;
+                    __v_prox = ::core::option::Option::Some(::tarnwick::DeJson::de_json(__s, __i)?) },
+        "oprox" => { __s.next_colon(__i)?;
+                     __v_oprox = ::core::option::Option::Some(::tarnwick::DeJson::de_json(__s, __i)?) },
+        "type" => { __s.next_colon(__i)?;
+                    __v_type = ::core::option::Option::Some(::tarnwick::DeJson::de_json(__s, __i)?) },
+        _ => { __s.next_colon(__i)?; __s.whole_field(__i)?; }
       }
-      s.eat_comma_curly(i) ?
+      __s.eat_comma_curly(__i)?
     }
-    s.curly_close(i) ?;
+    __s.curly_close(__i)?;
     S {
-      req: {if let Some(t) = _req { t } else {return Err(s.err_nf("req"))} },
-      opt: {if let Some(t) = _opt { t } else { None } },
-      dflt: {if let Some(t) = _dflt { t } else { "x".to_string() } },
-      ostr: {if let Some(t) = _ostr { t } else { Some("y".to_string()) } },
-      bare: {if let Some(t) = _bare { t } else { Default::default() } },
-      with: {if let Some(t) = _with { t } else { make() } },
-      prox: {if let Some(t) = _prox { From::<&P>::from(&t) } else {return Err(s.err_nf("prox"))} },
-      oprox: {if let Some(t) = _oprox { Some(From::<&P>::from(&t)) } else { None } },
-      sk: Default::default(),
-      sko: None,
+      req: match __v_req {
+        ::core::option::Option::Some(__t) => __t,
+        ::core::option::Option::None => ::tarnwick::DeJson::de_json_missing(__s, "req")? },
+      opt: match __v_opt {
+        ::core::option::Option::Some(__t) => __t,
+        ::core::option::Option::None => ::core::option::Option::None },
+      dflt: match __v_dflt {
+        ::core::option::Option::Some(__t) => __t,
+        ::core::option::Option::None => ::core::convert::From::from("x") },
+      ostr: match __v_ostr {
+        ::core::option::Option::Some(__t) => __t,
+        ::core::option::Option::None =>
+            ::core::option::Option::Some(::core::convert::From::from("y")) },
+      bare: match __v_bare {
+        ::core::option::Option::Some(__t) => __t,
+        ::core::option::Option::None => ::core::default::Default::default() },
+      with: match __v_with {
+        ::core::option::Option::Some(__t) => __t,
+        ::core::option::Option::None => make() },
+      prox: match __v_prox {
+        ::core::option::Option::Some(__t) => ::core::convert::From::<&P>::from(&__t),
+        ::core::option::Option::None => return ::core::result::Result::Err(__s.err_nf("prox")) },
+      oprox: match __v_oprox {
+        ::core::option::Option::Some(__t) =>
+            __t.map(|__p| ::core::convert::From::<&P>::from(&__p)),
+        ::core::option::Option::None => ::core::option::Option::None },
+      sk: ::core::default::Default::default(),
+      sko: ::core::option::Option::None,
       skd: 4,
-      r#type: {if let Some(t) = _type { t } else {return Err(s.err_nf("type"))} },
+      r#type: match __v_type {
+        ::core::option::Option::Some(__t) => __t,
+        ::core::option::Option::None => ::tarnwick::DeJson::de_json_missing(__s, "type")? },
     })");
 }
 
@@ -417,49 +519,56 @@ TEST(DeJson, NamedFields) {
 // value is `otherwise`.
 std::string one_field_block(const std::string& name, const std::string& otherwise) {
   return R"(
-    let mut _a = None;
-    s.curly_open(i) ?;
-    while let Some(_) = s.next_str() {
-      match AsRef::<str>::as_ref(&s.strbuf) {
-        "a" => {s.next_colon(i) ?;_a = Some(DeJson::de_json(s, i) ?)},
-        _ => {s.next_colon(i)?; s.whole_field(i)?; }
+    let mut __v_a: ::core::option::Option<u8> = ::core::option::Option::None;
+    __s.curly_open(__i)?;
+    while let ::core::option::Option::Some(_) = __s.next_str() {
+      match ::core::convert::AsRef::<str>::as_ref(&__s.strbuf) {
+        "a" => { __s.next_colon(__i)?;
+                 __v_a = ::core::option::Option::Some(::tarnwick::DeJson::de_json(__s, __i)?) },
+        _ => { __s.next_colon(__i)?; __s.whole_field(__i)?; }
       }
-      s.eat_comma_curly(i) ?
+      __s.eat_comma_curly(__i)?
     }
-    s.curly_close(i) ?;
+    __s.curly_close(__i)?;
     )" + name +
-         " { a: {if let Some(t) = _a { t } else { " + otherwise + " } }, }";
+         R"( { a: match __v_a {
+                 ::core::option::Option::Some(__t) => __t,
+                 ::core::option::Option::None => )" +
+         otherwise + " }, }";
 }
 
 TEST(DeJson, ContainerDefaultAndNoFields) {
   expect_tokens(json_named("S", {named_field("a", named_type("u8"))}, {twk_attr("default")}),
-                one_field_block("S", "Default::default()"));
+                one_field_block("S", "::core::default::Default::default()"));
   // Without a field to match, every key is still skipped with its value.
   const char* skip_all = R"(
-    s.curly_open(i) ?;
-    while let Some(_) = s.next_str() {
-      {s.next_colon(i)?; s.whole_field(i)?; }
-      s.eat_comma_curly(i) ?
+    __s.curly_open(__i)?;
+    while let ::core::option::Option::Some(_) = __s.next_str() {
+      { __s.next_colon(__i)?; __s.whole_field(__i)?; }
+      __s.eat_comma_curly(__i)?
     }
-    s.curly_close(i) ?;
+    __s.curly_close(__i)?;
     S { )";
   expect_tokens(json_named("S", {}), std::string(skip_all) + "}");
   expect_tokens(json_named("S", {named_field("a", named_type("u8"), {twk_attr("skip")})}),
-                std::string(skip_all) + "a: Default::default(), }");
+                std::string(skip_all) + "a: ::core::default::Default::default(), }");
 }
 
 TEST(DeJson, NamedStruct) {
   Struct s = named_struct("S", {named_field("a", named_type("u8"))},
                           {twk_attr("default_with", "ignored")});
   s.generics.push_back(type_param("T"));
-  expect_tokens(generated(Derive::DeJson, s), R"(
-    impl<T: tarnwick::DeJson, > DeJson for S<T, > {
+  // No field names T, so T is listed without the trait bound.
+  expect_tokens(generated(Derive::DeJson, s),
+                R"(
+    #[allow(deprecated)]
+    impl<T: , > ::tarnwick::DeJson for S<T, > {
+      
       #[allow(clippy::ignored_unit_patterns)]
-      #[allow(clippy::question_mark)]
-      fn de_json(s: &mut tarnwick::DeJsonState, i: &mut core::str::Chars)
-          -> core::result::Result<Self, tarnwick::DeJsonErr> {
-        core::result::Result::Ok({)" + one_field_block("S", "Default::default()") +
-                                                  "})}}");
+      fn de_json(__s: &mut ::tarnwick::DeJsonState, __i: &mut ::core::str::Chars)
+          -> ::core::result::Result<Self, ::tarnwick::DeJsonErr> {
+        ::core::result::Result::Ok({)" +
+                    one_field_block("S", "::core::default::Default::default()") + "})}}");
 }
 
 TEST(DeJson, TupleStructs) {
@@ -469,33 +578,48 @@ TEST(DeJson, TupleStructs) {
     const char* body;
   };
   const Case cases[] = {
-      {0, false, "s.curly_open(i)?;let r = Self {};s.curly_close(i)?;"},
-      {1, true, "let r = Self({ let r = DeJson::de_json(s, i)?; r},);"},
+      {0, false, "__s.curly_open(__i)?; let __r = Self {}; __s.curly_close(__i)?;"},
+      {1, true, "let __r = Self({ let __r = ::tarnwick::DeJson::de_json(__s, __i)?; __r },);"},
       {1, false,
-       "s.block_open(i)?;let r = Self({ let r = DeJson::de_json(s, i)?; r},);s.block_close(i)?;"},
-      {2, true,
-       "s.block_open(i)?;let r = Self({ let r = DeJson::de_json(s, i)?; s.eat_comma_block(i)?; "
-       "r},{ let r = DeJson::de_json(s, i)?; s.eat_comma_block(i)?; r},);s.block_close(i)?;"},
+       "__s.block_open(__i)?;"
+       "let __r = Self({ let __r = ::tarnwick::DeJson::de_json(__s, __i)?; __r },);"
+       "__s.block_close(__i)?;"},
+      {2, false,
+       "__s.block_open(__i)?;"
+       "let __r = Self("
+       "  { let __r = ::tarnwick::DeJson::de_json(__s, __i)?; __s.eat_comma_block(__i)?; __r },"
+       "  { let __r = ::tarnwick::DeJson::de_json(__s, __i)?; __s.eat_comma_block(__i)?; __r },);"
+       "__s.block_close(__i)?;"},
+      // transparent on any other count of fields stops the derive.
+      {0, true, nullptr},
+      {2, true, nullptr},
   };
   for (const Case& c : cases) {
     Vec<Attribute> attrs;
     if (c.transparent) attrs.push_back(twk_attr("transparent"));
-    expect_tokens(generated(Derive::DeJson, tuple_struct("T", c.m, attrs)),
-                  std::string("impl DeJson for T { #[allow(clippy::ignored_unit_patterns)] fn "
-                              "de_json(s: &mut tarnwick::DeJsonState, i: &mut core::str::Chars) "
-                              "-> core::result::Result<Self,tarnwick::DeJsonErr> {") +
-                      c.body + "core::result::Result::Ok(r) } }");
+    Struct t = tuple_struct("T", c.m, attrs);
+    if (!c.body) {
+      EXPECT_EQ(panic_message([&] { generated(Derive::DeJson, t); }), kTransparentOfOne) << c.m;
+      continue;
+    }
+    expect_tokens(generated(Derive::DeJson, t),
+                  std::string("#[allow(deprecated)] impl ::tarnwick::DeJson for T {"
+                              "#[allow(clippy::ignored_unit_patterns)]"
+                              "fn de_json(__s: &mut ::tarnwick::DeJsonState,"
+                              "           __i: &mut ::core::str::Chars)"
+                              "    -> ::core::result::Result<Self, ::tarnwick::DeJsonErr> {") +
+                      c.body + "::core::result::Result::Ok(__r) } }");
   }
 }
 
 const char* const kDeHead = R"(
+      
       #[allow(clippy::ignored_unit_patterns)]
-      #[allow(clippy::question_mark)]
-      fn de_json(s: &mut tarnwick::DeJsonState, i: &mut core::str::Chars)
-          -> core::result::Result<Self, tarnwick::DeJsonErr> {
-        match s.tok {)";
+      fn de_json(__s: &mut ::tarnwick::DeJsonState, __i: &mut ::core::str::Chars)
+          -> ::core::result::Result<Self, ::tarnwick::DeJsonErr> {
+        match __s.tok {)";
 const char* const kDeTail = R"(
-          _ => core::result::Result::Err(s.err_token("String or {")),
+          _ => ::core::result::Result::Err(__s.err_token("String or {")),
         }
       }
     })";
@@ -507,44 +631,58 @@ TEST(DeJson, Enum) {
                                 tuple_variant("C", {named_type("u8"), named_type("u16")}),
                                 struct_variant("D", {named_field("a", named_type("u8"))}),
                             });
-  expect_tokens(generated(Derive::DeJson, e), std::string("impl DeJson for E {") + kDeHead + R"(
-          tarnwick::DeJsonTok::CurlyOpen => {
-            s.curly_open(i)?;
-            let _ = s.string(i)?;
-            s.colon(i)?;
-            let r = core::result::Result::Ok(match s.strbuf.as_ref() {
-              "C" => {s.block_open(i)?;let r = Self::C(
-                {let r = DeJson::de_json(s,i)?;s.eat_comma_block(i)?;r},
-                {let r = DeJson::de_json(s,i)?;s.eat_comma_block(i)?;r},); s.block_close(i)?;r}
-              "D" => {)" + one_field_block("Self::D", "return Err(s.err_nf(\"a\"))") +
-                                                  R"(},
-              _ => return core::result::Result::Err(s.err_enum(&s.strbuf))
+  // Each object arm steps over the colon only once the key is matched: the
+  // value's first token replaces the key in the buffer.
+  expect_tokens(generated(Derive::DeJson, e),
+                std::string("#[allow(deprecated)] impl ::tarnwick::DeJson for E {") + kDeHead + R"(
+          ::tarnwick::DeJsonTok::CurlyOpen => {
+            __s.curly_open(__i)?;
+            let _ = __s.string(__i)?;
+            let __r = ::core::result::Result::Ok(
+                match ::core::convert::AsRef::<str>::as_ref(&__s.strbuf) {
+              "C" => {
+                __s.colon(__i)?;
+                __s.block_open(__i)?;
+                let __r = Self::C(
+                  { let __r = ::tarnwick::DeJson::de_json(__s, __i)?; __s.eat_comma_block(__i)?; __r },
+                  { let __r = ::tarnwick::DeJson::de_json(__s, __i)?; __s.eat_comma_block(__i)?; __r },);
+                __s.block_close(__i)?;
+                __r
+              }
+              "D" => { __s.colon(__i)?;)" +
+                    one_field_block("Self::D",
+                                    R"(::tarnwick::DeJson::de_json_missing(__s, "a")?)") +
+                    R"(},
+              _ => return ::core::result::Result::Err(__s.err_enum(&__s.strbuf))
             });
-            s.curly_close(i)?;
-            r
+            __s.curly_close(__i)?;
+            __r
           },
-          tarnwick::DeJsonTok::Str => {
-            let _ = s.string(i)?;
-            core::result::Result::Ok(match s.strbuf.as_ref() {
+          ::tarnwick::DeJsonTok::Str => {
+            let _ = __s.string(__i)?;
+            ::core::result::Result::Ok(match ::core::convert::AsRef::<str>::as_ref(&__s.strbuf) {
               "A" => Self::A,
               "bee" => Self::r#B,
-              _ => return core::result::Result::Err(s.err_enum(&s.strbuf))
+              _ => return ::core::result::Result::Err(__s.err_enum(&__s.strbuf))
             })
           },)" + kDeTail);
 }
 
 TEST(DeJson, EnumBranchesOnlyWhenUsed) {
-  expect_tokens(generated(Derive::DeJson, enumeration("E", {})),
-                std::string("impl DeJson for E {") + kDeHead + kDeTail);
+  expect_tokens(
+      generated(Derive::DeJson, enumeration("E", {})),
+      std::string("#[allow(deprecated)] impl ::tarnwick::DeJson for E {") + kDeHead + kDeTail);
+  // A unit variant holds no T, so T is listed without the trait bound.
   Enum units = enumeration("U", {unit_variant("A")});
   units.generics.push_back(type_param("T"));
   expect_tokens(generated(Derive::DeJson, units),
-                std::string("impl<T: tarnwick::DeJson, > DeJson for U<T, > {") + kDeHead + R"(
-          tarnwick::DeJsonTok::Str => {
-            let _ = s.string(i)?;
-            core::result::Result::Ok(match s.strbuf.as_ref() {
+                std::string("#[allow(deprecated)] impl<T: , > ::tarnwick::DeJson for U<T, > {") +
+                    kDeHead + R"(
+          ::tarnwick::DeJsonTok::Str => {
+            let _ = __s.string(__i)?;
+            ::core::result::Result::Ok(match ::core::convert::AsRef::<str>::as_ref(&__s.strbuf) {
               "A" => Self::A,
-              _ => return core::result::Result::Err(s.err_enum(&s.strbuf))
+              _ => return ::core::result::Result::Err(__s.err_enum(&__s.strbuf))
             })
           },)" + kDeTail);
 }

@@ -1,5 +1,6 @@
 // The RON generators on hand-built declarations, compared with the code they
-// must write token by token.
+// must write token by token. Every impl allows `deprecated`, as the binary
+// tests explain.
 #include "ron/ron.h"
 
 #include <gtest/gtest.h>
@@ -42,10 +43,11 @@ using test::unnamed_field;
 
 TEST(SerRon, Proxy) {
   expect_tokens(generated(Derive::SerRon, proxied("S", "Wire<u8>")), R"(
-    impl SerRon for S {
-      fn ser_ron(&self, d: usize, s: &mut tarnwick::SerRonState) {
-        let proxy: Wire<u8> = self.into();
-        proxy.ser_ron(d, s);
+    #[allow(deprecated)]
+    impl ::tarnwick::SerRon for S {
+      fn ser_ron(&self, __d: usize, __s: &mut ::tarnwick::SerRonState) {
+        let __proxy: Wire<u8> = ::core::convert::Into::into(self);
+        ::tarnwick::SerRon::ser_ron(&__proxy, __d, __s);
       }
     })");
 }
@@ -60,19 +62,32 @@ TEST(SerRon, NamedStruct) {
                named_field("r#type", named_type("String"), {twk_attr("proxy", "P")}),
            });
   expect_tokens(generated(Derive::SerRon, s), R"(
-    impl SerRon for S {
-      fn ser_ron(&self, d: usize, s: &mut tarnwick::SerRonState) {
-        s.st_pre();
-        s.field(d+1, "a"); self.a.ser_ron(d+1, s); s.conl();
-        if let Some(t) = &self.b { s.field(d+1, "bee"); t.ser_ron(d+1, s); s.conl(); };
-        s.field(d+1, "type"); self.r#type.ser_ron(d+1, s); s.conl();
-        s.st_post(d);
+    #[allow(deprecated)]
+    impl ::tarnwick::SerRon for S {
+      fn ser_ron(&self, __d: usize, __s: &mut ::tarnwick::SerRonState) {
+        __s.st_pre();
+        __s.field(__d + 1, "a");
+        ::tarnwick::SerRon::ser_ron(&self.a, __d + 1, __s);
+        __s.conl();
+        if let ::core::option::Option::Some(__t) = &self.b {
+          __s.field(__d + 1, "bee");
+          ::tarnwick::SerRon::ser_ron(__t, __d + 1, __s);
+          __s.conl();
+        }
+        __s.field(__d + 1, "type");
+        ::tarnwick::SerRon::ser_ron(&self.r#type, __d + 1, __s);
+        __s.conl();
+        __s.st_post(__d);
       }
     })");
   // No fields: only the structure calls.
   expect_tokens(generated(Derive::SerRon, named_struct("E", {})), R"(
-    impl SerRon for E {
-      fn ser_ron(&self, d: usize, s: &mut tarnwick::SerRonState) { s.st_pre(); s.st_post(d); }
+    #[allow(deprecated)]
+    impl ::tarnwick::SerRon for E {
+      fn ser_ron(&self, __d: usize, __s: &mut ::tarnwick::SerRonState) {
+        __s.st_pre();
+        __s.st_post(__d);
+      }
     })");
 }
 
@@ -84,24 +99,39 @@ TEST(SerRon, OptionWithADefaultOfItsOwnIsWrittenWhenNone) {
       named_field("c", option_of(named_type("u8")), {twk_attr("default", "3")}),
   };
   expect_tokens(generated(Derive::SerRon, named_struct("S", fields)), R"(
-    impl SerRon for S {
-      fn ser_ron(&self, d: usize, s: &mut tarnwick::SerRonState) {
-        s.st_pre();
-        if let Some(t) = &self.b { s.field(d+1, "b"); t.ser_ron(d+1, s); s.conl(); };
-        s.field(d+1, "c"); self.c.ser_ron(d+1, s); s.conl();
-        s.st_post(d);
+    #[allow(deprecated)]
+    impl ::tarnwick::SerRon for S {
+      fn ser_ron(&self, __d: usize, __s: &mut ::tarnwick::SerRonState) {
+        __s.st_pre();
+        if let ::core::option::Option::Some(__t) = &self.b {
+          __s.field(__d + 1, "b");
+          ::tarnwick::SerRon::ser_ron(__t, __d + 1, __s);
+          __s.conl();
+        }
+        __s.field(__d + 1, "c");
+        ::tarnwick::SerRon::ser_ron(&self.c, __d + 1, __s);
+        __s.conl();
+        __s.st_post(__d);
       }
     })");
+  // In a variant a present option is written whole, as `Some(..)`.
   expect_tokens(generated(Derive::SerRon, enumeration("E", {struct_variant("V", fields)})), R"(
-    impl SerRon for E {
-      fn ser_ron(&self, d: usize, s: &mut tarnwick::SerRonState) {
+    #[allow(deprecated)]
+    impl ::tarnwick::SerRon for E {
+      fn ser_ron(&self, __d: usize, __s: &mut ::tarnwick::SerRonState) {
         match self {
-          Self::V { b: __b, c: __c } => {
-            s.out.push_str("V");
-            s.st_pre();
-            if __b.is_some() { s.field(d+1, "b"); __b.ser_ron(d+1, s); s.conl(); }
-            s.field(d+1, "c"); __c.ser_ron(d+1, s); s.conl();
-            s.st_post(d);
+          Self::V { b: __f_b, c: __f_c, } => {
+            __s.out.push_str("V");
+            __s.st_pre();
+            if let ::core::option::Option::Some(__t) = __f_b {
+              __s.field(__d + 1, "b");
+              ::tarnwick::SerRon::ser_ron(__f_b, __d + 1, __s);
+              __s.conl();
+            }
+            __s.field(__d + 1, "c");
+            ::tarnwick::SerRon::ser_ron(__f_c, __d + 1, __s);
+            __s.conl();
+            __s.st_post(__d);
           }
         }
       }
@@ -115,17 +145,19 @@ TEST(SerRon, TupleStructs) {
   };
   const Case cases[] = {
       {0, ""},
-      {1, "self.0.ser_ron(d, s);"},
+      {1, "::tarnwick::SerRon::ser_ron(&self.0, __d, __s);"},
       {3,
-       "self.0.ser_ron(d, s); s.out.push_str(\", \"); self.1.ser_ron(d, s);"
-       "s.out.push_str(\", \"); self.2.ser_ron(d, s);"},
+       "::tarnwick::SerRon::ser_ron(&self.0, __d, __s); __s.out.push_str(\", \");"
+       "::tarnwick::SerRon::ser_ron(&self.1, __d, __s); __s.out.push_str(\", \");"
+       "::tarnwick::SerRon::ser_ron(&self.2, __d, __s);"},
   };
   for (const Case& c : cases) {
     expect_tokens(generated(Derive::SerRon, tuple_struct("T", c.m)), std::string(R"(
-      impl SerRon for T {
-        fn ser_ron(&self, d: usize, s: &mut tarnwick::SerRonState) {
-          s.out.push('(');)") + c.body +
-                                                                         R"( s.out.push(')');
+      #[allow(deprecated)]
+      impl ::tarnwick::SerRon for T {
+        fn ser_ron(&self, __d: usize, __s: &mut ::tarnwick::SerRonState) {
+          __s.out.push('(');)") + c.body +
+                                                                         R"( __s.out.push(')');
         }
       })");
   }
@@ -141,27 +173,39 @@ TEST(SerRon, Enum) {
                 "D", {named_field("x", option_of(named_type("u8")), {twk_attr("rename", "ex")}),
                       named_field("r#s", named_type("u8"))}),
             unit_variant("r#type")});
+  // `r#s` binds as `__f_s`, clear of the output parameter `__s`.
   expect_tokens(generated(Derive::SerRon, e), R"(
-    impl SerRon for E {
-      fn ser_ron(&self, d: usize, s: &mut tarnwick::SerRonState) {
+    #[allow(deprecated)]
+    impl ::tarnwick::SerRon for E {
+      fn ser_ron(&self, __d: usize, __s: &mut ::tarnwick::SerRonState) {
         match self {
-          Self::A => s.out.push_str("A"),
-          Self::B (f0,f1) => {
-            s.out.push_str("B"); s.out.push('(');
-            f0.ser_ron(d, s); s.out.push_str(", "); f1.ser_ron(d, s);
-            s.out.push(')');
+          Self::A => __s.out.push_str("A"),
+          Self::B(__f0, __f1, ) => {
+            __s.out.push_str("B"); __s.out.push('(');
+            ::tarnwick::SerRon::ser_ron(__f0, __d, __s);
+            __s.out.push_str(", ");
+            ::tarnwick::SerRon::ser_ron(__f1, __d, __s);
+            __s.out.push(')');
           }
-          Self::r#C (f0) => {
-            s.out.push_str("C"); s.out.push('('); f0.ser_ron(d, s); s.out.push(')');
+          Self::r#C(__f0, ) => {
+            __s.out.push_str("C"); __s.out.push('(');
+            ::tarnwick::SerRon::ser_ron(__f0, __d, __s);
+            __s.out.push(')');
           }
-          Self::D { x: __x, r#s: __s } => {
-            s.out.push_str("D");
-            s.st_pre();
-            if __x.is_some() { s.field(d+1, "ex"); __x.ser_ron(d+1, s); s.conl(); }
-            s.field(d+1, "s"); __s.ser_ron(d+1, s); s.conl();
-            s.st_post(d);
+          Self::D { x: __f_x, r#s: __f_s, } => {
+            __s.out.push_str("D");
+            __s.st_pre();
+            if let ::core::option::Option::Some(__t) = __f_x {
+              __s.field(__d + 1, "ex");
+              ::tarnwick::SerRon::ser_ron(__f_x, __d + 1, __s);
+              __s.conl();
+            }
+            __s.field(__d + 1, "s");
+            ::tarnwick::SerRon::ser_ron(__f_s, __d + 1, __s);
+            __s.conl();
+            __s.st_post(__d);
           }
-          Self::r#type => s.out.push_str("type"),
+          Self::r#type => __s.out.push_str("type"),
         }
       }
     })");
@@ -177,10 +221,11 @@ TEST(Ron, TrailingCommaInTupleVariant) {
   EXPECT_EQ(token_texts(generated(Derive::DeRon, with_comma)),
             token_texts(generated(Derive::DeRon, without)));
   expect_tokens(generated(Derive::SerRon, enumeration("E", {tuple_variant("A", {Type{}})})), R"(
-    impl SerRon for E {
-      fn ser_ron(&self, d: usize, s: &mut tarnwick::SerRonState) {
+    #[allow(deprecated)]
+    impl ::tarnwick::SerRon for E {
+      fn ser_ron(&self, __d: usize, __s: &mut ::tarnwick::SerRonState) {
         match self {
-          Self::A () => { s.out.push_str("A"); s.out.push('('); s.out.push(')'); }
+          Self::A() => { __s.out.push_str("A"); __s.out.push('('); __s.out.push(')'); }
         }
       }
     })");
@@ -190,8 +235,9 @@ TEST(SerRon, EmptyEnum) {
   // A reference to an empty enum is not uninhabited, so `match self {}`
   // does not compile.
   expect_tokens(generated(Derive::SerRon, enumeration("Never", {})), R"(
-    impl SerRon for Never {
-      fn ser_ron(&self, d: usize, s: &mut tarnwick::SerRonState) { match *self {} }
+    #[allow(deprecated)]
+    impl ::tarnwick::SerRon for Never {
+      fn ser_ron(&self, __d: usize, __s: &mut ::tarnwick::SerRonState) { match *self {} }
     })");
 }
 
@@ -213,24 +259,30 @@ TEST(Ron, GenericHeaders) {
     TokenStream generated;
     const char* header;
   };
+  // Only S's field names its parameter: T's u8 field and E's unit variant
+  // leave theirs without the trait bound.
   const Case cases[] = {
-      {generated(Derive::SerRon, s), "impl<T: tarnwick::SerRon, > SerRon for S<T, >"},
-      {generated(Derive::DeRon, s), "impl<T: tarnwick::DeRon, > DeRon for S<T, >"},
-      {generated(Derive::SerRon, t), "impl<U: tarnwick::SerRon, > SerRon for T<U, >"},
-      {generated(Derive::DeRon, t), "impl<U: tarnwick::DeRon, > DeRon for T<U, >"},
+      {generated(Derive::SerRon, s),
+       "#[allow(deprecated)] impl<T: ::tarnwick::SerRon, > ::tarnwick::SerRon for S<T, >"},
+      {generated(Derive::DeRon, s),
+       "#[allow(deprecated)] impl<T: ::tarnwick::DeRon, > ::tarnwick::DeRon for S<T, >"},
+      {generated(Derive::SerRon, t),
+       "#[allow(deprecated)] impl<U: , > ::tarnwick::SerRon for T<U, >"},
+      {generated(Derive::DeRon, t),
+       "#[allow(deprecated)] impl<U: , > ::tarnwick::DeRon for T<U, >"},
       {generated(Derive::SerRon, e),
-       "impl<T: tarnwick::SerRon, > SerRon for E<T, > where Vec<T>: Clone, "},
+       "#[allow(deprecated)] impl<T: , > ::tarnwick::SerRon for E<T, > where Vec<T>: Clone, "},
       {generated(Derive::DeRon, e),
-       "impl<T: tarnwick::DeRon, > DeRon for E<T, > where Vec<T>: Clone, "},
+       "#[allow(deprecated)] impl<T: , > ::tarnwick::DeRon for E<T, > where Vec<T>: Clone, "},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(header_of(c.generated), token_texts(lex_ok(c.header))) << c.header;
   }
   // Proxies keep the bare name: the proxy type names no parameter.
   EXPECT_EQ(header_of(generated(Derive::SerRon, proxied("S", "P"))),
-            token_texts(lex_ok("impl SerRon for S")));
+            token_texts(lex_ok("#[allow(deprecated)] impl ::tarnwick::SerRon for S")));
   EXPECT_EQ(header_of(generated(Derive::DeRon, proxied("S", "P"))),
-            token_texts(lex_ok("impl DeRon for S")));
+            token_texts(lex_ok("#[allow(deprecated)] impl ::tarnwick::DeRon for S")));
 }
 
 // ---- readers ----
@@ -238,11 +290,12 @@ TEST(Ron, GenericHeaders) {
 TEST(DeRon, Proxy) {
   // Read on the shared state, which already holds the value's first token.
   expect_tokens(generated(Derive::DeRon, proxied("S", "Wire")), R"(
-    impl DeRon for S {
-      fn de_ron(s: &mut tarnwick::DeRonState, i: &mut core::str::Chars)
-          -> core::result::Result<Self, tarnwick::DeRonErr> {
-        let proxy: Wire = DeRon::de_ron(s, i)?;
-        core::result::Result::Ok(Into::into(&proxy))
+    #[allow(deprecated)]
+    impl ::tarnwick::DeRon for S {
+      fn de_ron(__s: &mut ::tarnwick::DeRonState, __i: &mut ::core::str::Chars)
+          -> ::core::result::Result<Self, ::tarnwick::DeRonErr> {
+        let __proxy: Wire = ::tarnwick::DeRon::de_ron(__s, __i)?;
+        ::core::result::Result::Ok(::core::convert::Into::into(&__proxy))
       }
     })");
 }
@@ -252,24 +305,44 @@ TEST(DeRon, Proxy) {
 std::string named_block(const std::string& name, const std::string& lets, const std::string& arms,
                         const std::string& inits) {
   return "{" + lets +
-         "s.paren_open(i)?;"
-         "while let Some(_) = s.next_ident() {"
-         "  match s.identbuf.as_ref() {" +
+         "__s.paren_open(__i)?;"
+         "while let ::core::option::Option::Some(_) = __s.next_ident() {"
+         "  match ::core::convert::AsRef::<str>::as_ref(&__s.identbuf) {" +
          arms +
-         "    _ => return core::result::Result::Err(s.err_exp(&s.identbuf))"
+         "    _ => return ::core::result::Result::Err(__s.err_exp(&__s.identbuf))"
          "  }"
-         "  s.eat_comma_paren(i)?;"
-         "};"
-         "s.paren_close(i)?;" +
+         "  __s.eat_comma_paren(__i)?;"
+         "}"
+         "__s.paren_close(__i)?;" +
          name + " {" + inits + "}}";
 }
 
+// The typed slot of a field.
+std::string slot(const std::string& local, const std::string& type) {
+  return "let mut " + local + ": ::core::option::Option<" + type +
+         "> = ::core::option::Option::None;";
+}
+
 std::string arm(const std::string& key, const std::string& local) {
-  return "\"" + key + "\" => { s.next_colon(i)?; " + local + " = Some(DeRon::de_ron(s, i)?) },";
+  return "\"" + key + "\" => { __s.next_colon(__i)?; " + local +
+         " = ::core::option::Option::Some(::tarnwick::DeRon::de_ron(__s, __i)?) },";
 }
 
 std::string fill(const std::string& local, const std::string& otherwise) {
-  return "{ if let Some(t) = " + local + " { t } else { " + otherwise + " } }";
+  return "match " + local +
+         " { ::core::option::Option::Some(__t) => __t, ::core::option::Option::None => " +
+         otherwise + " }";
+}
+
+// The initialiser of `member` from its slot.
+std::string init(const std::string& member, const std::string& local,
+                 const std::string& otherwise) {
+  return member + ": " + fill(local, otherwise) + ",";
+}
+
+// What a missing field without a default of its own becomes: its type is asked.
+std::string missing(const std::string& name) {
+  return "::tarnwick::DeRon::de_ron_missing(__s, \"" + name + "\")?";
 }
 
 TEST(DeRon, NamedFields) {
@@ -290,21 +363,24 @@ TEST(DeRon, NamedFields) {
       named_field("o", option_of(named_type("u8"))),
       named_field("r#type", named_type("u8")),
   };
+  const std::string none = "::core::option::Option::None";
   std::string expected = named_block(
       "S",
-      "let mut _req = None; let mut _s = None; let mut _os = None; let mut _ou = None;"
-      "let mut _n = None; let mut _on = None; let mut _v = None; let mut _w = None;"
-      "let mut _both = None; let mut _o = None; let mut _type = None;",
-      arm("r", "_req") + arm("s", "_s") + arm("os", "_os") + arm("ou", "_ou") + arm("n", "_n") +
-          arm("on", "_on") + arm("v", "_v") + arm("w", "_w") + arm("both", "_both") +
-          arm("o", "_o") + arm("type", "_type"),
-      "req: " + fill("_req", "return core::result::Result::Err(s.err_nf(\"req\"))") + "," +
-          "s: " + fill("_s", "\"hi\".to_string()") + "," +
-          "os: " + fill("_os", "Some(\"hi\".to_string())") + "," + "ou: " + fill("_ou", "Some(3)") +
-          "," + "n: " + fill("_n", "7") + "," + "on: " + fill("_on", "None") + "," +
-          "v: " + fill("_v", "Default::default()") + "," + "w: " + fill("_w", "make()") + "," +
-          "both: " + fill("_both", "1") + "," + "o: " + fill("_o", "None") + "," +
-          "r#type: " + fill("_type", "return core::result::Result::Err(s.err_nf(\"type\"))") + ",");
+      slot("__v_req", "u8") + slot("__v_s", "String") + slot("__v_os", "Option<String>") +
+          slot("__v_ou", "Option<u8>") + slot("__v_n", "u8") + slot("__v_on", "Option<u8>") +
+          slot("__v_v", "Vec<u8>") + slot("__v_w", "u8") + slot("__v_both", "u8") +
+          slot("__v_o", "Option<u8>") + slot("__v_type", "u8"),
+      arm("r", "__v_req") + arm("s", "__v_s") + arm("os", "__v_os") + arm("ou", "__v_ou") +
+          arm("n", "__v_n") + arm("on", "__v_on") + arm("v", "__v_v") + arm("w", "__v_w") +
+          arm("both", "__v_both") + arm("o", "__v_o") + arm("type", "__v_type"),
+      init("req", "__v_req", missing("req")) +
+          init("s", "__v_s", "::core::convert::From::from(\"hi\")") +
+          init("os", "__v_os",
+               "::core::option::Option::Some(::core::convert::From::from(\"hi\"))") +
+          init("ou", "__v_ou", "::core::option::Option::Some(3)") + init("n", "__v_n", "7") +
+          init("on", "__v_on", none) + init("v", "__v_v", "::core::default::Default::default()") +
+          init("w", "__v_w", "make()") + init("both", "__v_both", "1") + init("o", "__v_o", none) +
+          init("r#type", "__v_type", missing("type")));
   expect_text_tokens(ron_named("S", fields), expected);
 }
 
@@ -314,15 +390,16 @@ TEST(DeRon, ContainerDefault) {
   Vec<Field> fields = {named_field("a", named_type("u8")),
                        named_field("b", named_type("u8"), {twk_attr("default", "2")}),
                        named_field("c", option_of(named_type("u8")))};
-  std::string lets = "let mut _a = None; let mut _b = None; let mut _c = None;";
-  std::string arms = arm("a", "_a") + arm("b", "_b") + arm("c", "_c");
-  std::string defaulted = "a: " + fill("_a", "Default::default()") + ", b: " + fill("_b", "2") +
-                          ", c: " + fill("_c", "None") + ",";
+  std::string lets = slot("__v_a", "u8") + slot("__v_b", "u8") + slot("__v_c", "Option<u8>");
+  std::string arms = arm("a", "__v_a") + arm("b", "__v_b") + arm("c", "__v_c");
+  std::string defaulted = init("a", "__v_a", "::core::default::Default::default()") +
+                          init("b", "__v_b", "2") +
+                          init("c", "__v_c", "::core::option::Option::None");
   for (const Attribute& a : {twk_attr("default"), twk_attr("default", "S::new()")}) {
     expect_text_tokens(ron_named("S", fields, {a}), named_block("S", lets, arms, defaulted));
   }
-  std::string required = "a: " + fill("_a", "return core::result::Result::Err(s.err_nf(\"a\"))") +
-                         ", b: " + fill("_b", "2") + ", c: " + fill("_c", "None") + ",";
+  std::string required = init("a", "__v_a", missing("a")) + init("b", "__v_b", "2") +
+                         init("c", "__v_c", "::core::option::Option::None");
   expect_text_tokens(ron_named("S", fields, {twk_attr("default_with", "f")}),
                      named_block("S", lets, arms, required));
 }
@@ -331,30 +408,29 @@ TEST(DeRon, NoFields) {
   // No key names a field: the loop only steps to the state's separator
   // check, which rejects the key it announced.
   expect_text_tokens(ron_named("S", {}), R"({
-      s.paren_open(i)?;
-      while let Some(_) = s.next_ident() { s.eat_comma_paren(i)?; };
-      s.paren_close(i)?;
+      __s.paren_open(__i)?;
+      while let ::core::option::Option::Some(_) = __s.next_ident() { __s.eat_comma_paren(__i)?; }
+      __s.paren_close(__i)?;
       S {}
     })");
 }
 
 TEST(DeRon, NamedStruct) {
   Struct s = named_struct("S", {named_field("a", named_type("u8"))});
-  expect_tokens(
-      generated(Derive::DeRon, s),
-      "impl DeRon for S {"
-      "  #[allow(clippy::question_mark)]"
-      "  fn de_ron(s: &mut tarnwick::DeRonState, i: &mut core::str::Chars)"
-      "      -> core::result::Result<Self,tarnwick::DeRonErr> {"
-      "    core::result::Result::Ok(" +
-          named_block(
-              "S", "let mut _a = None;", arm("a", "_a"),
-              "a: " + fill("_a", "return core::result::Result::Err(s.err_nf(\"a\"))") + ",") +
-          ")}}");
+  expect_tokens(generated(Derive::DeRon, s),
+                "#[allow(deprecated)] impl ::tarnwick::DeRon for S {"
+                "  "
+                "  fn de_ron(__s: &mut ::tarnwick::DeRonState, __i: &mut ::core::str::Chars)"
+                "      -> ::core::result::Result<Self, ::tarnwick::DeRonErr> {"
+                "    ::core::result::Result::Ok(" +
+                    named_block("S", slot("__v_a", "u8"), arm("a", "__v_a"),
+                                init("a", "__v_a", missing("a"))) +
+                    ")}}");
 }
 
 TEST(DeRon, TupleStructs) {
-  const char* const elem = "{{ let r = DeRon::de_ron(s, i)?; s.eat_comma_paren(i)?; r }},";
+  const char* const elem =
+      "{ let __r = ::tarnwick::DeRon::de_ron(__s, __i)?; __s.eat_comma_paren(__i)?; __r },";
   struct Case {
     std::size_t m;
     std::string value;
@@ -368,14 +444,16 @@ TEST(DeRon, TupleStructs) {
   for (const Case& c : cases) {
     expect_tokens(generated(Derive::DeRon, tuple_struct("T", c.m)),
                   R"(
-      impl DeRon for T {
-        fn de_ron(s: &mut tarnwick::DeRonState, i: &mut core::str::Chars)
-            -> core::result::Result<Self,tarnwick::DeRonErr> {
-          s.paren_open(i)?;
-          let r = )" + c.value +
+      #[allow(deprecated)]
+      impl ::tarnwick::DeRon for T {
+        fn de_ron(__s: &mut ::tarnwick::DeRonState, __i: &mut ::core::str::Chars)
+            -> ::core::result::Result<Self, ::tarnwick::DeRonErr> {
+          __s.paren_open(__i)?;
+          let __r = )" +
+                      c.value +
                       R"(;
-          s.paren_close(i)?;
-          core::result::Result::Ok(r)
+          __s.paren_close(__i)?;
+          ::core::result::Result::Ok(__r)
         }
       })");
   }
@@ -383,45 +461,52 @@ TEST(DeRon, TupleStructs) {
 
 TEST(DeRon, Enum) {
   // Struct-like variants use the named reader with the variant's path and
-  // no container attributes, so a container default does not reach them.
+  // no container attributes.
   Enum e = enumeration(
       "E", {unit_variant("A"), tuple_variant("B", {named_type("u8"), named_type("u16")}),
             struct_variant("C", {named_field("x", named_type("u8"), {twk_attr("rename", "ex")})}),
             unit_variant("r#type")});
+  const std::string elem =
+      "{ let __r = ::tarnwick::DeRon::de_ron(__s, __i)?; __s.eat_comma_paren(__i)?; __r },";
+  expect_tokens(generated(Derive::DeRon, e),
+                "#[allow(deprecated)] impl ::tarnwick::DeRon for E {"
+                "  "
+                "  fn de_ron(__s: &mut ::tarnwick::DeRonState, __i: &mut ::core::str::Chars)"
+                "      -> ::core::result::Result<Self, ::tarnwick::DeRonErr> {"
+                "    __s.ident(__i)?;"
+                "    ::core::result::Result::Ok("
+                "        match ::core::convert::AsRef::<str>::as_ref(&__s.identbuf) {"
+                "      \"A\" => Self::A,"
+                "      \"B\" => { __s.paren_open(__i)?; let __r = Self::B(" +
+                    elem + elem +
+                    "); __s.paren_close(__i)?; __r },"
+                    "      \"C\" => " +
+                    named_block("Self::C", slot("__v_x", "u8"), arm("ex", "__v_x"),
+                                init("x", "__v_x", missing("x"))) +
+                    ","
+                    "      \"type\" => Self::r#type,"
+                    "      _ => return ::core::result::Result::Err(__s.err_enum(&__s.identbuf))"
+                    "    })"
+                    "  }"
+                    "}");
+  // A container default has no meaning on an enum, whose variants it could
+  // not reach: it stops the derive.
   e.attributes.push_back(twk_attr("default"));
-  const std::string elem = "{ let r = DeRon::de_ron(s, i)?; s.eat_comma_paren(i)?; r },";
-  expect_tokens(
-      generated(Derive::DeRon, e),
-      "impl DeRon for E {"
-      "  #[allow(clippy::question_mark)]"
-      "  fn de_ron(s: &mut tarnwick::DeRonState, i: &mut core::str::Chars)"
-      "      -> core::result::Result<Self,tarnwick::DeRonErr> {"
-      "    s.ident(i)?;"
-      "    core::result::Result::Ok(match s.identbuf.as_ref() {"
-      "      \"A\" => Self::A,"
-      "      \"B\" => { s.paren_open(i)?; let r = Self::B (" +
-          elem + elem +
-          "); s.paren_close(i)?; r },"
-          "      \"C\" => " +
-          named_block(
-              "E::C", "let mut _x = None;", arm("ex", "_x"),
-              "x: " + fill("_x", "return core::result::Result::Err(s.err_nf(\"x\"))") + ",") +
-          "      \"type\" => Self::r#type,"
-          "      _ => return core::result::Result::Err(s.err_enum(&s.identbuf))"
-          "    })"
-          "  }"
-          "}");
+  EXPECT_EQ(panic_message([&] { generated(Derive::DeRon, e); }),
+            "twk attribute `default` has no meaning on an enum; valid there: `proxy`, `bound`, "
+            "`crate`");
 }
 
 TEST(DeRon, EmptyEnum) {
   // Every name fails; no match that only returns.
   expect_tokens(generated(Derive::DeRon, enumeration("Never", {})), R"(
-    impl DeRon for Never {
-      #[allow(clippy::question_mark)]
-      fn de_ron(s: &mut tarnwick::DeRonState, i: &mut core::str::Chars)
-          -> core::result::Result<Self,tarnwick::DeRonErr> {
-        s.ident(i)?;
-        core::result::Result::Err(s.err_enum(&s.identbuf))
+    #[allow(deprecated)]
+    impl ::tarnwick::DeRon for Never {
+      
+      fn de_ron(__s: &mut ::tarnwick::DeRonState, __i: &mut ::core::str::Chars)
+          -> ::core::result::Result<Self, ::tarnwick::DeRonErr> {
+        __s.ident(__i)?;
+        ::core::result::Result::Err(__s.err_enum(&__s.identbuf))
       }
     })");
 }

@@ -43,12 +43,28 @@ Vec<std::string> token_texts(const TokenStream& s) {
   return out;
 }
 
+// Where two token sequences part: the first differing position and a few
+// tokens of each from there.
+static std::string first_difference(const Vec<std::string>& got, const Vec<std::string>& want) {
+  std::size_t n = 0;
+  while (n < got.size() && n < want.size() && got[n] == want[n]) ++n;
+  auto from = [n](const Vec<std::string>& t) {
+    std::string out;
+    for (std::size_t k = n; k < t.size() && k < n + 12; ++k) out += t[k] + " ";
+    return out.empty() ? std::string("<end>") : out;
+  };
+  return "first difference at token " + std::to_string(n) + "\n  generated: " + from(got) +
+         "\n  expected:  " + from(want) + "\n";
+}
+
 void expect_tokens(const TokenStream& generated, const std::string& expected) {
-  EXPECT_EQ(token_texts(generated), token_texts(lex_ok(expected))) << print_stream(generated);
+  Vec<std::string> got = token_texts(generated), want = token_texts(lex_ok(expected));
+  EXPECT_EQ(got, want) << first_difference(got, want) << print_stream(generated);
 }
 
 void expect_text_tokens(const std::string& generated, const std::string& expected) {
-  EXPECT_EQ(token_texts(lex_ok(generated)), token_texts(lex_ok(expected))) << generated;
+  Vec<std::string> got = token_texts(lex_ok(generated)), want = token_texts(lex_ok(expected));
+  EXPECT_EQ(got, want) << first_difference(got, want) << generated;
 }
 
 Vec<std::string> header_of(const TokenStream& generated) {
@@ -115,8 +131,10 @@ Type option_of(Type inner) { return named_type("Option", {std::move(inner)}); }
 
 Attribute twk_attr(const std::string& key) { return Attribute{"twk", {key}}; }
 
+// The parser gives a string value without its quotes and marks it as a
+// string: the view accepts only strings for most keys.
 Attribute twk_attr(const std::string& key, const std::string& value) {
-  return Attribute{"twk", {key, value}};
+  return Attribute{"twk", {key, value}, true};
 }
 
 Field named_field(const std::string& name, Type ty, Vec<Attribute> attrs) {

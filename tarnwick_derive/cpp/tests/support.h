@@ -32,6 +32,7 @@ Vec<std::string> header_of(const TokenStream& generated);
 Type named_type(const std::string& path, Vec<Type> wraps = {});
 Type option_of(Type inner);
 Attribute twk_attr(const std::string& key);
+// `key = "value"`, `value` the string's content.
 Attribute twk_attr(const std::string& key, const std::string& value);
 Field named_field(const std::string& name, Type ty, Vec<Attribute> attrs = {});
 Field unnamed_field(Type ty, Vec<Attribute> attrs = {});

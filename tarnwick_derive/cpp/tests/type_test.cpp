@@ -120,7 +120,6 @@ TEST(TypeParse, ModelOfEachForm) {
       {"&'a mut [u8]", "&'a mut Array(Named(u8))<Named(u8)>", ""},
       {"&mut", "& mut None", ""},
       {"&mut, u8", "& mut None", ", u8"},
-      {"&&T", "& None", "& T"},
       {"&!", "& None", "!"},
       {"", "None", ""},
       {"42", "None", "42"},
@@ -198,6 +197,16 @@ TEST(TypeParse, ModelOfEachForm) {
     Parsed p = parse(c.written);
     EXPECT_EQ(p.value ? shape(*p.value) : "<absent>", c.shape) << c.written;
     EXPECT_EQ(p.rest, c.rest) << c.written;
+  }
+}
+
+// The model holds one reference level: a reference to a reference is named
+// as what it is, at its second `&`.
+TEST(TypeParse, ReferenceToReferenceIsRefused) {
+  for (const char* written : {"&&T", "&'a &'a str", "&mut &T"}) {
+    Cursor c(test::lex_ok(written));
+    EXPECT_EQ(panic_message([&] { next_type(c); }), "not implemented: a reference to a reference")
+        << written;
   }
 }
 

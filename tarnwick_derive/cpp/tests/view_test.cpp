@@ -1,5 +1,6 @@
 // The resolved view: how #[twk(...)] entries become a field's key, proxy,
-// missing value and skip flag. Exact entry forms only, first match wins.
+// missing value and skip flag. Each key in its own form, once: any other
+// entry stops the derive with a message.
 #include "shared/view.h"
 
 #include <gtest/gtest.h>
@@ -15,15 +16,19 @@ namespace {
 std::string text_or_dash(const Opt<std::string>& s) { return s ? *s : "-"; }
 
 // What DeJson makes of a `u8` field `x` with the attributes `written`:
-// proxy | key | missing | skip
+// proxy | key | missing | skip, or the message the view stops with.
 std::string answers(const std::string& written) {
   Cursor c(test::lex_ok(written));
   Struct s = test::named_struct(
       "S", {test::named_field("x", test::named_type("u8"), next_attributes_list(c))});
-  View v = test::view_of(Derive::DeJson, s);
-  const FieldView& f = v.fields[0];
-  return text_or_dash(f.proxy) + " | " + f.key + " | " + text_or_dash(f.missing) + " | " +
-         (f.skip ? "skip" : "-");
+  std::string out;
+  std::string message = test::panic_message([&] {
+    View v = test::view_of(Derive::DeJson, s);
+    const FieldView& f = v.fields[0];
+    out = text_or_dash(f.proxy) + " | " + f.key + " | " + text_or_dash(f.missing) + " | " +
+          (f.skip ? "skip" : "-");
+  });
+  return message == "<no panic>" ? out : message;
 }
 
 TEST(View, FieldEntries) {
@@ -33,27 +38,34 @@ TEST(View, FieldEntries) {
   } cases[] = {
       {"", "- | x | - | -"},
       {R"(#[twk(proxy = "P")])", "P | x | - | -"},
-      {R"(#[twk(proxy)])", "- | x | - | -"},
-      {R"(#[twk(proxy = "A", proxy = "B")])", "A | x | - | -"},
-      {R"(#[twk(skip = "yes")])", "- | x | - | -"},
-      {R"(#[twk(skip)])", "- | x | Default::default() | skip"},
-      {R"(#[twk(rename = "a", rename = "b")])", "- | a | - | -"},
-      {R"(#[twk(rename = "a")] #[twk(rename = "b")])", "- | a | - | -"},
+      {R"(#[twk(proxy)])", R"(twk attribute `proxy` needs a value: `proxy = "..."`)"},
+      {R"(#[twk(proxy = "A", proxy = "B")])", "duplicate twk attribute `proxy`"},
+      {R"(#[twk(skip = "yes")])", "twk attribute `skip` takes no value: write `skip`"},
+      {R"(#[twk(skip)])", "- | x | ::core::default::Default::default() | skip"},
+      {R"(#[twk(rename = "a", rename = "b")])", "duplicate twk attribute `rename`"},
+      // A key given twice is caught across attributes too.
+      {R"(#[twk(rename = "a")] #[twk(rename = "b")])", "duplicate twk attribute `rename`"},
       {R"(#[twk(rename = "a b")])", "- | a b | - | -"},
-      {R"(#[twk(rename = r"x")])", R"(- | r"x" | - | -)"},
-      {R"(#[twk(default)])", "- | x | Default::default() | -"},
+      // A raw string's value is its text.
+      {R"(#[twk(rename = r"x")])", "- | x | - | -"},
+      {R"(#[twk(default)])", "- | x | ::core::default::Default::default() | -"},
       {R"(#[twk(default = "5")])", "- | x | 5 | -"},
       {R"(#[twk(default = 5)])", "- | x | 5 | -"},
       {R"(#[twk(default = 'x')])", "- | x | 'x' | -"},
-      {R"(#[twk(default, default = "5")])", "- | x | Default::default() | -"},
-      {R"(#[twk(default = "5", default)])", "- | x | 5 | -"},
+      {R"(#[twk(default, default = "5")])", "duplicate twk attribute `default`"},
+      {R"(#[twk(default = "5", default)])", "duplicate twk attribute `default`"},
       {R"(#[twk(default_with = "f", skip)])", "- | x | f() | skip"},
-      {R"(#[twk(default_with)])", "- | x | - | -"},
-      // Run together without a comma: one entry of four words, matching nothing.
-      {R"(#[twk(rename = "a" skip)])", "- | x | - | -"},
-      {R"(#[twk(Skip)])", "- | x | - | -"},
+      {R"(#[twk(default_with)])",
+       R"(twk attribute `default_with` needs a value: `default_with = "..."`)"},
+      // Run together without a comma: one entry of three words.
+      {R"(#[twk(rename = "a" skip)])",
+       "expected `,` between twk attributes, found `skip` after `rename`"},
+      {R"(#[twk(Skip)])",
+       "unknown twk attribute `Skip`; valid on a field: `rename`, `default`, `default_with`, "
+       "`skip`, `proxy`, `bound`"},
       // Other attributes are not the view's business.
-      {R"(#[doc = "x"] #[twk(skip)] #[serde(rename = "z")])", "- | x | Default::default() | skip"},
+      {R"(#[doc = "x"] #[twk(skip)] #[serde(rename = "z")])",
+       "- | x | ::core::default::Default::default() | skip"},
   };
   for (const auto& c : cases) EXPECT_EQ(answers(c.written), c.answers) << c.written;
 }
@@ -77,16 +89,21 @@ TEST(View, KeysPerDerive) {
     EXPECT_EQ(f.key + " | " + (f.skip ? "skip" : "-") + " | " + text_or_dash(f.proxy), c.answer)
         << static_cast<int>(c.derive);
   }
-  // transparent is a JSON key of one-field tuple structs only.
+  // transparent is a JSON key of one-field tuple structs only; on any other
+  // struct, or with a value, it stops the derive.
   Struct one = test::tuple_struct("T", 1, {test::twk_attr("transparent")});
   EXPECT_TRUE(test::view_of(Derive::SerJson, one).transparent);
   EXPECT_FALSE(test::view_of(Derive::SerRon, one).transparent);
-  EXPECT_FALSE(
-      test::view_of(Derive::SerJson, test::tuple_struct("T", 2, {test::twk_attr("transparent")}))
-          .transparent);
-  EXPECT_FALSE(test::view_of(Derive::SerJson,
-                             test::tuple_struct("T", 1, {test::twk_attr("transparent", "x")}))
-                   .transparent);
+  EXPECT_EQ(test::panic_message([] {
+              test::view_of(Derive::SerJson,
+                            test::tuple_struct("T", 2, {test::twk_attr("transparent")}));
+            }),
+            "twk attribute `transparent` needs a struct with exactly one field");
+  EXPECT_EQ(test::panic_message([] {
+              test::view_of(Derive::SerJson,
+                            test::tuple_struct("T", 1, {test::twk_attr("transparent", "x")}));
+            }),
+            "twk attribute `transparent` takes no value: write `transparent`");
 }
 
 }  // namespace
