@@ -8,11 +8,6 @@
 namespace twk {
 namespace de_json_gen {
 
-// The readers that embed named fields allow `clippy::question_mark`: an
-// option field's `if let Some(t) = slot { t } else { None }` looks to it like
-// a `?`, which would not do the same in a function returning a Result.
-const char* const kAllowNamed = "#[allow(clippy::question_mark)]";
-
 void signature(std::string& out, const View& v) {
   emit(out,
        "#[allow(clippy::ignored_unit_patterns)]"
@@ -157,7 +152,6 @@ void gen_de_json(std::string& out, const View& v) {
          "::core::result::Result::Ok(::core::convert::Into::into(&__proxy))",
          {*v.proxy, v.krate});
   } else if (v.kind == Data::Kind::Struct && v.named) {
-    out += de_json_gen::kAllowNamed;
     de_json_gen::signature(out, v);
     out += "::core::result::Result::Ok({";
     de_json_named(out, v, v.name, v.fields);
@@ -166,7 +160,6 @@ void gen_de_json(std::string& out, const View& v) {
     de_json_gen::signature(out, v);
     de_json_gen::tuple_body(out, v);
   } else {
-    out += de_json_gen::kAllowNamed;
     de_json_gen::signature(out, v);
     de_json_gen::enum_body(out, v);
   }

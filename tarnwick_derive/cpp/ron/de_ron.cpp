@@ -15,10 +15,6 @@ void signature(std::string& out, const View& v) {
        {v.krate, v.krate});
 }
 
-// On readers of named fields: an option field without a value falls back to
-// `None`, which clippy would write with `?`; one form serves every field.
-const char* const kAllowNamed = "#[allow(clippy::question_mark)]";
-
 // `count` elements of a tuple, each with the separator after it.
 std::string elements(const View& v, std::size_t count) {
   std::string out;
@@ -107,7 +103,6 @@ void gen_de_ron(std::string& out, const View& v) {
          "::core::result::Result::Ok(::core::convert::Into::into(&__proxy))",
          {*v.proxy, v.krate});
   } else if (v.kind == Data::Kind::Struct && v.named) {
-    out += de_ron_gen::kAllowNamed;
     de_ron_gen::signature(out, v);
     out += "::core::result::Result::Ok(";
     de_ron_named(out, v, v.name, v.fields);
@@ -123,7 +118,6 @@ void gen_de_ron(std::string& out, const View& v) {
     }
     out += "; __s.paren_close(__i)?; ::core::result::Result::Ok(__r)";
   } else {
-    out += de_ron_gen::kAllowNamed;
     de_ron_gen::signature(out, v);
     de_ron_gen::enum_body(out, v);
   }

@@ -369,13 +369,20 @@ bool ident_char(char c) {
 // trait of its own.
 void mark_params(const std::string& text, const Vec<Generic>& generics, std::string& used) {
   std::size_t i = 0, n = text.size();
+  // The last non-blank character before `k`, or '\0'.
+  auto before = [&text](std::size_t k) {
+    while (k > 0 && text[k - 1] == ' ') --k;
+    return k > 0 ? text[k - 1] : '\0';
+  };
   while (i < n) {
-    if (!ident_char(text[i]) || (i > 0 && text[i - 1] == '\'')) {
+    if (!ident_char(text[i])) {
       ++i;
       continue;
     }
     std::size_t start = i;
     while (i < n && ident_char(text[i])) ++i;
+    // A lifetime's name is no type parameter.
+    if (before(start) == '\'') continue;
     std::string word = text.substr(start, i - start);
     if (word == "PhantomData") {
       std::size_t j = i;
@@ -384,14 +391,15 @@ void mark_params(const std::string& text, const Vec<Generic>& generics, std::str
         int depth = 0;
         for (; j < n; ++j) {
           if (text[j] == '<') ++depth;
-          if (text[j] == '>' && --depth == 0) break;
+          // The `>` of `->` closes nothing.
+          if (text[j] == '>' && before(j) != '-' && --depth == 0) break;
         }
         i = j;
       }
       continue;
     }
     // A path segment after `::` is not the parameter itself.
-    if (start >= 2 && text[start - 1] == ':' && text[start - 2] == ':') continue;
+    if (before(start) == ':') continue;
     for (std::size_t k = 0; k < generics.size(); ++k) {
       if (generics[k].kind == Generic::Kind::Generic && generics[k].name == word) used[k] = 1;
     }
