@@ -15,8 +15,8 @@
 
 #include "derive.h"
 #include "parse/item.h"
-#include "shared/attrs.h"
 #include "shared/bounds.h"
+#include "shared/view.h"
 #include "token/lexer.h"
 #include "token/panic.h"
 
@@ -58,10 +58,7 @@ std::size_t render_type(const Type& t) {
 std::size_t render_fields(const Vec<Field>& fields) {
   std::size_t n = 0;
   for (const Field& f : fields) {
-    n += render_type(f.ty) + debug(f).size();
-    n += attrs_proxy(f.attributes).has_value() + attrs_rename(f.attributes).has_value() +
-         attrs_default(f.attributes).has_value() + attrs_default_with(f.attributes).has_value() +
-         attrs_transparent(f.attributes) + attrs_skip(f.attributes);
+    n += render_type(f.ty) + debug(f).size() + f.ty_text.size();
   }
   return n;
 }
@@ -79,15 +76,23 @@ void render_model(const TokenStream& input) {
   try {
     Data data = parse_data(input);
     volatile std::size_t n = data.name().size() + data.attributes().size();
+    const Vec<Generic>& generics =
+        data.kind == Data::Kind::Struct ? data.struct_.generics : data.enum_.generics;
     if (data.kind == Data::Kind::Struct) {
-      n = n + debug(data.struct_).size() + render_fields(data.struct_.fields) +
-          render_generics(data.struct_.generics);
-      ImplBounds b = struct_bounds_strings(data.struct_, "DeJson");
-      n = n + b.bounded.size() + b.args.size() + b.where_clause.size();
+      n = n + debug(data.struct_).size() + render_fields(data.struct_.fields);
     } else {
-      n = n + render_fields(data.enum_.variants) + render_generics(data.enum_.generics);
-      ImplBounds b = enum_bounds_strings(data.enum_, "SerBin");
-      n = n + b.bounded.size() + b.args.size() + b.where_clause.size();
+      n = n + render_fields(data.enum_.variants);
+    }
+    n = n + render_generics(generics);
+    ImplBounds b = bounds_strings(generics, "::tarnwick::DeJson");
+    n = n + b.bounded.size() + b.args.size() + b.where_clause.size();
+    // Every derive's view: the attribute checks and key resolution.
+    for (std::uint32_t d = 1; d <= 6; ++d) {
+      try {
+        View v = build_view(data, static_cast<Derive>(d));
+        n = n + v.fields.size() + v.variants.size() + v.bounds.bounded.size();
+      } catch (const Panic&) {
+      }
     }
   } catch (const Panic&) {
   }
