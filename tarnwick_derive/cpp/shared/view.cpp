@@ -1,6 +1,5 @@
 #include "shared/view.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "token/panic.h"
@@ -458,64 +457,86 @@ bool ron_spellable(const std::string& key) {
   return true;
 }
 
+// A name and the key a text format writes it under, with where the key
+// was given.
+struct KeyEntry {
+  std::string name;
+  std::string key;
+  std::uint32_t token;
+};
+
+// Sorts `e` by key, ties in their order: an insertion of each entry into
+// place would be quadratic, so a bottom-up merge sort, written out, which
+// compiles to far less than std::sort.
+void sort_by_key(Vec<KeyEntry>& e) {
+  std::size_t n = e.size();
+  Vec<KeyEntry> merged;
+  merged.reserve(n);
+  for (std::size_t width = 1; width < n; width *= 2) {
+    merged.clear();
+    for (std::size_t lo = 0; lo < n; lo += 2 * width) {
+      std::size_t mid = lo + width < n ? lo + width : n;
+      std::size_t hi = lo + 2 * width < n ? lo + 2 * width : n;
+      std::size_t a = lo, b = mid;
+      while (a < mid || b < hi) {
+        bool take_a = b == hi || (a < mid && e[a].key <= e[b].key);
+        merged.push_back(std::move(e[take_a ? a++ : b++]));
+      }
+    }
+    for (std::size_t k = 0; k < n; ++k) e[k] = std::move(merged[k]);
+  }
+}
+
 // Two fields (or variants) a text format would write under one key: the
 // reader could then not tell them apart. `what` is "fields" or "variants".
-void check_keys(const Vec<std::string>& names, const Vec<std::string>& keys,
-                const Vec<std::uint32_t>& tokens, const char* what) {
-  Vec<std::size_t> order;
-  order.reserve(keys.size());
-  for (std::size_t n = 0; n < keys.size(); ++n) order.push_back(n);
-  std::sort(order.data(), order.data() + order.size(), [&keys](std::size_t a, std::size_t b) {
-    return keys[a] < keys[b] || (keys[a] == keys[b] && a < b);
-  });
-  for (std::size_t n = 1; n < order.size(); ++n) {
-    std::size_t a = order[n - 1], b = order[n];
-    if (keys[a] != keys[b]) continue;
+void check_keys(Vec<KeyEntry> e, const char* what) {
+  sort_by_key(e);
+  for (std::size_t n = 1; n < e.size(); ++n) {
+    const KeyEntry& a = e[n - 1];
+    const KeyEntry& b = e[n];
+    if (a.key != b.key) continue;
     std::string m = what;
     m += " `";
-    m += names[a];
+    m += a.name;
     m += "` and `";
-    m += names[b];
+    m += b.name;
     m += "` have the same key `";
-    m += keys[a];
+    m += a.key;
     m += '`';
     // Shown at a rename that made the clash, the later one first.
-    panic_at(tokens[b] != 0 ? tokens[b] : tokens[a], m);
+    panic_at(b.token != 0 ? b.token : a.token, m);
   }
+}
+
+// The fields' keys: each one RON can spell, where RON writes it; no two
+// alike.
+void check_field_keys(const Vec<FieldView>& fields, bool ron) {
+  Vec<KeyEntry> entries;
+  for (const FieldView& f : fields) {
+    if (f.skip || f.member.empty() || (f.member[0] >= '0' && f.member[0] <= '9')) continue;
+    if (ron && !ron_spellable(f.key)) {
+      std::string m = "the key `";
+      m += f.key;
+      m += "` of field `";
+      m += f.name;
+      m += "` cannot be written in RON, which writes names bare: use letters, digits and `_`";
+      panic_at(f.key_token, m);
+    }
+    entries.push_back(KeyEntry{f.name, f.key, f.key_token});
+  }
+  check_keys(std::move(entries), "fields");
 }
 
 // The checks of a text format over what the view resolved.
 void check_text_keys(const View& v, const Rules& r) {
   bool ron = v.derive == Derive::SerRon || v.derive == Derive::DeRon;
-  auto fields = [&](const Vec<FieldView>& fs) {
-    Vec<std::string> names, keys;
-    Vec<std::uint32_t> tokens;
-    for (const FieldView& f : fs) {
-      if (f.skip || f.member.empty() || (f.member[0] >= '0' && f.member[0] <= '9')) continue;
-      if (ron && !ron_spellable(f.key)) {
-        std::string m = "the key `";
-        m += f.key;
-        m += "` of field `";
-        m += f.name;
-        m += "` cannot be written in RON, which writes names bare: use letters, digits and `_`";
-        panic_at(f.key_token, m);
-      }
-      names.push_back(f.name);
-      keys.push_back(f.key);
-      tokens.push_back(f.key_token);
-    }
-    check_keys(names, keys, tokens, "fields");
-  };
-  fields(v.fields);
-  Vec<std::string> names, keys;
-  Vec<std::uint32_t> tokens;
+  check_field_keys(v.fields, ron);
+  Vec<KeyEntry> variants;
   for (const VariantView& variant : v.variants) {
-    fields(variant.fields);
-    names.push_back(unraw(variant.name));
-    keys.push_back(variant.key);
-    tokens.push_back(variant.key_token);
+    check_field_keys(variant.fields, ron);
+    variants.push_back(KeyEntry{unraw(variant.name), variant.key, variant.key_token});
   }
-  if (r.variant_rename) check_keys(names, keys, tokens, "variants");
+  if (r.variant_rename) check_keys(std::move(variants), "variants");
 }
 
 }  // namespace view_build
