@@ -14,6 +14,7 @@
 //! JSON grammar strictly and reports errors with their line and column.
 
 mod de;
+mod derived;
 mod error;
 mod impls;
 mod ser;

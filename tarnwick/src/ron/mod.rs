@@ -16,6 +16,7 @@
 //! ```
 
 mod de;
+mod derived;
 mod error;
 mod impls;
 mod ser;

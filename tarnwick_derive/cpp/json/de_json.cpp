@@ -96,36 +96,37 @@ void de_json_named(std::string& out, const View& v, const std::string& ctor,
       inits += ',';
       continue;
     }
-    std::string conv = "__t";
+    emit(inits, "match $ { ::core::option::Option::Some(__t) => ", {f.slot});
     if (f.proxy) {
-      conv.clear();
-      emit(conv,
+      emit(inits,
            f.option ? "__t.map(|__p| ::core::convert::From::<&$>::from(&__p))"
                     : "::core::convert::From::<&$>::from(&__t)",
            {*f.proxy});
+    } else {
+      inits += "__t";
     }
-    emit(inits,
-         "match $ { ::core::option::Option::Some(__t) => $, ::core::option::Option::None => ",
-         {f.slot, conv});
+    inits += ", ::core::option::Option::None => ";
     if (f.missing) {
       emit_at(inits, f.missing_token, f.missing_token ? "($)" : "$", {*f.missing});
-      inits += " },";
     } else if (f.proxy) {
-      emit(inits, "return ::core::result::Result::Err(__s.err_nf(\"$\")) },", {f.name});
+      emit(inits, "return ::core::result::Result::Err(__s.err_nf(\"$\"))", {f.name});
     } else {
       // The field's type says what a missing value is: an option under any
-      // name is None.
-      emit(inits, "$::DeJson::de_json_missing(__s, \"$\")? },", {v.krate, f.name});
+      // name is None. (A generic call here, in place of the match, made the
+      // compiler's work grow with the square of the field count.)
+      emit(inits, "$::DeJson::de_json_missing(__s, \"$\")?", {v.krate, f.name});
     }
+    inits += " },";
     // Each slot has its type written out: without it the compiler solves
     // every slot's type at the final constructor at once, which grows with
     // the square of the field count.
     emit(lets, "let mut $: ::core::option::Option<$> = ::core::option::Option::None;",
          {f.slot, f.slot_type});
-    emit(arms, "\"$\" => { __s.next_colon(__i)?; $ = ::core::option::Option::Some(",
-         {f.key, f.slot});
-    emit_at(arms, f.proxy ? f.proxy_token : f.ty_token, "$::DeJson::de_json(__s, __i)?", {v.krate});
-    arms += ") },";
+    // One runtime call per member, with the field type's span for errors
+    // about the trait.
+    emit(arms, "\"$\" => ", {f.key});
+    emit_at(arms, f.proxy ? f.proxy_token : f.ty_token, "__s.member(__i, &mut $)?", {f.slot});
+    arms += ',';
   }
   // A key that names no field is skipped with its value, whatever fields
   // the container has.

@@ -73,10 +73,9 @@ void de_ron_named(std::string& out, const View& v, const std::string& ctor,
     // Typed slots: see the JSON reader.
     emit(lets, "let mut $: ::core::option::Option<$> = ::core::option::Option::None;",
          {f.slot, f.slot_type});
-    emit(arms, "\"$\" => { __s.next_colon(__i)?; $ = ::core::option::Option::Some(",
-         {f.key, f.slot});
-    emit_at(arms, f.ty_token, "$::DeRon::de_ron(__s, __i)?", {v.krate});
-    arms += ") },";
+    emit(arms, "\"$\" => ", {f.key});
+    emit_at(arms, f.ty_token, "__s.member(__i, &mut $)?", {f.slot});
+    arms += ',';
   }
   emit(out,
        "{ $ __s.paren_open(__i)?; while let ::core::option::Option::Some(_) = __s.next_ident() {",

@@ -14,15 +14,14 @@ namespace ser_ron_gen {
 // struct only the value inside, in a variant (`whole`) as `Some(..)`; an
 // option of an option always as `Some(..)`, or `Some(None)` would read back
 // as None.
-void entry(std::string& out, const View& v, const FieldView& f, const std::string& place,
-           bool whole) {
+void entry(std::string& out, const FieldView& f, const std::string& place, bool whole) {
   if (f.omits_none) {
     emit(out, "if let ::core::option::Option::Some(__t) = $ {", {place});
   }
-  emit(out, "__s.field(__d + 1, \"$\");", {f.key});
-  emit_at(out, f.ty_token, "$::SerRon::ser_ron($, __d + 1, __s);",
-          {v.krate, f.omits_none && !whole && !f.nested_option ? "__t" : place});
-  out += "__s.conl();";
+  // One runtime call per entry; it takes the field type's span, so that
+  // errors about the trait are shown there.
+  emit_at(out, f.ty_token, "__s.entry(__d, \"$\", $);",
+          {f.key, f.omits_none && !whole && !f.nested_option ? "__t" : place});
   if (f.omits_none) out += '}';
 }
 
@@ -59,7 +58,7 @@ void arm(std::string& out, const View& v, const VariantView& variant) {
       std::string names, inner;
       for (const FieldView& f : variant.fields) {
         emit(names, "$: $, ", {f.member, f.binding});
-        entry(inner, v, f, f.binding, true);
+        entry(inner, f, f.binding, true);
       }
       emit(out, "Self::$ { $ } => { __s.out.push_str(\"$\"); __s.st_pre(); $ __s.st_post(__d); }",
            {variant.name, names, variant.key, inner});
@@ -80,7 +79,7 @@ void gen_ser_ron(std::string& out, const View& v) {
          {*v.proxy, v.krate});
   } else if (v.kind == Data::Kind::Struct && v.named) {
     out += "__s.st_pre();";
-    for (const FieldView& f : v.fields) ser_ron_gen::entry(out, v, f, "&self." + f.member, false);
+    for (const FieldView& f : v.fields) ser_ron_gen::entry(out, f, "&self." + f.member, false);
     out += "__s.st_post(__d);";
   } else if (v.kind == Data::Kind::Struct) {
     Vec<std::string> places;

@@ -456,24 +456,15 @@ TEST(DeJson, NamedFields) {
     __s.curly_open(__i)?;
     while let ::core::option::Option::Some(_) = __s.next_str() {
       match ::core::convert::AsRef::<str>::as_ref(&__s.strbuf) {
-        "r" => { __s.next_colon(__i)?;
-                 __v_req = ::core::option::Option::Some(::tarnwick::DeJson::de_json(__s, __i)?) },
-        "opt" => { __s.next_colon(__i)?;
-                   __v_opt = ::core::option::Option::Some(::tarnwick::DeJson::de_json(__s, __i)?) },
-        "dflt" => { __s.next_colon(__i)?;
-                    __v_dflt = ::core::option::Option::Some(::tarnwick::DeJson::de_json(__s, __i)?) },
-        "ostr" => { __s.next_colon(__i)?;
-                    __v_ostr = ::core::option::Option::Some(::tarnwick::DeJson::de_json(__s, __i)?) },
-        "bare" => { __s.next_colon(__i)?;
-                    __v_bare = ::core::option::Option::Some(::tarnwick::DeJson::de_json(__s, __i)?) },
-        "with" => { __s.next_colon(__i)?;
-                    __v_with = ::core::option::Option::Some(::tarnwick::DeJson::de_json(__s, __i)?) },
-        "prox" => { __s.next_colon(__i)?;
-                    __v_prox = ::core::option::Option::Some(::tarnwick::DeJson::de_json(__s, __i)?) },
-        "oprox" => { __s.next_colon(__i)?;
-                     __v_oprox = ::core::option::Option::Some(::tarnwick::DeJson::de_json(__s, __i)?) },
-        "type" => { __s.next_colon(__i)?;
-                    __v_type = ::core::option::Option::Some(::tarnwick::DeJson::de_json(__s, __i)?) },
+        "r" => __s.member(__i, &mut __v_req)?,
+        "opt" => __s.member(__i, &mut __v_opt)?,
+        "dflt" => __s.member(__i, &mut __v_dflt)?,
+        "ostr" => __s.member(__i, &mut __v_ostr)?,
+        "bare" => __s.member(__i, &mut __v_bare)?,
+        "with" => __s.member(__i, &mut __v_with)?,
+        "prox" => __s.member(__i, &mut __v_prox)?,
+        "oprox" => __s.member(__i, &mut __v_oprox)?,
+        "type" => __s.member(__i, &mut __v_type)?,
         _ => { __s.next_colon(__i)?; __s.whole_field(__i)?; }
       }
       __s.eat_comma_curly(__i)?
@@ -523,8 +514,7 @@ std::string one_field_block(const std::string& name, const std::string& otherwis
     __s.curly_open(__i)?;
     while let ::core::option::Option::Some(_) = __s.next_str() {
       match ::core::convert::AsRef::<str>::as_ref(&__s.strbuf) {
-        "a" => { __s.next_colon(__i)?;
-                 __v_a = ::core::option::Option::Some(::tarnwick::DeJson::de_json(__s, __i)?) },
+        "a" => __s.member(__i, &mut __v_a)?,
         _ => { __s.next_colon(__i)?; __s.whole_field(__i)?; }
       }
       __s.eat_comma_curly(__i)?

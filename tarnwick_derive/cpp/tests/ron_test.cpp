@@ -66,17 +66,11 @@ TEST(SerRon, NamedStruct) {
     impl ::tarnwick::SerRon for S {
       fn ser_ron(&self, __d: usize, __s: &mut ::tarnwick::SerRonState) {
         __s.st_pre();
-        __s.field(__d + 1, "a");
-        ::tarnwick::SerRon::ser_ron(&self.a, __d + 1, __s);
-        __s.conl();
+        __s.entry(__d, "a", &self.a);
         if let ::core::option::Option::Some(__t) = &self.b {
-          __s.field(__d + 1, "bee");
-          ::tarnwick::SerRon::ser_ron(__t, __d + 1, __s);
-          __s.conl();
+          __s.entry(__d, "bee", __t);
         }
-        __s.field(__d + 1, "type");
-        ::tarnwick::SerRon::ser_ron(&self.r#type, __d + 1, __s);
-        __s.conl();
+        __s.entry(__d, "type", &self.r#type);
         __s.st_post(__d);
       }
     })");
@@ -104,13 +98,9 @@ TEST(SerRon, OptionWithADefaultOfItsOwnIsWrittenWhenNone) {
       fn ser_ron(&self, __d: usize, __s: &mut ::tarnwick::SerRonState) {
         __s.st_pre();
         if let ::core::option::Option::Some(__t) = &self.b {
-          __s.field(__d + 1, "b");
-          ::tarnwick::SerRon::ser_ron(__t, __d + 1, __s);
-          __s.conl();
+          __s.entry(__d, "b", __t);
         }
-        __s.field(__d + 1, "c");
-        ::tarnwick::SerRon::ser_ron(&self.c, __d + 1, __s);
-        __s.conl();
+        __s.entry(__d, "c", &self.c);
         __s.st_post(__d);
       }
     })");
@@ -124,13 +114,9 @@ TEST(SerRon, OptionWithADefaultOfItsOwnIsWrittenWhenNone) {
             __s.out.push_str("V");
             __s.st_pre();
             if let ::core::option::Option::Some(__t) = __f_b {
-              __s.field(__d + 1, "b");
-              ::tarnwick::SerRon::ser_ron(__f_b, __d + 1, __s);
-              __s.conl();
+              __s.entry(__d, "b", __f_b);
             }
-            __s.field(__d + 1, "c");
-            ::tarnwick::SerRon::ser_ron(__f_c, __d + 1, __s);
-            __s.conl();
+            __s.entry(__d, "c", __f_c);
             __s.st_post(__d);
           }
         }
@@ -196,13 +182,9 @@ TEST(SerRon, Enum) {
             __s.out.push_str("D");
             __s.st_pre();
             if let ::core::option::Option::Some(__t) = __f_x {
-              __s.field(__d + 1, "ex");
-              ::tarnwick::SerRon::ser_ron(__f_x, __d + 1, __s);
-              __s.conl();
+              __s.entry(__d, "ex", __f_x);
             }
-            __s.field(__d + 1, "s");
-            ::tarnwick::SerRon::ser_ron(__f_s, __d + 1, __s);
-            __s.conl();
+            __s.entry(__d, "s", __f_s);
             __s.st_post(__d);
           }
           Self::r#type => __s.out.push_str("type"),
@@ -324,8 +306,7 @@ std::string slot(const std::string& local, const std::string& type) {
 }
 
 std::string arm(const std::string& key, const std::string& local) {
-  return "\"" + key + "\" => { __s.next_colon(__i)?; " + local +
-         " = ::core::option::Option::Some(::tarnwick::DeRon::de_ron(__s, __i)?) },";
+  return "\"" + key + "\" => __s.member(__i, &mut " + local + ")?,";
 }
 
 std::string fill(const std::string& local, const std::string& otherwise) {

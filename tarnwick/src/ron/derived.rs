@@ -1,0 +1,33 @@
+//! What derived code calls for each field: one call per field instead of
+//! the same few statements spelled out in every user's crate, for every
+//! field of every type. Inlined, they cost nothing at run time.
+
+use core::str::Chars;
+
+use super::{DeRon, DeRonErr, DeRonState, SerRon, SerRonState};
+
+impl SerRonState {
+    /// Writes one `key: value` entry of a structure at depth `d`.
+    #[doc(hidden)]
+    #[inline]
+    pub fn entry<T: SerRon + ?Sized>(&mut self, d: usize, key: &str, v: &T) {
+        self.field(d + 1, key);
+        v.ser_ron(d + 1, self);
+        self.conl();
+    }
+}
+
+impl DeRonState {
+    /// Reads the colon after an entry's key and its value into `slot`.
+    #[doc(hidden)]
+    #[inline]
+    pub fn member<T: DeRon>(
+        &mut self,
+        i: &mut Chars,
+        slot: &mut Option<T>,
+    ) -> Result<(), DeRonErr> {
+        self.next_colon(i)?;
+        *slot = Some(T::de_ron(self, i)?);
+        Ok(())
+    }
+}
