@@ -850,3 +850,24 @@ fn a_missing_option_reads_as_none_under_any_name() {
         "missing field `b` at line 1 column 7"
     );
 }
+
+/// A value written as a raw string means its text, as a plain string would.
+#[derive(SerJson, DeJson, Debug, PartialEq)]
+struct RawValues {
+    #[twk(rename = r#"a"b"#)]
+    quoted: u8,
+    #[twk(rename = r"back\slash", default = r#"7"#)]
+    slash: u8,
+}
+
+#[test]
+fn raw_string_values_read_as_their_text() {
+    round_trip(
+        &RawValues {
+            quoted: 1,
+            slash: 2,
+        },
+        r#"{"a\"b":1,"back\\slash":2}"#,
+    );
+    assert_eq!(read::<RawValues>(r#"{"a\"b":1}"#).slash, 7);
+}
