@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "token/lexer.h"
 #include "token/panic.h"
 
 namespace twk {
@@ -193,6 +194,15 @@ struct Entries {
   std::uint32_t proxy_token = 0;
 };
 
+// A value spliced into generated code as code must lex on its own, or the
+// generated text would not: the failure is shown at the value.
+void check_lexes(const std::string& code, std::uint32_t token) {
+  LexResult r = lex(code);
+  if (!r.ok) {
+    panic_at(token, "called `Result::unwrap()` on an `Err` value: " + lex_error_debug(r.error));
+  }
+}
+
 Entries read_entries(const Vec<Attribute>& attrs, Position p) {
   Entries e;
   unsigned seen = 0;
@@ -202,17 +212,21 @@ Entries read_entries(const Vec<Attribute>& attrs, Position p) {
     const std::string* value = a.tokens.size() == 2 ? &a.tokens[1] : nullptr;
     const std::string key = rule.key;
     if (key == "proxy") {
+      check_lexes(*value, a.value_token);
       e.proxy = *value;
       e.proxy_token = a.value_token;
     } else if (key == "rename") {
       e.rename = *value;
       e.rename_token = a.value_token;
     } else if (key == "default_with") {
+      check_lexes(expression_text(*value), a.value_token);
       e.default_with = *value;
       e.default_with_token = a.value_token;
     } else if (key == "crate") {
+      check_lexes(expression_text(*value), a.value_token);
       e.krate = *value;
     } else if (key == "bound") {
+      check_lexes(expression_text(*value), a.value_token);
       e.bound = *value;
     } else if (key == "default") {
       e.default_value = value ? Opt<std::string>(*value) : Opt<std::string>();
@@ -250,7 +264,9 @@ Opt<std::string> own_default(const Entries& e, const Type& ty, bool option) {
       v += value;
       v += "\")";
     } else {
-      v += expression_text(value);
+      std::string code = expression_text(value);
+      check_lexes(code, e.default_token);
+      v += code;
     }
     if (option) v += ')';
     return v;
