@@ -4,7 +4,6 @@
 
 namespace twk {
 
-// File-local helpers, named so the unity build keeps them apart from others'.
 namespace cursor_take {
 
 // The text of the next tree when it is of `kind`, consuming it; else nothing.

@@ -11,8 +11,6 @@
 #include "token/panic.h"
 
 namespace twk {
-// File-local helpers, in a named namespace so the unity build keeps them
-// apart from other files' helpers.
 namespace generics_parse {
 
 bool next_is_punct(const Cursor& c, const char* text) {

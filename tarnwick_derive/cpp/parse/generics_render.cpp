@@ -6,9 +6,6 @@
 #include "token/containers.h"
 
 namespace twk {
-// File-local helpers, in a named namespace so the unity build keeps them
-// apart from other files' helpers. Texts are appended to one string: at -O0
-// each `+` of a chain costs a temporary.
 namespace generics_render {
 
 void join(std::string& out, const Vec<std::string>& parts, const char* sep) {

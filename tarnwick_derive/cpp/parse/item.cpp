@@ -12,8 +12,6 @@
 #include "token/token.h"
 
 namespace twk {
-// File-local helpers, in a named namespace so the unity build keeps them
-// apart from other files' helpers.
 namespace item_parse {
 
 Attribute twk_entry(Vec<std::string> words, bool string_value, std::uint32_t key_token,

@@ -40,10 +40,6 @@ const Vec<Attribute>& Data::attributes() const {
   panic("not implemented");
 }
 
-// File-local helpers, named so that the one-unit build cannot mix them up
-// with another file's. Each appends to one output string: at -O0 a chain of
-// `+` builds and tears down a temporary per operand, which made these texts
-// the core's slowest code to compile.
 namespace model_debug {
 
 // A type keeps shared parts twice (its category's and its wraps), so the text

@@ -12,8 +12,6 @@
 #include "token/panic.h"
 
 namespace twk {
-// File-local helpers, in a named namespace so the unity build keeps them
-// apart from other files' helpers.
 namespace type_parse {
 
 // The compiler limits how deeply real declarations nest, but `expand` and the

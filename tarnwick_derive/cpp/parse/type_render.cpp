@@ -7,9 +7,6 @@
 #include "token/panic.h"
 
 namespace twk {
-// File-local helpers, in a named namespace so the unity build keeps them
-// apart from other files' helpers. Each appends to one output string: at -O0
-// every `+` of a chain builds and tears down a temporary.
 namespace type_render {
 
 void put_full(std::string& o, const Type& t);

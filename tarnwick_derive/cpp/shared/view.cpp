@@ -6,8 +6,6 @@
 #include "token/panic.h"
 
 namespace twk {
-// File-local helpers, in a named namespace so the unity build keeps them
-// apart from other files' helpers.
 namespace view_build {
 
 // What one derive makes of the keys: which have effect where. This table is

@@ -13,8 +13,6 @@
 
 namespace twk {
 
-// File-local helpers, named so that the one-unit build cannot mix them up
-// with another file's.
 namespace lexing {
 
 // Generated code nests a handful of levels; the limit keeps every recursive

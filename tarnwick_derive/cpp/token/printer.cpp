@@ -2,8 +2,6 @@
 
 namespace twk {
 
-// File-local helpers, named so that the one-unit build cannot mix them up
-// with another file's.
 namespace printing {
 
 void print_into(const TokenStream& stream, std::string& out);

@@ -6,8 +6,6 @@
 
 namespace twk {
 
-// File-local helpers, named so that the one-unit build cannot mix them up
-// with another file's.
 namespace token_debug {
 const Vec<TokenTree>& empty_trees() {
   static const Vec<TokenTree> empty;
@@ -147,7 +145,6 @@ std::string escape_debug(std::string_view s, bool single_quote, bool double_quot
 
 namespace token_debug {
 
-// Appends to one string: at -O0 each `+` of a chain costs a temporary.
 void put_stream(std::string& out, const TokenStream& stream);
 
 void put_tree(std::string& out, const TokenTree& tree) {

@@ -8,8 +8,6 @@
 
 namespace twk {
 
-// File-local helpers, named so that the one-unit build cannot mix them up
-// with another file's.
 namespace wire_decode {
 
 // Deeper nesting than any declaration needs; it keeps a hostile buffer from
