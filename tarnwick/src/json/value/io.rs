@@ -105,19 +105,69 @@ impl SerJson for Value {
         }
     }
 
-    // Scalars join the byte runs that arrays of numbers are written in.
+    // Scalars join the byte runs that arrays of numbers are written in, and
+    // so do arrays of them and arrays of such arrays (a list of points):
+    // looked at two levels deep only, so the test stays linear in the value.
     #[inline]
     fn ser_json_bytes(&self, buf: &mut Vec<u8>) -> bool {
         match self {
-            Value::Null => {
-                buf.extend_from_slice(b"null");
+            Value::Array(a) if a.iter().all(|x| x.is_scalar() || x.is_scalar_array()) => {
+                buf.push(b'[');
+                for (k, x) in a.iter().enumerate() {
+                    if k > 0 {
+                        buf.push(b',');
+                    }
+                    match x {
+                        Value::Array(inner) => scalars_bytes(buf, inner),
+                        _ => scalar_bytes(buf, x),
+                    }
+                }
+                buf.push(b']');
                 true
             }
-            Value::Bool(b) => b.ser_json_bytes(buf),
-            Value::Number(n) => n.ser_json_bytes(buf),
+            _ if self.is_scalar() => {
+                scalar_bytes(buf, self);
+                true
+            }
             _ => false,
         }
     }
+}
+
+impl Value {
+    fn is_scalar(&self) -> bool {
+        matches!(self, Value::Null | Value::Bool(_) | Value::Number(_))
+    }
+
+    fn is_scalar_array(&self) -> bool {
+        matches!(self, Value::Array(a) if a.iter().all(Value::is_scalar))
+    }
+}
+
+/// Appends the compact text of `v`, a scalar.
+#[inline]
+fn scalar_bytes(buf: &mut Vec<u8>, v: &Value) {
+    match v {
+        Value::Bool(b) => {
+            b.ser_json_bytes(buf);
+        }
+        Value::Number(n) => {
+            n.ser_json_bytes(buf);
+        }
+        _ => buf.extend_from_slice(b"null"),
+    }
+}
+
+/// Appends `[..]` of `a`, whose elements are all scalars.
+fn scalars_bytes(buf: &mut Vec<u8>, a: &[Value]) {
+    buf.push(b'[');
+    for (k, x) in a.iter().enumerate() {
+        if k > 0 {
+            buf.push(b',');
+        }
+        scalar_bytes(buf, x);
+    }
+    buf.push(b']');
 }
 
 impl DeJson for Value {
@@ -184,7 +234,17 @@ impl SerJson for Map {
     /// assert_eq!(v.as_object().unwrap().serialize_json(), r#"{"a":2,"z":1}"#);
     /// ```
     fn ser_json(&self, d: usize, s: &mut SerJsonState) {
-        self.m.ser_json(d, s);
+        // The calls a derived struct makes: a key and its colon written in
+        // one step, and the layout of serde_json's pretty text.
+        s.st_pre();
+        for (k, (key, v)) in self.m.iter().enumerate() {
+            if k > 0 {
+                s.conl();
+            }
+            s.field(d + 1, key);
+            v.ser_json(d + 1, s);
+        }
+        s.st_post(d);
     }
 }
 
