@@ -157,7 +157,7 @@
 #![warn(missing_docs)]
 
 mod binary;
-mod json;
+pub mod json;
 mod ron;
 mod text;
 

@@ -20,10 +20,12 @@ mod impls;
 mod ser;
 #[cfg(test)]
 mod tests;
+mod value;
 
 pub use de::{DeJsonState, DeJsonTok};
 pub use error::DeJsonErr;
 pub use ser::SerJsonState;
+pub use value::{from_value, map, to_value, Map, Number, Value, ValueIndex};
 
 /// A type that can be written as JSON.
 ///
