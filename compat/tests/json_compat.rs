@@ -276,6 +276,24 @@ fn same_text_and_each_reads_the_other() {
     )]);
 }
 
+/// Shapes whose pretty layout is serde_json's as well.
+#[derive(Serialize, SerJson, Debug)]
+struct Nest {
+    kinds: Vec<Kind>,
+    #[serde(skip_serializing_if = "Option::is_none")]
+    inner: Option<Box<Nest>>,
+}
+
+#[derive(Serialize, SerJson, Debug)]
+struct TupleOfThings(u8, Kind, Vec<u8>);
+
+#[derive(Serialize, SerJson, Debug)]
+enum Wraps {
+    Empty(),
+    Deep(Nest, Vec<Kind>),
+    Fields { t: TupleOfThings, k: Kind },
+}
+
 #[test]
 fn same_pretty_text_for_structs_sequences_and_maps() {
     fn pretty<T: Serialize + SerJson + Debug>(values: &[T]) {
@@ -296,6 +314,39 @@ fn same_pretty_text_for_structs_sequences_and_maps() {
         ("b".to_string(), vec![]),
     ])]);
     pretty(&[Kind::Unit]);
+    // Enum payloads and tuple structs, nested in one another.
+    pretty(&[
+        Kind::Renamed,
+        Kind::Pair(1, "x".into()),
+        Kind::Triple(-1, 2.5, vec![true, false]),
+        Kind::Named {
+            a: 1,
+            b: vec!["p".into(), "q".into()],
+            note: Some("n".into()),
+        },
+        Kind::Named {
+            a: 2,
+            b: vec![],
+            note: None,
+        },
+    ]);
+    let nest = Nest {
+        kinds: vec![Kind::Unit, Kind::Pair(2, "y".into())],
+        inner: Some(Box::new(Nest {
+            kinds: vec![Kind::Named {
+                a: 3,
+                b: vec!["z".into()],
+                note: None,
+            }],
+            inner: None,
+        })),
+    };
+    pretty(&[Wraps::Empty()]);
+    pretty(&[Wraps::Fields {
+        t: TupleOfThings(4, Kind::Triple(0, 0.5, vec![]), vec![1, 2]),
+        k: Kind::Pair(5, "w".into()),
+    }]);
+    pretty(&[Wraps::Deep(nest, vec![Kind::Unit])]);
 }
 
 #[test]

@@ -56,14 +56,11 @@
 //! | one-field tuple variant `E::V(7)` | `{"V":[7]}` | `{"V":7}` |
 //! | unit struct | `{}` | `null` |
 //!
-//! [`SerJson::serialize_json_pretty`] indents by two blanks per level and
-//! writes the text of `serde_json::to_string_pretty` for named structs,
-//! sequences, maps, tuples and the plain values above, nested in one another,
-//! but for the rows of the table. Enum variants that carry data differ: the
-//! variant's `{"V":` and its closing `}` stay on the line of the value, so the
-//! fields of a struct-like variant sit one level less deep than in
-//! serde_json's text, and a tuple variant stays on one line (`{"V":[1,2]}`),
-//! as does a tuple struct (`[1, 2]`).
+//! [`SerJson::serialize_json_pretty`] indents by two blanks per level in the
+//! layout of `serde_json::to_string_pretty` for every shape, enum variants and
+//! tuple structs included; where the compact text differs from serde_json's
+//! (the rows of the table) the pretty text differs alike, laid out the same
+//! way (a one-field tuple struct is the array `[\n  7\n]`).
 //!
 //! ```
 //! use tarnwick::SerJson;
@@ -97,8 +94,12 @@
 //! assert_eq!(Event::Stop.serialize_json(), r#""Stop""#);
 //! assert_eq!(Event::Move { x: -1 }.serialize_json(), r#"{"Move":{"x":-1}}"#);
 //! assert_eq!(Event::Jump(1, 2).serialize_json(), r#"{"Jump":[1,2]}"#);
-//! // Pretty, a variant's wrapper stays on the value's line:
-//! assert_eq!(Event::Move { x: -1 }.serialize_json_pretty(), "{\"Move\":{\n  \"x\": -1\n}}");
+//! // Pretty, in serde_json's layout:
+//! assert_eq!(
+//!     Event::Move { x: -1 }.serialize_json_pretty(),
+//!     "{\n  \"Move\": {\n    \"x\": -1\n  }\n}"
+//! );
+//! assert_eq!(Pair(1, 2).serialize_json_pretty(), "[\n  1,\n  2\n]");
 //! ```
 //!
 //! # Attributes

@@ -6,7 +6,7 @@
 
 use core::str::Chars;
 
-use super::{DeJson, DeJsonErr, DeJsonState};
+use super::{DeJson, DeJsonErr, DeJsonState, SerJsonState};
 
 impl DeJsonState {
     /// Reads the colon after a member's key and its value into `slot`.
@@ -20,5 +20,62 @@ impl DeJsonState {
         self.next_colon(i)?;
         *slot = Some(T::de_json(self, i)?);
         Ok(())
+    }
+}
+
+// The wrappers of enum payloads and the elements of tuples, so that the
+// pretty layout is serde_json's `to_string_pretty` for every shape while the
+// compact text keeps its bytes.
+impl SerJsonState {
+    /// Opens the object around a variant's payload at depth `d`: `{"V":`,
+    /// or, pretty, `{`, a new line and `"V": `.
+    #[doc(hidden)]
+    #[inline]
+    pub fn variant_open(&mut self, d: usize, key: &str) {
+        self.out.push('{');
+        if self.is_pretty() {
+            self.newline(d + 1);
+            self.label(key);
+            self.out.push_str(": ");
+        } else {
+            self.label(key);
+            self.out.push(':');
+        }
+    }
+
+    /// Closes what [`variant_open`](Self::variant_open) opened at depth `d`.
+    #[doc(hidden)]
+    #[inline]
+    pub fn variant_close(&mut self, d: usize) {
+        if self.is_pretty() {
+            self.newline(d);
+        }
+        self.out.push('}');
+    }
+
+    /// Starts element `n` of a tuple whose own depth is `d`: compact, a
+    /// separator before all but the first (`", "` when `spaced`, as tuple
+    /// structs are written); pretty, one element a line.
+    #[doc(hidden)]
+    #[inline]
+    pub fn tuple_item(&mut self, d: usize, n: usize, spaced: bool) {
+        if n > 0 {
+            self.out.push(',');
+        }
+        if self.is_pretty() {
+            self.newline(d + 1);
+        } else if n > 0 && spaced {
+            self.out.push(' ');
+        }
+    }
+
+    /// Closes a tuple of at least one element whose own depth is `d`.
+    #[doc(hidden)]
+    #[inline]
+    pub fn tuple_close(&mut self, d: usize) {
+        if self.is_pretty() {
+            self.newline(d);
+        }
+        self.out.push(']');
     }
 }

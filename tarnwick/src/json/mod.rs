@@ -7,10 +7,8 @@
 //! `None` is left out (serde_json writes `null`), a tuple struct is written
 //! `[1, 2]` (serde_json: `[1,2]`), a one-field tuple struct `[x]` and a
 //! one-field tuple variant `{"V":[x]}` (serde_json: `x` and `{"V":x}`), a
-//! unit struct `{}` (serde_json: `null`). The pretty writer gives the text of
-//! `serde_json::to_string_pretty` for the same shapes but enum variants that
-//! carry data, whose `{"V":` wrapper stays on the value's line (a tuple
-//! variant, like a tuple struct, stays on one line). The reader follows the
+//! unit struct `{}` (serde_json: `null`). The pretty writer lays every shape
+//! out as `serde_json::to_string_pretty` does. The reader follows the
 //! JSON grammar strictly and reports errors with their line and column.
 
 mod de;
@@ -74,9 +72,10 @@ pub trait SerJson {
         s.out
     }
 
-    /// Returns the JSON text of `self` indented by two blanks per level: the
-    /// layout of `serde_json::to_string_pretty`, but for the shapes the
-    /// [crate docs](crate#json-next-to-serde_json) name.
+    /// Returns the JSON text of `self` indented by two blanks per level, in
+    /// the layout of `serde_json::to_string_pretty` (the shapes whose compact
+    /// text differs, named in the [crate docs](crate#json-next-to-serde_json),
+    /// differ alike).
     ///
     /// ```
     /// use tarnwick::SerJson;

@@ -46,22 +46,30 @@ void arm(std::string& out, const View& v, const VariantView& variant) {
       emit(out, "Self::$ => __s.label(\"$\"),", {variant.name, variant.key});
       return;
     case VariantShape::Tuple: {
+      // The payload's elements are one level deeper than the wrapper.
       std::string bindings, inner;
       for (std::size_t n = 0; n < variant.arity; ++n) {
         std::string f = "__f" + std::to_string(n);
-        if (n) inner += "__s.out.push(',');";
         emit(bindings, "$,", {f});
-        emit(inner, "$::SerJson::ser_json($, __d, __s);", {v.krate, f});
+        emit(inner, "__s.tuple_item(__d, $, false); $::SerJson::ser_json($, __d + 1, __s);",
+             {std::to_string(n), v.krate, f});
+      }
+      if (variant.arity == 0) {
+        inner = "__s.out.push_str(\"[]\");";
+      } else {
+        inner.insert(0, "__s.out.push('[');");
+        inner += "__s.tuple_close(__d);";
       }
       emit(out,
-           "Self::$($) => { __s.out.push('{'); __s.label(\"$\"); __s.out.push(':');"
-           "__s.out.push('['); $ __s.out.push(']'); __s.out.push('}'); }",
+           "Self::$($) => { __s.variant_open(__d, \"$\"); { let __d = __d + 1; $ }"
+           "__s.variant_close(__d); }",
            {variant.name, bindings, variant.key, inner});
       return;
     }
     case VariantShape::Struct: {
       // The fields are keyed and skipped as a named struct's are, so that
-      // the reader gets them back.
+      // the reader gets them back; the payload is one level deeper than the
+      // wrapper.
       std::string names, inner;
       for (const FieldView& f : variant.fields) {
         if (!f.skip) emit(names, "$: $, ", {f.member, f.binding});
@@ -69,8 +77,8 @@ void arm(std::string& out, const View& v, const VariantView& variant) {
       if (variant.fields_skipped) names += "..";
       members(inner, v, variant.fields, true);
       emit(out,
-           "Self::$ { $ } => { __s.out.push('{'); __s.label(\"$\"); __s.out.push(':');"
-           "__s.st_pre(); $ __s.st_post(__d); __s.out.push('}'); }",
+           "Self::$ { $ } => { __s.variant_open(__d, \"$\");"
+           "{ let __d = __d + 1; __s.st_pre(); $ __s.st_post(__d); } __s.variant_close(__d); }",
            {variant.name, names, variant.key, inner});
       return;
     }
@@ -87,12 +95,14 @@ void tuple_body(std::string& out, const View& v) {
     emit(out, "$::SerJson::ser_json(&self.0, __d, __s);", {v.krate});
     return;
   }
+  // Compact, `[1, 2]` with a blank, this format's own; pretty, serde_json's
+  // layout of one element a line.
   out += "__s.out.push('[');";
   for (std::size_t n = 0; n < m; ++n) {
-    if (n) out += "__s.out.push_str(\", \");";
-    emit(out, "$::SerJson::ser_json(&self.$, __d, __s);", {v.krate, v.fields[n].member});
+    emit(out, "__s.tuple_item(__d, $, true); $::SerJson::ser_json(&self.$, __d + 1, __s);",
+         {std::to_string(n), v.krate, v.fields[n].member});
   }
-  out += "__s.out.push(']');";
+  out += "__s.tuple_close(__d);";
 }
 
 }  // namespace ser_json_gen

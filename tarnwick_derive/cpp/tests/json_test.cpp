@@ -239,7 +239,8 @@ TEST(SerJson, OptionWithADefaultOfItsOwnIsWrittenWhenNone) {
       fn ser_json(&self, __d: usize, __s: &mut ::tarnwick::SerJsonState) {
         match self {
           Self::V { c: __f_c, } => {
-            __s.out.push('{'); __s.label("V"); __s.out.push(':');
+            __s.variant_open(__d, "V");
+            { let __d = __d + 1;
             __s.st_pre();
             let mut __first = false;
             if __first { __s.conl(); }
@@ -247,7 +248,8 @@ TEST(SerJson, OptionWithADefaultOfItsOwnIsWrittenWhenNone) {
             __s.field(__d + 1, "c");
             ::tarnwick::SerJson::ser_json(__f_c, __d + 1, __s);
             __s.st_post(__d);
-            __s.out.push('}');
+            }
+            __s.variant_close(__d);
           }
         }
       }
@@ -279,12 +281,12 @@ TEST(SerJson, TupleStructs) {
       {0, false, "__s.out.push_str(\"{}\");"},
       {1, true, "::tarnwick::SerJson::ser_json(&self.0, __d, __s);"},
       {1, false,
-       "__s.out.push('['); ::tarnwick::SerJson::ser_json(&self.0, __d, __s);"
-       "__s.out.push(']');"},
+       "__s.out.push('['); __s.tuple_item(__d, 0, true);"
+       "::tarnwick::SerJson::ser_json(&self.0, __d + 1, __s); __s.tuple_close(__d);"},
       {2, false,
-       "__s.out.push('['); ::tarnwick::SerJson::ser_json(&self.0, __d, __s);"
-       "__s.out.push_str(\", \"); ::tarnwick::SerJson::ser_json(&self.1, __d, __s);"
-       "__s.out.push(']');"},
+       "__s.out.push('['); __s.tuple_item(__d, 0, true);"
+       "::tarnwick::SerJson::ser_json(&self.0, __d + 1, __s); __s.tuple_item(__d, 1, true);"
+       "::tarnwick::SerJson::ser_json(&self.1, __d + 1, __s); __s.tuple_close(__d);"},
       // transparent on any other count of fields stops the derive.
       {0, true, nullptr},
       {2, true, nullptr},
@@ -330,19 +332,29 @@ TEST(SerJson, Enum) {
           Self::A => __s.label("A"),
           Self::r#B => __s.label("bee"),
           Self::C(__f0, __f1, ) => {
-            __s.out.push('{'); __s.label("C"); __s.out.push(':'); __s.out.push('[');
-            ::tarnwick::SerJson::ser_json(__f0, __d, __s);
-            __s.out.push(',');
-            ::tarnwick::SerJson::ser_json(__f1, __d, __s);
-            __s.out.push(']'); __s.out.push('}');
+            __s.variant_open(__d, "C");
+            {
+              let __d = __d + 1;
+              __s.out.push('[');
+              __s.tuple_item(__d, 0, false); ::tarnwick::SerJson::ser_json(__f0, __d + 1, __s);
+              __s.tuple_item(__d, 1, false); ::tarnwick::SerJson::ser_json(__f1, __d + 1, __s);
+              __s.tuple_close(__d);
+            }
+            __s.variant_close(__d);
           }
           Self::D(__f0, ) => {
-            __s.out.push('{'); __s.label("D"); __s.out.push(':'); __s.out.push('[');
-            ::tarnwick::SerJson::ser_json(__f0, __d, __s);
-            __s.out.push(']'); __s.out.push('}');
+            __s.variant_open(__d, "D");
+            {
+              let __d = __d + 1;
+              __s.out.push('[');
+              __s.tuple_item(__d, 0, false); ::tarnwick::SerJson::ser_json(__f0, __d + 1, __s);
+              __s.tuple_close(__d);
+            }
+            __s.variant_close(__d);
           }
           Self::F { s: __f_s, d: __f_d, r#type: __f_type, .. } => {
-            __s.out.push('{'); __s.label("F"); __s.out.push(':');
+            __s.variant_open(__d, "F");
+            { let __d = __d + 1;
             __s.st_pre();
             let mut __first = false;
             if __first { __s.conl(); }
@@ -367,14 +379,13 @@ TEST(SerJson, Enum) {
                 &{ let __proxy: Q = ::core::convert::Into::into(&(*__f_type)); __proxy },
                 __d + 1, __s);
             __s.st_post(__d);
-            __s.out.push('}');
+            }
+            __s.variant_close(__d);
           }
           Self::G { .. } => {
-            __s.out.push('{'); __s.label("G"); __s.out.push(':');
-            __s.st_pre();
-            let mut __first = false;
-            __s.st_post(__d);
-            __s.out.push('}');
+            __s.variant_open(__d, "G");
+            { let __d = __d + 1; __s.st_pre(); let mut __first = false; __s.st_post(__d); }
+            __s.variant_close(__d);
           }
         }
       }
