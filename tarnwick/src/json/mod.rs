@@ -17,6 +17,7 @@ mod de;
 mod error;
 mod impls;
 mod ser;
+mod std_types;
 #[cfg(test)]
 mod tests;
 

@@ -19,6 +19,7 @@ mod de;
 mod error;
 mod impls;
 mod ser;
+mod std_types;
 #[cfg(test)]
 mod tests;
 
