@@ -91,6 +91,7 @@ fn read_nanos(o: &mut usize, d: &[u8]) -> Result<u32, DeBinErr> {
 }
 
 impl SerBin for Duration {
+    #[inline]
     fn ser_bin(&self, s: &mut Vec<u8>) {
         self.as_secs().ser_bin(s);
         self.subsec_nanos().ser_bin(s);
@@ -98,6 +99,7 @@ impl SerBin for Duration {
 }
 
 impl DeBin for Duration {
+    #[inline]
     fn de_bin(o: &mut usize, d: &[u8]) -> Result<Self, DeBinErr> {
         let secs = u64::de_bin(o, d)?;
         let nanos = read_nanos(o, d)?;
@@ -109,6 +111,7 @@ impl DeBin for Duration {
 // reader takes it back, and serde's reader, which refuses to write such a
 // time, refuses the bytes as an overflow.
 impl SerBin for SystemTime {
+    #[inline]
     fn ser_bin(&self, s: &mut Vec<u8>) {
         let (secs, nanos) = epoch_parts(self);
         secs.ser_bin(s);
@@ -117,6 +120,7 @@ impl SerBin for SystemTime {
 }
 
 impl DeBin for SystemTime {
+    #[inline]
     fn de_bin(o: &mut usize, d: &[u8]) -> Result<Self, DeBinErr> {
         let start = *o;
         let secs = i64::de_bin(o, d)?;
@@ -126,30 +130,35 @@ impl DeBin for SystemTime {
 }
 
 impl SerBin for Ipv4Addr {
+    #[inline]
     fn ser_bin(&self, s: &mut Vec<u8>) {
         s.extend_from_slice(&self.octets());
     }
 }
 
 impl DeBin for Ipv4Addr {
+    #[inline]
     fn de_bin(o: &mut usize, d: &[u8]) -> Result<Self, DeBinErr> {
         take::<4>(o, d).map(Ipv4Addr::from)
     }
 }
 
 impl SerBin for Ipv6Addr {
+    #[inline]
     fn ser_bin(&self, s: &mut Vec<u8>) {
         s.extend_from_slice(&self.octets());
     }
 }
 
 impl DeBin for Ipv6Addr {
+    #[inline]
     fn de_bin(o: &mut usize, d: &[u8]) -> Result<Self, DeBinErr> {
         take::<16>(o, d).map(Ipv6Addr::from)
     }
 }
 
 impl SerBin for IpAddr {
+    #[inline]
     fn ser_bin(&self, s: &mut Vec<u8>) {
         match self {
             IpAddr::V4(ip) => {
@@ -165,6 +174,7 @@ impl SerBin for IpAddr {
 }
 
 impl DeBin for IpAddr {
+    #[inline]
     fn de_bin(o: &mut usize, d: &[u8]) -> Result<Self, DeBinErr> {
         Ok(match read_variant(o, d, "IpAddr", 2)? {
             0 => IpAddr::V4(Ipv4Addr::de_bin(o, d)?),
@@ -174,6 +184,7 @@ impl DeBin for IpAddr {
 }
 
 impl SerBin for SocketAddrV4 {
+    #[inline]
     fn ser_bin(&self, s: &mut Vec<u8>) {
         self.ip().ser_bin(s);
         self.port().ser_bin(s);
@@ -181,6 +192,7 @@ impl SerBin for SocketAddrV4 {
 }
 
 impl DeBin for SocketAddrV4 {
+    #[inline]
     fn de_bin(o: &mut usize, d: &[u8]) -> Result<Self, DeBinErr> {
         let ip = Ipv4Addr::de_bin(o, d)?;
         Ok(SocketAddrV4::new(ip, u16::de_bin(o, d)?))
@@ -190,6 +202,7 @@ impl DeBin for SocketAddrV4 {
 /// The address and the port only, as bincode writes it: the flow info and
 /// the scope id are not written and read back as 0.
 impl SerBin for SocketAddrV6 {
+    #[inline]
     fn ser_bin(&self, s: &mut Vec<u8>) {
         self.ip().ser_bin(s);
         self.port().ser_bin(s);
@@ -197,6 +210,7 @@ impl SerBin for SocketAddrV6 {
 }
 
 impl DeBin for SocketAddrV6 {
+    #[inline]
     fn de_bin(o: &mut usize, d: &[u8]) -> Result<Self, DeBinErr> {
         let ip = Ipv6Addr::de_bin(o, d)?;
         Ok(SocketAddrV6::new(ip, u16::de_bin(o, d)?, 0, 0))
@@ -204,6 +218,7 @@ impl DeBin for SocketAddrV6 {
 }
 
 impl SerBin for SocketAddr {
+    #[inline]
     fn ser_bin(&self, s: &mut Vec<u8>) {
         match self {
             SocketAddr::V4(a) => {
@@ -219,6 +234,7 @@ impl SerBin for SocketAddr {
 }
 
 impl DeBin for SocketAddr {
+    #[inline]
     fn de_bin(o: &mut usize, d: &[u8]) -> Result<Self, DeBinErr> {
         Ok(match read_variant(o, d, "SocketAddr", 2)? {
             0 => SocketAddr::V4(SocketAddrV4::de_bin(o, d)?),
@@ -231,6 +247,7 @@ impl DeBin for SocketAddr {
 /// UTF-8 (where serde refuses with "path contains invalid UTF-8
 /// characters") is written with U+FFFD in place of each invalid sequence.
 impl SerBin for Path {
+    #[inline]
     fn ser_bin(&self, s: &mut Vec<u8>) {
         self.to_string_lossy().ser_bin(s);
     }
@@ -238,12 +255,14 @@ impl SerBin for Path {
 
 /// As [`Path`]: a path that is not UTF-8 is written lossily.
 impl SerBin for PathBuf {
+    #[inline]
     fn ser_bin(&self, s: &mut Vec<u8>) {
         self.as_path().ser_bin(s);
     }
 }
 
 impl DeBin for PathBuf {
+    #[inline]
     fn de_bin(o: &mut usize, d: &[u8]) -> Result<Self, DeBinErr> {
         String::de_bin(o, d).map(PathBuf::from)
     }
@@ -253,6 +272,7 @@ impl DeBin for PathBuf {
 // variant `Windows`, wide units, is refused here as serde refuses it.
 #[cfg(unix)]
 impl SerBin for std::ffi::OsStr {
+    #[inline]
     fn ser_bin(&self, s: &mut Vec<u8>) {
         use std::os::unix::ffi::OsStrExt;
         0u32.ser_bin(s);
@@ -262,6 +282,7 @@ impl SerBin for std::ffi::OsStr {
 
 #[cfg(unix)]
 impl SerBin for std::ffi::OsString {
+    #[inline]
     fn ser_bin(&self, s: &mut Vec<u8>) {
         self.as_os_str().ser_bin(s);
     }
@@ -269,6 +290,7 @@ impl SerBin for std::ffi::OsString {
 
 #[cfg(unix)]
 impl DeBin for std::ffi::OsString {
+    #[inline]
     fn de_bin(o: &mut usize, d: &[u8]) -> Result<Self, DeBinErr> {
         use std::os::unix::ffi::OsStringExt;
         let start = *o;
@@ -301,12 +323,14 @@ macro_rules! wrappers {
 wrappers!(Wrapping Reverse);
 
 impl<T: SerBin + Copy> SerBin for Cell<T> {
+    #[inline]
     fn ser_bin(&self, s: &mut Vec<u8>) {
         self.get().ser_bin(s);
     }
 }
 
 impl<T: DeBin> DeBin for Cell<T> {
+    #[inline]
     fn de_bin(o: &mut usize, d: &[u8]) -> Result<Self, DeBinErr> {
         T::de_bin(o, d).map(Cell::new)
     }
@@ -318,12 +342,14 @@ impl<T: DeBin> DeBin for Cell<T> {
 /// writer has no other way to report it, and anything it wrote instead
 /// would not be the value.
 impl<T: SerBin + ?Sized> SerBin for RefCell<T> {
+    #[inline]
     fn ser_bin(&self, s: &mut Vec<u8>) {
         self.borrow().ser_bin(s);
     }
 }
 
 impl<T: DeBin> DeBin for RefCell<T> {
+    #[inline]
     fn de_bin(o: &mut usize, d: &[u8]) -> Result<Self, DeBinErr> {
         T::de_bin(o, d).map(RefCell::new)
     }
@@ -333,6 +359,7 @@ impl<T: DeBin> DeBin for RefCell<T> {
 /// value (a thread panicked while holding it), and that value is written:
 /// the writer cannot fail, where serde reports an error.
 impl<T: SerBin + ?Sized> SerBin for Mutex<T> {
+    #[inline]
     fn ser_bin(&self, s: &mut Vec<u8>) {
         self.lock()
             .unwrap_or_else(PoisonError::into_inner)
@@ -341,6 +368,7 @@ impl<T: SerBin + ?Sized> SerBin for Mutex<T> {
 }
 
 impl<T: DeBin> DeBin for Mutex<T> {
+    #[inline]
     fn de_bin(o: &mut usize, d: &[u8]) -> Result<Self, DeBinErr> {
         T::de_bin(o, d).map(Mutex::new)
     }
@@ -348,6 +376,7 @@ impl<T: DeBin> DeBin for Mutex<T> {
 
 /// As [`Mutex`]: the value under a read lock, also when poisoned.
 impl<T: SerBin + ?Sized> SerBin for RwLock<T> {
+    #[inline]
     fn ser_bin(&self, s: &mut Vec<u8>) {
         self.read()
             .unwrap_or_else(PoisonError::into_inner)
@@ -356,12 +385,14 @@ impl<T: SerBin + ?Sized> SerBin for RwLock<T> {
 }
 
 impl<T: DeBin> DeBin for RwLock<T> {
+    #[inline]
     fn de_bin(o: &mut usize, d: &[u8]) -> Result<Self, DeBinErr> {
         T::de_bin(o, d).map(RwLock::new)
     }
 }
 
 impl<T: SerBin> SerBin for Range<T> {
+    #[inline]
     fn ser_bin(&self, s: &mut Vec<u8>) {
         self.start.ser_bin(s);
         self.end.ser_bin(s);
@@ -369,6 +400,7 @@ impl<T: SerBin> SerBin for Range<T> {
 }
 
 impl<T: DeBin> DeBin for Range<T> {
+    #[inline]
     fn de_bin(o: &mut usize, d: &[u8]) -> Result<Self, DeBinErr> {
         let start = T::de_bin(o, d)?;
         Ok(start..T::de_bin(o, d)?)
@@ -377,6 +409,7 @@ impl<T: DeBin> DeBin for Range<T> {
 
 /// The two ends; an exhausted iterator reads back as the plain range.
 impl<T: SerBin> SerBin for RangeInclusive<T> {
+    #[inline]
     fn ser_bin(&self, s: &mut Vec<u8>) {
         self.start().ser_bin(s);
         self.end().ser_bin(s);
@@ -384,6 +417,7 @@ impl<T: SerBin> SerBin for RangeInclusive<T> {
 }
 
 impl<T: DeBin> DeBin for RangeInclusive<T> {
+    #[inline]
     fn de_bin(o: &mut usize, d: &[u8]) -> Result<Self, DeBinErr> {
         let start = T::de_bin(o, d)?;
         Ok(start..=T::de_bin(o, d)?)
@@ -391,6 +425,7 @@ impl<T: DeBin> DeBin for RangeInclusive<T> {
 }
 
 impl<T: SerBin> SerBin for Bound<T> {
+    #[inline]
     fn ser_bin(&self, s: &mut Vec<u8>) {
         match self {
             Bound::Unbounded => 0u32.ser_bin(s),
@@ -407,6 +442,7 @@ impl<T: SerBin> SerBin for Bound<T> {
 }
 
 impl<T: DeBin> DeBin for Bound<T> {
+    #[inline]
     fn de_bin(o: &mut usize, d: &[u8]) -> Result<Self, DeBinErr> {
         Ok(match read_variant(o, d, "Bound", 3)? {
             0 => Bound::Unbounded,
@@ -417,6 +453,7 @@ impl<T: DeBin> DeBin for Bound<T> {
 }
 
 impl<T: SerBin, E: SerBin> SerBin for Result<T, E> {
+    #[inline]
     fn ser_bin(&self, s: &mut Vec<u8>) {
         match self {
             Ok(v) => {
@@ -432,6 +469,7 @@ impl<T: SerBin, E: SerBin> SerBin for Result<T, E> {
 }
 
 impl<T: DeBin, E: DeBin> DeBin for Result<T, E> {
+    #[inline]
     fn de_bin(o: &mut usize, d: &[u8]) -> Result<Self, DeBinErr> {
         Ok(match read_variant(o, d, "Result", 2)? {
             0 => Ok(T::de_bin(o, d)?),
@@ -442,12 +480,14 @@ impl<T: DeBin, E: DeBin> DeBin for Result<T, E> {
 
 /// The elements in the heap's own order, as its iterator gives them.
 impl<T: SerBin> SerBin for BinaryHeap<T> {
+    #[inline]
     fn ser_bin(&self, s: &mut Vec<u8>) {
         ser_seq(self.len(), self, s);
     }
 }
 
 impl<T: DeBin + Ord> DeBin for BinaryHeap<T> {
+    #[inline]
     fn de_bin(o: &mut usize, d: &[u8]) -> Result<Self, DeBinErr> {
         Vec::<T>::de_bin(o, d).map(BinaryHeap::from)
     }
@@ -471,6 +511,19 @@ pub(crate) fn zero_message(ty: &str) -> String {
 #[cold]
 pub(crate) fn nanos_message(nanos: u32) -> String {
     format!("nanoseconds {nanos} out of range (at most 999999999)")
+}
+
+/// The position of `key` in `names`, by a plain loop that brings no
+/// iterator code along.
+pub(crate) fn position(names: &[&str], key: &str) -> Option<usize> {
+    let mut k = 0;
+    while k < names.len() {
+        if names[k] == key {
+            return Some(k);
+        }
+        k += 1;
+    }
+    None
 }
 
 /// `t` as whole seconds from the epoch, negative before it, and the

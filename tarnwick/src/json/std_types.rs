@@ -10,6 +10,7 @@ use core::str::{Chars, FromStr};
 use std::cell::{Cell, RefCell};
 use std::cmp::Reverse;
 use std::collections::BinaryHeap;
+use std::net::AddrParseError;
 use std::net::{IpAddr, Ipv4Addr, Ipv6Addr, SocketAddr, SocketAddrV4, SocketAddrV6};
 use std::num::{
     NonZeroI128, NonZeroI16, NonZeroI32, NonZeroI64, NonZeroI8, NonZeroIsize, NonZeroU128,
@@ -24,7 +25,7 @@ use super::impls::tok_i128;
 use super::ser::write_str;
 use super::{DeJson, DeJsonErr, DeJsonState, DeJsonTok, SerJson, SerJsonState};
 use crate::binary::std_types::{
-    epoch_parts, from_epoch, nanos_message, zero_message, NANOS_PER_SEC, TIME_RANGE,
+    epoch_parts, from_epoch, nanos_message, position, zero_message, NANOS_PER_SEC, TIME_RANGE,
 };
 
 macro_rules! nonzero {
@@ -89,21 +90,14 @@ fn de_pair<A: DeJson, B: DeJson>(
 ) -> Result<(A, B), DeJsonErr> {
     let mut a = None;
     let mut b = None;
-    s.curly_open(i)?;
-    while s.next_str().is_some() {
-        if s.strbuf == names[0] {
-            s.next_colon(i)?;
+    de_members(s, i, names, &mut |k, s, i| {
+        if k == 0 {
             a = Some(A::de_json(s, i)?);
-        } else if s.strbuf == names[1] {
-            s.next_colon(i)?;
-            b = Some(B::de_json(s, i)?);
         } else {
-            s.next_colon(i)?;
-            s.whole_field(i)?;
+            b = Some(B::de_json(s, i)?);
         }
-        s.eat_comma_curly(i)?;
-    }
-    s.curly_close(i)?;
+        Ok(())
+    })?;
     let a = match a {
         Some(a) => a,
         None => A::de_json_missing(s, names[0])?,
@@ -113,6 +107,27 @@ fn de_pair<A: DeJson, B: DeJson>(
         None => B::de_json_missing(s, names[1])?,
     };
     Ok((a, b))
+}
+
+/// The walk over the object for [`de_pair`], compiled once: `value` reads
+/// the value of the member `names[k]`.
+fn de_members(
+    s: &mut DeJsonState,
+    i: &mut Chars,
+    names: [&str; 2],
+    value: &mut dyn FnMut(usize, &mut DeJsonState, &mut Chars) -> Result<(), DeJsonErr>,
+) -> Result<(), DeJsonErr> {
+    s.curly_open(i)?;
+    while s.next_str().is_some() {
+        let k = position(&names, &s.strbuf);
+        s.next_colon(i)?;
+        match k {
+            Some(k) => value(k, s, i)?,
+            None => s.whole_field(i)?,
+        }
+        s.eat_comma_curly(i)?;
+    }
+    s.curly_close(i)
 }
 
 /// The nanoseconds of a `Duration` or `SystemTime`: below one second.
@@ -137,10 +152,7 @@ impl DeJson for EpochSecs {
     fn de_json(s: &mut DeJsonState, i: &mut Chars) -> Result<Self, DeJsonErr> {
         let v = tok_i128(s, "i64")?;
         match i64::try_from(v) {
-            Ok(v) if from_epoch(v, 0).is_some() => {
-                s.next_tok(i)?;
-                Ok(EpochSecs(v))
-            }
+            Ok(v) if from_epoch(v, 0).is_some() => step(s, i).map(|()| EpochSecs(v)),
             _ => Err(s.err_msg(TIME_RANGE)),
         }
     }
@@ -190,19 +202,29 @@ fn ser_display(out: &mut String, v: &dyn Display) {
 
 /// Reads a string and parses it as a `T`; a text that does not parse is an
 /// error at the string.
-fn de_parsed<T: FromStr>(s: &mut DeJsonState, i: &mut Chars) -> Result<T, DeJsonErr>
-where
-    T::Err: Display,
-{
+fn de_parsed<T: FromStr<Err = AddrParseError>>(
+    s: &mut DeJsonState,
+    i: &mut Chars,
+) -> Result<T, DeJsonErr> {
     if s.tok != DeJsonTok::Str {
         return Err(s.err_token("a string"));
     }
-    let v = s
-        .strbuf
-        .parse::<T>()
-        .map_err(|e| s.err_msg(&e.to_string()))?;
-    s.next_tok(i)?;
-    Ok(v)
+    match s.strbuf.parse::<T>() {
+        Ok(v) => step(s, i).map(|()| v),
+        Err(e) => Err(parse_err(s, e)),
+    }
+}
+
+/// Moves past the current token: [`DeJsonState::next_tok`] inlined once
+/// here instead of into every reader above.
+#[inline(never)]
+fn step(s: &mut DeJsonState, i: &mut Chars) -> Result<(), DeJsonErr> {
+    s.next_tok(i)
+}
+
+#[cold]
+fn parse_err(s: &DeJsonState, e: AddrParseError) -> DeJsonErr {
+    s.err_msg(&e.to_string())
 }
 
 macro_rules! displayed {
@@ -255,14 +277,15 @@ fn variant_open(s: &mut SerJsonState, name: &str) {
 }
 
 /// Reads the start of a value of an externally tagged enum whose variants
-/// are `variants` (name, and whether it holds a value): the name as a
-/// string for a variant without a value, else `{`, the name and `:`, whose
-/// value the caller reads before calling [`DeJsonState::curly_close`].
-/// Returns the variant's position in `variants`.
+/// are `names`, of which those whose bit is set in `units` hold no value:
+/// the name as a string for those, else `{`, the name and `:`, whose value
+/// the caller reads before calling [`DeJsonState::curly_close`]. Returns
+/// the variant's position in `names`.
 fn variant_head(
     s: &mut DeJsonState,
     i: &mut Chars,
-    variants: &[(&str, bool)],
+    names: &[&str],
+    units: u32,
 ) -> Result<usize, DeJsonErr> {
     let object = match s.tok {
         DeJsonTok::Str => false,
@@ -275,10 +298,10 @@ fn variant_head(
         }
         _ => return Err(s.err_token("a string or `{`")),
     };
-    let Some(k) = variants.iter().position(|(name, _)| s.strbuf == *name) else {
+    let Some(k) = position(names, &s.strbuf) else {
         return Err(s.err_msg(&format!("unknown variant `{}`", s.strbuf)));
     };
-    let holds = variants[k].1;
+    let holds = units >> k & 1 == 0;
     if holds != object {
         let msg = if holds {
             format!(
@@ -324,7 +347,7 @@ impl SerJson for std::ffi::OsString {
 impl DeJson for std::ffi::OsString {
     fn de_json(s: &mut DeJsonState, i: &mut Chars) -> Result<Self, DeJsonErr> {
         use std::os::unix::ffi::OsStringExt;
-        match variant_head(s, i, &[("Unix", true), ("Windows", true)])? {
+        match variant_head(s, i, &["Unix", "Windows"], 0)? {
             0 => {
                 let v = Vec::<u8>::de_json(s, i)?;
                 s.curly_close(i)?;
@@ -463,9 +486,7 @@ impl<T: SerJson> SerJson for Bound<T> {
 
 impl<T: DeJson> DeJson for Bound<T> {
     fn de_json(s: &mut DeJsonState, i: &mut Chars) -> Result<Self, DeJsonErr> {
-        const VARIANTS: &[(&str, bool)] =
-            &[("Unbounded", false), ("Included", true), ("Excluded", true)];
-        let v = match variant_head(s, i, VARIANTS)? {
+        let v = match variant_head(s, i, &["Unbounded", "Included", "Excluded"], 1)? {
             0 => return Ok(Bound::Unbounded),
             1 => Bound::Included(T::de_json(s, i)?),
             _ => Bound::Excluded(T::de_json(s, i)?),
@@ -493,7 +514,7 @@ impl<T: SerJson, E: SerJson> SerJson for Result<T, E> {
 
 impl<T: DeJson, E: DeJson> DeJson for Result<T, E> {
     fn de_json(s: &mut DeJsonState, i: &mut Chars) -> Result<Self, DeJsonErr> {
-        let v = match variant_head(s, i, &[("Ok", true), ("Err", true)])? {
+        let v = match variant_head(s, i, &["Ok", "Err"], 0)? {
             0 => Ok(T::de_json(s, i)?),
             _ => Err(E::de_json(s, i)?),
         };

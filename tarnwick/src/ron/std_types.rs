@@ -11,6 +11,7 @@ use core::str::{Chars, FromStr};
 use std::cell::{Cell, RefCell};
 use std::cmp::Reverse;
 use std::collections::BinaryHeap;
+use std::net::AddrParseError;
 use std::net::{IpAddr, Ipv4Addr, Ipv6Addr, SocketAddr, SocketAddrV4, SocketAddrV6};
 use std::num::{
     NonZeroI128, NonZeroI16, NonZeroI32, NonZeroI64, NonZeroI8, NonZeroIsize, NonZeroU128,
@@ -24,7 +25,7 @@ use std::time::{Duration, SystemTime};
 use super::de::{err_at, skip_ws};
 use super::{DeRon, DeRonErr, DeRonState, SerRon, SerRonState};
 use crate::binary::std_types::{
-    epoch_parts, from_epoch, nanos_message, zero_message, NANOS_PER_SEC, TIME_RANGE,
+    epoch_parts, from_epoch, nanos_message, position, zero_message, NANOS_PER_SEC, TIME_RANGE,
 };
 use crate::text::escape::push_ron_str;
 
@@ -89,20 +90,14 @@ fn de_pair<A: DeRon, B: DeRon>(
 ) -> Result<(A, B), DeRonErr> {
     let mut a = None;
     let mut b = None;
-    s.paren_open(i)?;
-    while s.next_ident().is_some() {
-        if s.identbuf == names[0] {
-            s.next_colon(i)?;
+    de_fields(s, i, names, &mut |k, s, i| {
+        if k == 0 {
             a = Some(A::de_ron(s, i)?);
-        } else if s.identbuf == names[1] {
-            s.next_colon(i)?;
-            b = Some(B::de_ron(s, i)?);
         } else {
-            return Err(s.err_exp(&s.identbuf));
+            b = Some(B::de_ron(s, i)?);
         }
-        s.eat_comma_paren(i)?;
-    }
-    s.paren_close(i)?;
+        Ok(())
+    })?;
     let a = match a {
         Some(a) => a,
         None => A::de_ron_missing(s, names[0])?,
@@ -112,6 +107,26 @@ fn de_pair<A: DeRon, B: DeRon>(
         None => B::de_ron_missing(s, names[1])?,
     };
     Ok((a, b))
+}
+
+/// The walk over the struct for [`de_pair`], compiled once: `value` reads
+/// the value of the field `names[k]`.
+fn de_fields(
+    s: &mut DeRonState,
+    i: &mut Chars,
+    names: [&str; 2],
+    value: &mut dyn FnMut(usize, &mut DeRonState, &mut Chars) -> Result<(), DeRonErr>,
+) -> Result<(), DeRonErr> {
+    s.paren_open(i)?;
+    while s.next_ident().is_some() {
+        let Some(k) = position(&names, &s.identbuf) else {
+            return Err(s.err_exp(&s.identbuf));
+        };
+        s.next_colon(i)?;
+        value(k, s, i)?;
+        s.eat_comma_paren(i)?;
+    }
+    s.paren_close(i)
 }
 
 /// The nanoseconds of a `Duration` or `SystemTime`: below one second.
@@ -188,14 +203,19 @@ fn ser_display(out: &mut String, v: &dyn Display) {
 
 /// Reads a string and parses it as a `T`; a text that does not parse is an
 /// error at the string.
-fn de_parsed<T: FromStr>(s: &mut DeRonState, i: &mut Chars) -> Result<T, DeRonErr>
-where
-    T::Err: Display,
-{
+fn de_parsed<T: FromStr<Err = AddrParseError>>(
+    s: &mut DeRonState,
+    i: &mut Chars,
+) -> Result<T, DeRonErr> {
     let at = here(i)?;
     let mut text = String::new();
     s.read_str(i, &mut text)?;
-    text.parse::<T>().map_err(|e| err_at(e.to_string(), at))
+    text.parse::<T>().map_err(|e| parse_err(e, at))
+}
+
+#[cold]
+fn parse_err(e: AddrParseError, at: usize) -> DeRonErr {
+    err_at(e.to_string(), at)
 }
 
 macro_rules! displayed {
@@ -246,20 +266,21 @@ fn ser_variant<T: SerRon + ?Sized>(s: &mut SerRonState, d: usize, name: &str, v:
     s.out.push(')');
 }
 
-/// Reads the name of a variant of an enum whose variants are `variants`
-/// (name, and whether it holds a value), and the `(` after it when it holds
-/// one; the caller reads the value and calls [`variant_close`]. Returns the
-/// variant's position in `variants`.
+/// Reads the name of a variant of an enum whose variants are `names`, of
+/// which those whose bit is set in `units` hold no value, and the `(` after
+/// the name of one that holds a value; the caller reads the value and
+/// calls [`variant_close`]. Returns the variant's position in `names`.
 fn variant_head(
     s: &mut DeRonState,
     i: &mut Chars,
-    variants: &[(&str, bool)],
+    names: &[&str],
+    units: u32,
 ) -> Result<usize, DeRonErr> {
     s.ident(i)?;
-    let Some(k) = variants.iter().position(|(name, _)| s.identbuf == *name) else {
+    let Some(k) = position(names, &s.identbuf) else {
         return Err(s.err_enum(&s.identbuf));
     };
-    if variants[k].1 {
+    if units >> k & 1 == 0 {
         s.open(i, b'(')?;
     }
     Ok(k)
@@ -293,7 +314,7 @@ impl DeRon for std::ffi::OsString {
     fn de_ron(s: &mut DeRonState, i: &mut Chars) -> Result<Self, DeRonErr> {
         use std::os::unix::ffi::OsStringExt;
         let at = here(i)?;
-        match variant_head(s, i, &[("Unix", true), ("Windows", true)])? {
+        match variant_head(s, i, &["Unix", "Windows"], 0)? {
             0 => {
                 let v = Vec::<u8>::de_ron(s, i)?;
                 variant_close(s, i)?;
@@ -426,9 +447,7 @@ impl<T: SerRon> SerRon for Bound<T> {
 
 impl<T: DeRon> DeRon for Bound<T> {
     fn de_ron(s: &mut DeRonState, i: &mut Chars) -> Result<Self, DeRonErr> {
-        const VARIANTS: &[(&str, bool)] =
-            &[("Unbounded", false), ("Included", true), ("Excluded", true)];
-        let v = match variant_head(s, i, VARIANTS)? {
+        let v = match variant_head(s, i, &["Unbounded", "Included", "Excluded"], 1)? {
             0 => return Ok(Bound::Unbounded),
             1 => Bound::Included(T::de_ron(s, i)?),
             _ => Bound::Excluded(T::de_ron(s, i)?),
@@ -449,7 +468,7 @@ impl<T: SerRon, E: SerRon> SerRon for Result<T, E> {
 
 impl<T: DeRon, E: DeRon> DeRon for Result<T, E> {
     fn de_ron(s: &mut DeRonState, i: &mut Chars) -> Result<Self, DeRonErr> {
-        let v = match variant_head(s, i, &[("Ok", true), ("Err", true)])? {
+        let v = match variant_head(s, i, &["Ok", "Err"], 0)? {
             0 => Ok(T::de_ron(s, i)?),
             _ => Err(E::de_ron(s, i)?),
         };
