@@ -157,6 +157,8 @@ impl DeBin for Ipv6Addr {
     }
 }
 
+/// bincode's form: the variant's index as a `u32` (not the `u16` tag of
+/// derived enums), then its value.
 impl SerBin for IpAddr {
     #[inline]
     fn ser_bin(&self, s: &mut Vec<u8>) {
@@ -217,6 +219,8 @@ impl DeBin for SocketAddrV6 {
     }
 }
 
+/// bincode's form: the variant's index as a `u32` (not the `u16` tag of
+/// derived enums), then its value.
 impl SerBin for SocketAddr {
     #[inline]
     fn ser_bin(&self, s: &mut Vec<u8>) {
@@ -424,6 +428,8 @@ impl<T: DeBin> DeBin for RangeInclusive<T> {
     }
 }
 
+/// bincode's form: the variant's index as a `u32` (not the `u16` tag of
+/// derived enums), then its value.
 impl<T: SerBin> SerBin for Bound<T> {
     #[inline]
     fn ser_bin(&self, s: &mut Vec<u8>) {
@@ -452,6 +458,8 @@ impl<T: DeBin> DeBin for Bound<T> {
     }
 }
 
+/// bincode's form: the variant's index as a `u32` (not the `u16` tag of
+/// derived enums), then its value.
 impl<T: SerBin, E: SerBin> SerBin for Result<T, E> {
     #[inline]
     fn ser_bin(&self, s: &mut Vec<u8>) {

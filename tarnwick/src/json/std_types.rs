@@ -188,7 +188,7 @@ impl SerJson for SystemTime {
 impl DeJson for SystemTime {
     fn de_json(s: &mut DeJsonState, i: &mut Chars) -> Result<Self, DeJsonErr> {
         let (EpochSecs(secs), Nanos(nanos)) = de_pair(s, i, SYSTEM_TIME)?;
-        // Only a time within a second of the largest one can get here.
+        // Fails only for a time within a second of the largest one.
         from_epoch(secs, nanos).ok_or_else(|| s.err_msg(TIME_RANGE))
     }
 }

@@ -189,7 +189,7 @@ impl DeRon for SystemTime {
     fn de_ron(s: &mut DeRonState, i: &mut Chars) -> Result<Self, DeRonErr> {
         let at = here(i)?;
         let (EpochSecs(secs), Nanos(nanos)) = de_pair(s, i, SYSTEM_TIME)?;
-        // Only a time within a second of the largest one can fail here.
+        // Fails only for a time within a second of the largest one.
         from_epoch(secs, nanos).ok_or_else(|| err_at(TIME_RANGE.to_string(), at))
     }
 }
