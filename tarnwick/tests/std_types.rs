@@ -5,8 +5,10 @@
 use std::borrow::Cow;
 use std::cell::{Cell, RefCell};
 use std::cmp::Reverse;
-use std::collections::BinaryHeap;
+use std::collections::hash_map::DefaultHasher;
+use std::collections::{BTreeSet, BinaryHeap, HashMap, HashSet, LinkedList, VecDeque};
 use std::fmt::Debug;
+use std::hash::BuildHasherDefault;
 use std::net::{IpAddr, Ipv4Addr, Ipv6Addr, SocketAddr, SocketAddrV4, SocketAddrV6};
 use std::num::{
     NonZeroI128, NonZeroI16, NonZeroI32, NonZeroI64, NonZeroI8, NonZeroIsize, NonZeroU128,
@@ -123,6 +125,18 @@ fn round_trips() {
     ));
     round_trip(&(
         1u8, 2u8, 3u8, 4u8, 5u8, 6u8, 7u8, 8u8, 9u8, 10u8, 11u8, 12u8,
+    ));
+    // Any hasher that has a default, and arrays of any length.
+    type Fixed = BuildHasherDefault<DefaultHasher>;
+    round_trip(&(
+        HashMap::<u8, String, Fixed>::from_iter([(1, "one".into()), (2, String::new())]),
+        HashSet::<(i8, bool), Fixed>::from_iter([(-1, true)]),
+        BTreeSet::from([Reverse(2u8), Reverse(1)]),
+    ));
+    round_trip(&([7u8; 33], [[1i64; 40]; 2], [String::new(); 0]));
+    round_trip(&(
+        VecDeque::from([1u8, 2]),
+        LinkedList::from([Duration::from_secs(1)]),
     ));
     #[cfg(unix)]
     {
