@@ -133,7 +133,7 @@ fn round_trips() {
         HashSet::<(i8, bool), Fixed>::from_iter([(-1, true)]),
         BTreeSet::from([Reverse(2u8), Reverse(1)]),
     ));
-    round_trip(&([7u8; 33], [[1i64; 40]; 2], [String::new(); 0]));
+    round_trip(&([7u8; 33], [[1i64; 40]; 2], <[String; 0]>::default()));
     round_trip(&(
         VecDeque::from([1u8, 2]),
         LinkedList::from([Duration::from_secs(1)]),
