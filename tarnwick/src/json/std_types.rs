@@ -31,15 +31,18 @@ use crate::binary::std_types::{
 macro_rules! nonzero {
     ($($nz:ident($t:ty))*) => {$(
         impl SerJson for $nz {
+            #[inline]
             fn ser_json(&self, d: usize, s: &mut SerJsonState) {
                 self.get().ser_json(d, s);
             }
+            #[inline]
             fn ser_json_bytes(&self, buf: &mut Vec<u8>) -> bool {
                 self.get().ser_json_bytes(buf)
             }
         }
 
         impl DeJson for $nz {
+            #[inline]
             fn de_json(s: &mut DeJsonState, i: &mut Chars) -> Result<Self, DeJsonErr> {
                 // JSON writes zero one way only, so it is refused before it is read.
                 if s.tok == DeJsonTok::U64(0) {
@@ -134,6 +137,7 @@ fn de_members(
 struct Nanos(u32);
 
 impl DeJson for Nanos {
+    #[inline]
     fn de_json(s: &mut DeJsonState, i: &mut Chars) -> Result<Self, DeJsonErr> {
         if let DeJsonTok::U64(n) = s.tok {
             if n >= u64::from(NANOS_PER_SEC) {
@@ -149,6 +153,7 @@ impl DeJson for Nanos {
 struct EpochSecs(i64);
 
 impl DeJson for EpochSecs {
+    #[inline]
     fn de_json(s: &mut DeJsonState, i: &mut Chars) -> Result<Self, DeJsonErr> {
         let v = tok_i128(s, "i64")?;
         match i64::try_from(v) {
@@ -163,12 +168,14 @@ const SYSTEM_TIME: [&str; 2] = ["secs_since_epoch", "nanos_since_epoch"];
 const RANGE: [&str; 2] = ["start", "end"];
 
 impl SerJson for Duration {
+    #[inline]
     fn ser_json(&self, d: usize, s: &mut SerJsonState) {
         ser_pair(s, d, DURATION, &self.as_secs(), &self.subsec_nanos());
     }
 }
 
 impl DeJson for Duration {
+    #[inline]
     fn de_json(s: &mut DeJsonState, i: &mut Chars) -> Result<Self, DeJsonErr> {
         let (secs, Nanos(nanos)) = de_pair::<u64, Nanos>(s, i, DURATION)?;
         Ok(Duration::new(secs, nanos))
@@ -179,6 +186,7 @@ impl DeJson for Duration {
 /// them), which this reader takes back and serde's refuses, as serde's
 /// writer refuses such a time.
 impl SerJson for SystemTime {
+    #[inline]
     fn ser_json(&self, d: usize, s: &mut SerJsonState) {
         let (secs, nanos) = epoch_parts(self);
         ser_pair(s, d, SYSTEM_TIME, &secs, &nanos);
@@ -186,6 +194,7 @@ impl SerJson for SystemTime {
 }
 
 impl DeJson for SystemTime {
+    #[inline]
     fn de_json(s: &mut DeJsonState, i: &mut Chars) -> Result<Self, DeJsonErr> {
         let (EpochSecs(secs), Nanos(nanos)) = de_pair(s, i, SYSTEM_TIME)?;
         // Fails only for a time within a second of the largest one.
@@ -230,12 +239,14 @@ fn parse_err(s: &DeJsonState, e: AddrParseError) -> DeJsonErr {
 macro_rules! displayed {
     ($($t:ty)*) => {$(
         impl SerJson for $t {
+            #[inline]
             fn ser_json(&self, _d: usize, s: &mut SerJsonState) {
                 ser_display(&mut s.out, self);
             }
         }
 
         impl DeJson for $t {
+            #[inline]
             fn de_json(s: &mut DeJsonState, i: &mut Chars) -> Result<Self, DeJsonErr> {
                 de_parsed(s, i)
             }
@@ -249,6 +260,7 @@ displayed!(IpAddr Ipv4Addr Ipv6Addr SocketAddr SocketAddrV4 SocketAddrV6);
 /// UTF-8 (where serde refuses with "path contains invalid UTF-8
 /// characters") is written with U+FFFD in place of each invalid sequence.
 impl SerJson for Path {
+    #[inline]
     fn ser_json(&self, _d: usize, s: &mut SerJsonState) {
         write_str(&mut s.out, &self.to_string_lossy());
     }
@@ -256,12 +268,14 @@ impl SerJson for Path {
 
 /// As [`Path`]: a path that is not UTF-8 is written lossily.
 impl SerJson for PathBuf {
+    #[inline]
     fn ser_json(&self, d: usize, s: &mut SerJsonState) {
         self.as_path().ser_json(d, s);
     }
 }
 
 impl DeJson for PathBuf {
+    #[inline]
     fn de_json(s: &mut DeJsonState, i: &mut Chars) -> Result<Self, DeJsonErr> {
         String::de_json(s, i).map(PathBuf::from)
     }
@@ -326,6 +340,7 @@ fn variant_head(
 
 #[cfg(unix)]
 impl SerJson for std::ffi::OsStr {
+    #[inline]
     fn ser_json(&self, d: usize, s: &mut SerJsonState) {
         use std::os::unix::ffi::OsStrExt;
         variant_open(s, "Unix");
@@ -336,6 +351,7 @@ impl SerJson for std::ffi::OsStr {
 
 #[cfg(unix)]
 impl SerJson for std::ffi::OsString {
+    #[inline]
     fn ser_json(&self, d: usize, s: &mut SerJsonState) {
         self.as_os_str().ser_json(d, s);
     }
@@ -345,6 +361,7 @@ impl SerJson for std::ffi::OsString {
 // Unix takes the first only, as serde does.
 #[cfg(unix)]
 impl DeJson for std::ffi::OsString {
+    #[inline]
     fn de_json(s: &mut DeJsonState, i: &mut Chars) -> Result<Self, DeJsonErr> {
         use std::os::unix::ffi::OsStringExt;
         match variant_head(s, i, &["Unix", "Windows"], 0)? {
@@ -362,15 +379,18 @@ impl DeJson for std::ffi::OsString {
 macro_rules! wrappers {
     ($($w:ident)*) => {$(
         impl<T: SerJson> SerJson for $w<T> {
+            #[inline]
             fn ser_json(&self, d: usize, s: &mut SerJsonState) {
                 self.0.ser_json(d, s);
             }
+            #[inline]
             fn ser_json_bytes(&self, buf: &mut Vec<u8>) -> bool {
                 self.0.ser_json_bytes(buf)
             }
         }
 
         impl<T: DeJson> DeJson for $w<T> {
+            #[inline]
             fn de_json(s: &mut DeJsonState, i: &mut Chars) -> Result<Self, DeJsonErr> {
                 T::de_json(s, i).map($w)
             }
@@ -381,15 +401,18 @@ macro_rules! wrappers {
 wrappers!(Wrapping Reverse);
 
 impl<T: SerJson + Copy> SerJson for Cell<T> {
+    #[inline]
     fn ser_json(&self, d: usize, s: &mut SerJsonState) {
         self.get().ser_json(d, s);
     }
+    #[inline]
     fn ser_json_bytes(&self, buf: &mut Vec<u8>) -> bool {
         self.get().ser_json_bytes(buf)
     }
 }
 
 impl<T: DeJson> DeJson for Cell<T> {
+    #[inline]
     fn de_json(s: &mut DeJsonState, i: &mut Chars) -> Result<Self, DeJsonErr> {
         T::de_json(s, i).map(Cell::new)
     }
@@ -401,12 +424,14 @@ impl<T: DeJson> DeJson for Cell<T> {
 /// writer has no other way to report it, and anything it wrote instead
 /// would not be the value.
 impl<T: SerJson + ?Sized> SerJson for RefCell<T> {
+    #[inline]
     fn ser_json(&self, d: usize, s: &mut SerJsonState) {
         self.borrow().ser_json(d, s);
     }
 }
 
 impl<T: DeJson> DeJson for RefCell<T> {
+    #[inline]
     fn de_json(s: &mut DeJsonState, i: &mut Chars) -> Result<Self, DeJsonErr> {
         T::de_json(s, i).map(RefCell::new)
     }
@@ -416,6 +441,7 @@ impl<T: DeJson> DeJson for RefCell<T> {
 /// value (a thread panicked while holding it), and that value is written:
 /// the writer cannot fail, where serde reports an error.
 impl<T: SerJson + ?Sized> SerJson for Mutex<T> {
+    #[inline]
     fn ser_json(&self, d: usize, s: &mut SerJsonState) {
         self.lock()
             .unwrap_or_else(PoisonError::into_inner)
@@ -424,6 +450,7 @@ impl<T: SerJson + ?Sized> SerJson for Mutex<T> {
 }
 
 impl<T: DeJson> DeJson for Mutex<T> {
+    #[inline]
     fn de_json(s: &mut DeJsonState, i: &mut Chars) -> Result<Self, DeJsonErr> {
         T::de_json(s, i).map(Mutex::new)
     }
@@ -431,6 +458,7 @@ impl<T: DeJson> DeJson for Mutex<T> {
 
 /// As [`Mutex`]: the value under a read lock, also when poisoned.
 impl<T: SerJson + ?Sized> SerJson for RwLock<T> {
+    #[inline]
     fn ser_json(&self, d: usize, s: &mut SerJsonState) {
         self.read()
             .unwrap_or_else(PoisonError::into_inner)
@@ -439,18 +467,21 @@ impl<T: SerJson + ?Sized> SerJson for RwLock<T> {
 }
 
 impl<T: DeJson> DeJson for RwLock<T> {
+    #[inline]
     fn de_json(s: &mut DeJsonState, i: &mut Chars) -> Result<Self, DeJsonErr> {
         T::de_json(s, i).map(RwLock::new)
     }
 }
 
 impl<T: SerJson> SerJson for Range<T> {
+    #[inline]
     fn ser_json(&self, d: usize, s: &mut SerJsonState) {
         ser_pair(s, d, RANGE, &self.start, &self.end);
     }
 }
 
 impl<T: DeJson> DeJson for Range<T> {
+    #[inline]
     fn de_json(s: &mut DeJsonState, i: &mut Chars) -> Result<Self, DeJsonErr> {
         let (start, end) = de_pair::<T, T>(s, i, RANGE)?;
         Ok(start..end)
@@ -459,12 +490,14 @@ impl<T: DeJson> DeJson for Range<T> {
 
 /// The two ends; an exhausted iterator reads back as the plain range.
 impl<T: SerJson> SerJson for RangeInclusive<T> {
+    #[inline]
     fn ser_json(&self, d: usize, s: &mut SerJsonState) {
         ser_pair(s, d, RANGE, self.start(), self.end());
     }
 }
 
 impl<T: DeJson> DeJson for RangeInclusive<T> {
+    #[inline]
     fn de_json(s: &mut DeJsonState, i: &mut Chars) -> Result<Self, DeJsonErr> {
         let (start, end) = de_pair::<T, T>(s, i, RANGE)?;
         Ok(start..=end)
@@ -472,6 +505,7 @@ impl<T: DeJson> DeJson for RangeInclusive<T> {
 }
 
 impl<T: SerJson> SerJson for Bound<T> {
+    #[inline]
     fn ser_json(&self, d: usize, s: &mut SerJsonState) {
         let (name, v) = match self {
             Bound::Unbounded => return write_str(&mut s.out, "Unbounded"),
@@ -485,6 +519,7 @@ impl<T: SerJson> SerJson for Bound<T> {
 }
 
 impl<T: DeJson> DeJson for Bound<T> {
+    #[inline]
     fn de_json(s: &mut DeJsonState, i: &mut Chars) -> Result<Self, DeJsonErr> {
         let v = match variant_head(s, i, &["Unbounded", "Included", "Excluded"], 1)? {
             0 => return Ok(Bound::Unbounded),
@@ -497,6 +532,7 @@ impl<T: DeJson> DeJson for Bound<T> {
 }
 
 impl<T: SerJson, E: SerJson> SerJson for Result<T, E> {
+    #[inline]
     fn ser_json(&self, d: usize, s: &mut SerJsonState) {
         match self {
             Ok(v) => {
@@ -513,6 +549,7 @@ impl<T: SerJson, E: SerJson> SerJson for Result<T, E> {
 }
 
 impl<T: DeJson, E: DeJson> DeJson for Result<T, E> {
+    #[inline]
     fn de_json(s: &mut DeJsonState, i: &mut Chars) -> Result<Self, DeJsonErr> {
         let v = match variant_head(s, i, &["Ok", "Err"], 0)? {
             0 => Ok(T::de_json(s, i)?),
@@ -525,12 +562,14 @@ impl<T: DeJson, E: DeJson> DeJson for Result<T, E> {
 
 /// The elements in the heap's own order, as its iterator gives them.
 impl<T: SerJson> SerJson for BinaryHeap<T> {
+    #[inline]
     fn ser_json(&self, d: usize, s: &mut SerJsonState) {
         s.seq(d, self);
     }
 }
 
 impl<T: DeJson + Ord> DeJson for BinaryHeap<T> {
+    #[inline]
     fn de_json(s: &mut DeJsonState, i: &mut Chars) -> Result<Self, DeJsonErr> {
         Vec::<T>::de_json(s, i).map(BinaryHeap::from)
     }

@@ -39,12 +39,14 @@ fn here(i: &mut Chars) -> Result<usize, DeRonErr> {
 macro_rules! nonzero {
     ($($nz:ident($t:ty))*) => {$(
         impl SerRon for $nz {
+            #[inline]
             fn ser_ron(&self, d: usize, s: &mut SerRonState) {
                 self.get().ser_ron(d, s);
             }
         }
 
         impl DeRon for $nz {
+            #[inline]
             fn de_ron(s: &mut DeRonState, i: &mut Chars) -> Result<Self, DeRonErr> {
                 let at = here(i)?;
                 let v = <$t>::de_ron(s, i)?;
@@ -133,6 +135,7 @@ fn de_fields(
 struct Nanos(u32);
 
 impl DeRon for Nanos {
+    #[inline]
     fn de_ron(s: &mut DeRonState, i: &mut Chars) -> Result<Self, DeRonErr> {
         let at = here(i)?;
         let n = u32::de_ron(s, i)?;
@@ -148,6 +151,7 @@ impl DeRon for Nanos {
 struct EpochSecs(i64);
 
 impl DeRon for EpochSecs {
+    #[inline]
     fn de_ron(s: &mut DeRonState, i: &mut Chars) -> Result<Self, DeRonErr> {
         let at = here(i)?;
         let secs = i64::de_ron(s, i)?;
@@ -163,12 +167,14 @@ const SYSTEM_TIME: [&str; 2] = ["secs_since_epoch", "nanos_since_epoch"];
 const RANGE: [&str; 2] = ["start", "end"];
 
 impl SerRon for Duration {
+    #[inline]
     fn ser_ron(&self, d: usize, s: &mut SerRonState) {
         ser_pair(s, d, DURATION, &self.as_secs(), &self.subsec_nanos());
     }
 }
 
 impl DeRon for Duration {
+    #[inline]
     fn de_ron(s: &mut DeRonState, i: &mut Chars) -> Result<Self, DeRonErr> {
         let (secs, Nanos(nanos)) = de_pair::<u64, Nanos>(s, i, DURATION)?;
         Ok(Duration::new(secs, nanos))
@@ -179,6 +185,7 @@ impl DeRon for Duration {
 /// them), which this reader takes back and `ron` refuses, as serde's writer
 /// refuses such a time.
 impl SerRon for SystemTime {
+    #[inline]
     fn ser_ron(&self, d: usize, s: &mut SerRonState) {
         let (secs, nanos) = epoch_parts(self);
         ser_pair(s, d, SYSTEM_TIME, &secs, &nanos);
@@ -186,6 +193,7 @@ impl SerRon for SystemTime {
 }
 
 impl DeRon for SystemTime {
+    #[inline]
     fn de_ron(s: &mut DeRonState, i: &mut Chars) -> Result<Self, DeRonErr> {
         let at = here(i)?;
         let (EpochSecs(secs), Nanos(nanos)) = de_pair(s, i, SYSTEM_TIME)?;
@@ -221,12 +229,14 @@ fn parse_err(e: AddrParseError, at: usize) -> DeRonErr {
 macro_rules! displayed {
     ($($t:ty)*) => {$(
         impl SerRon for $t {
+            #[inline]
             fn ser_ron(&self, _d: usize, s: &mut SerRonState) {
                 ser_display(&mut s.out, self);
             }
         }
 
         impl DeRon for $t {
+            #[inline]
             fn de_ron(s: &mut DeRonState, i: &mut Chars) -> Result<Self, DeRonErr> {
                 de_parsed(s, i)
             }
@@ -240,6 +250,7 @@ displayed!(IpAddr Ipv4Addr Ipv6Addr SocketAddr SocketAddrV4 SocketAddrV6);
 /// UTF-8 (where serde refuses with "path contains invalid UTF-8
 /// characters") is written with U+FFFD in place of each invalid sequence.
 impl SerRon for Path {
+    #[inline]
     fn ser_ron(&self, _d: usize, s: &mut SerRonState) {
         push_ron_str(&mut s.out, &self.to_string_lossy());
     }
@@ -247,12 +258,14 @@ impl SerRon for Path {
 
 /// As [`Path`]: a path that is not UTF-8 is written lossily.
 impl SerRon for PathBuf {
+    #[inline]
     fn ser_ron(&self, d: usize, s: &mut SerRonState) {
         self.as_path().ser_ron(d, s);
     }
 }
 
 impl DeRon for PathBuf {
+    #[inline]
     fn de_ron(s: &mut DeRonState, i: &mut Chars) -> Result<Self, DeRonErr> {
         String::de_ron(s, i).map(PathBuf::from)
     }
@@ -294,6 +307,7 @@ fn variant_close(s: &mut DeRonState, i: &mut Chars) -> Result<(), DeRonErr> {
 
 #[cfg(unix)]
 impl SerRon for std::ffi::OsStr {
+    #[inline]
     fn ser_ron(&self, d: usize, s: &mut SerRonState) {
         use std::os::unix::ffi::OsStrExt;
         ser_variant(s, d, "Unix", self.as_bytes());
@@ -302,6 +316,7 @@ impl SerRon for std::ffi::OsStr {
 
 #[cfg(unix)]
 impl SerRon for std::ffi::OsString {
+    #[inline]
     fn ser_ron(&self, d: usize, s: &mut SerRonState) {
         self.as_os_str().ser_ron(d, s);
     }
@@ -311,6 +326,7 @@ impl SerRon for std::ffi::OsString {
 // takes the first only, as serde does.
 #[cfg(unix)]
 impl DeRon for std::ffi::OsString {
+    #[inline]
     fn de_ron(s: &mut DeRonState, i: &mut Chars) -> Result<Self, DeRonErr> {
         use std::os::unix::ffi::OsStringExt;
         let at = here(i)?;
@@ -332,12 +348,14 @@ impl DeRon for std::ffi::OsString {
 macro_rules! wrappers {
     ($($w:ident)*) => {$(
         impl<T: SerRon> SerRon for $w<T> {
+            #[inline]
             fn ser_ron(&self, d: usize, s: &mut SerRonState) {
                 self.0.ser_ron(d, s);
             }
         }
 
         impl<T: DeRon> DeRon for $w<T> {
+            #[inline]
             fn de_ron(s: &mut DeRonState, i: &mut Chars) -> Result<Self, DeRonErr> {
                 T::de_ron(s, i).map($w)
             }
@@ -348,12 +366,14 @@ macro_rules! wrappers {
 wrappers!(Wrapping Reverse);
 
 impl<T: SerRon + Copy> SerRon for Cell<T> {
+    #[inline]
     fn ser_ron(&self, d: usize, s: &mut SerRonState) {
         self.get().ser_ron(d, s);
     }
 }
 
 impl<T: DeRon> DeRon for Cell<T> {
+    #[inline]
     fn de_ron(s: &mut DeRonState, i: &mut Chars) -> Result<Self, DeRonErr> {
         T::de_ron(s, i).map(Cell::new)
     }
@@ -365,12 +385,14 @@ impl<T: DeRon> DeRon for Cell<T> {
 /// writer has no other way to report it, and anything it wrote instead
 /// would not be the value.
 impl<T: SerRon + ?Sized> SerRon for RefCell<T> {
+    #[inline]
     fn ser_ron(&self, d: usize, s: &mut SerRonState) {
         self.borrow().ser_ron(d, s);
     }
 }
 
 impl<T: DeRon> DeRon for RefCell<T> {
+    #[inline]
     fn de_ron(s: &mut DeRonState, i: &mut Chars) -> Result<Self, DeRonErr> {
         T::de_ron(s, i).map(RefCell::new)
     }
@@ -380,6 +402,7 @@ impl<T: DeRon> DeRon for RefCell<T> {
 /// value (a thread panicked while holding it), and that value is written:
 /// the writer cannot fail, where serde reports an error.
 impl<T: SerRon + ?Sized> SerRon for Mutex<T> {
+    #[inline]
     fn ser_ron(&self, d: usize, s: &mut SerRonState) {
         self.lock()
             .unwrap_or_else(PoisonError::into_inner)
@@ -388,6 +411,7 @@ impl<T: SerRon + ?Sized> SerRon for Mutex<T> {
 }
 
 impl<T: DeRon> DeRon for Mutex<T> {
+    #[inline]
     fn de_ron(s: &mut DeRonState, i: &mut Chars) -> Result<Self, DeRonErr> {
         T::de_ron(s, i).map(Mutex::new)
     }
@@ -395,6 +419,7 @@ impl<T: DeRon> DeRon for Mutex<T> {
 
 /// As [`Mutex`]: the value under a read lock, also when poisoned.
 impl<T: SerRon + ?Sized> SerRon for RwLock<T> {
+    #[inline]
     fn ser_ron(&self, d: usize, s: &mut SerRonState) {
         self.read()
             .unwrap_or_else(PoisonError::into_inner)
@@ -403,18 +428,21 @@ impl<T: SerRon + ?Sized> SerRon for RwLock<T> {
 }
 
 impl<T: DeRon> DeRon for RwLock<T> {
+    #[inline]
     fn de_ron(s: &mut DeRonState, i: &mut Chars) -> Result<Self, DeRonErr> {
         T::de_ron(s, i).map(RwLock::new)
     }
 }
 
 impl<T: SerRon> SerRon for Range<T> {
+    #[inline]
     fn ser_ron(&self, d: usize, s: &mut SerRonState) {
         ser_pair(s, d, RANGE, &self.start, &self.end);
     }
 }
 
 impl<T: DeRon> DeRon for Range<T> {
+    #[inline]
     fn de_ron(s: &mut DeRonState, i: &mut Chars) -> Result<Self, DeRonErr> {
         let (start, end) = de_pair::<T, T>(s, i, RANGE)?;
         Ok(start..end)
@@ -423,12 +451,14 @@ impl<T: DeRon> DeRon for Range<T> {
 
 /// The two ends; an exhausted iterator reads back as the plain range.
 impl<T: SerRon> SerRon for RangeInclusive<T> {
+    #[inline]
     fn ser_ron(&self, d: usize, s: &mut SerRonState) {
         ser_pair(s, d, RANGE, self.start(), self.end());
     }
 }
 
 impl<T: DeRon> DeRon for RangeInclusive<T> {
+    #[inline]
     fn de_ron(s: &mut DeRonState, i: &mut Chars) -> Result<Self, DeRonErr> {
         let (start, end) = de_pair::<T, T>(s, i, RANGE)?;
         Ok(start..=end)
@@ -436,6 +466,7 @@ impl<T: DeRon> DeRon for RangeInclusive<T> {
 }
 
 impl<T: SerRon> SerRon for Bound<T> {
+    #[inline]
     fn ser_ron(&self, d: usize, s: &mut SerRonState) {
         match self {
             Bound::Unbounded => s.out.push_str("Unbounded"),
@@ -446,6 +477,7 @@ impl<T: SerRon> SerRon for Bound<T> {
 }
 
 impl<T: DeRon> DeRon for Bound<T> {
+    #[inline]
     fn de_ron(s: &mut DeRonState, i: &mut Chars) -> Result<Self, DeRonErr> {
         let v = match variant_head(s, i, &["Unbounded", "Included", "Excluded"], 1)? {
             0 => return Ok(Bound::Unbounded),
@@ -458,6 +490,7 @@ impl<T: DeRon> DeRon for Bound<T> {
 }
 
 impl<T: SerRon, E: SerRon> SerRon for Result<T, E> {
+    #[inline]
     fn ser_ron(&self, d: usize, s: &mut SerRonState) {
         match self {
             Ok(v) => ser_variant(s, d, "Ok", v),
@@ -467,6 +500,7 @@ impl<T: SerRon, E: SerRon> SerRon for Result<T, E> {
 }
 
 impl<T: DeRon, E: DeRon> DeRon for Result<T, E> {
+    #[inline]
     fn de_ron(s: &mut DeRonState, i: &mut Chars) -> Result<Self, DeRonErr> {
         let v = match variant_head(s, i, &["Ok", "Err"], 0)? {
             0 => Ok(T::de_ron(s, i)?),
@@ -479,12 +513,14 @@ impl<T: DeRon, E: DeRon> DeRon for Result<T, E> {
 
 /// The elements in the heap's own order, as its iterator gives them.
 impl<T: SerRon> SerRon for BinaryHeap<T> {
+    #[inline]
     fn ser_ron(&self, d: usize, s: &mut SerRonState) {
         s.seq(d, self.iter());
     }
 }
 
 impl<T: DeRon + Ord> DeRon for BinaryHeap<T> {
+    #[inline]
     fn de_ron(s: &mut DeRonState, i: &mut Chars) -> Result<Self, DeRonErr> {
         Vec::<T>::de_ron(s, i).map(BinaryHeap::from)
     }
