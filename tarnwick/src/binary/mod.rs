@@ -9,6 +9,7 @@ mod de;
 mod error;
 mod impls;
 mod ser;
+pub(crate) mod std_types;
 #[cfg(test)]
 mod tests;
 

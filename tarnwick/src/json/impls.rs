@@ -25,7 +25,7 @@ fn tok_u128(s: &DeJsonState, ty: &str) -> Result<u128, DeJsonErr> {
 }
 
 /// The current token as a signed integer, without consuming it.
-fn tok_i128(s: &DeJsonState, ty: &str) -> Result<i128, DeJsonErr> {
+pub(super) fn tok_i128(s: &DeJsonState, ty: &str) -> Result<i128, DeJsonErr> {
     match s.tok {
         DeJsonTok::U64(v) => Ok(i128::from(v)),
         DeJsonTok::I64(v) => Ok(i128::from(v)),
@@ -353,6 +353,18 @@ macro_rules! pointer {
                 T::de_json(s, i).map($p::new)
             }
         }
+
+        impl DeJson for $p<str> {
+            fn de_json(s: &mut DeJsonState, i: &mut Chars) -> Result<Self, DeJsonErr> {
+                String::de_json(s, i).map($p::from)
+            }
+        }
+
+        impl<T: DeJson> DeJson for $p<[T]> {
+            fn de_json(s: &mut DeJsonState, i: &mut Chars) -> Result<Self, DeJsonErr> {
+                Vec::<T>::de_json(s, i).map($p::from)
+            }
+        }
     )*};
 }
 pointer!(Box Rc Arc);
@@ -573,6 +585,10 @@ tuple!(0 A, 1 B, 2 C, 3 D, 4 E, 5 F, 6 G, 7 H, 8 I);
 tuple!(0 A, 1 B, 2 C, 3 D, 4 E, 5 F, 6 G, 7 H, 8 I, 9 J);
 tuple!(0 A, 1 B, 2 C, 3 D, 4 E, 5 F, 6 G, 7 H, 8 I, 9 J, 10 K);
 tuple!(0 A, 1 B, 2 C, 3 D, 4 E, 5 F, 6 G, 7 H, 8 I, 9 J, 10 K, 11 L);
+tuple!(0 A, 1 B, 2 C, 3 D, 4 E, 5 F, 6 G, 7 H, 8 I, 9 J, 10 K, 11 L, 12 M);
+tuple!(0 A, 1 B, 2 C, 3 D, 4 E, 5 F, 6 G, 7 H, 8 I, 9 J, 10 K, 11 L, 12 M, 13 N);
+tuple!(0 A, 1 B, 2 C, 3 D, 4 E, 5 F, 6 G, 7 H, 8 I, 9 J, 10 K, 11 L, 12 M, 13 N, 14 O);
+tuple!(0 A, 1 B, 2 C, 3 D, 4 E, 5 F, 6 G, 7 H, 8 I, 9 J, 10 K, 11 L, 12 M, 13 N, 14 O, 15 P);
 
 /// A map key: written as a JSON string, as serde_json writes keys.
 ///

@@ -16,6 +16,7 @@ mod derived;
 mod error;
 mod impls;
 mod ser;
+mod std_types;
 #[cfg(test)]
 mod tests;
 mod value;

@@ -236,6 +236,10 @@ ser_tuple!(0 A, 1 B, 2 C, 3 D, 4 E, 5 F, 6 G, 7 H, 8 I);
 ser_tuple!(0 A, 1 B, 2 C, 3 D, 4 E, 5 F, 6 G, 7 H, 8 I, 9 J);
 ser_tuple!(0 A, 1 B, 2 C, 3 D, 4 E, 5 F, 6 G, 7 H, 8 I, 9 J, 10 K);
 ser_tuple!(0 A, 1 B, 2 C, 3 D, 4 E, 5 F, 6 G, 7 H, 8 I, 9 J, 10 K, 11 L);
+ser_tuple!(0 A, 1 B, 2 C, 3 D, 4 E, 5 F, 6 G, 7 H, 8 I, 9 J, 10 K, 11 L, 12 M);
+ser_tuple!(0 A, 1 B, 2 C, 3 D, 4 E, 5 F, 6 G, 7 H, 8 I, 9 J, 10 K, 11 L, 12 M, 13 N);
+ser_tuple!(0 A, 1 B, 2 C, 3 D, 4 E, 5 F, 6 G, 7 H, 8 I, 9 J, 10 K, 11 L, 12 M, 13 N, 14 O);
+ser_tuple!(0 A, 1 B, 2 C, 3 D, 4 E, 5 F, 6 G, 7 H, 8 I, 9 J, 10 K, 11 L, 12 M, 13 N, 14 O, 15 P);
 
 fn range_err(name: &str, rem: usize) -> DeRonErr {
     err_at(format!("number out of range for {name}"), rem)
@@ -333,6 +337,18 @@ macro_rules! de_wrapper {
         impl<T: DeRon> DeRon for $w<T> {
             fn de_ron(s: &mut DeRonState, i: &mut Chars) -> Result<Self, DeRonErr> {
                 T::de_ron(s, i).map($w::new)
+            }
+        }
+
+        impl DeRon for $w<str> {
+            fn de_ron(s: &mut DeRonState, i: &mut Chars) -> Result<Self, DeRonErr> {
+                String::de_ron(s, i).map($w::from)
+            }
+        }
+
+        impl<T: DeRon> DeRon for $w<[T]> {
+            fn de_ron(s: &mut DeRonState, i: &mut Chars) -> Result<Self, DeRonErr> {
+                Vec::<T>::de_ron(s, i).map($w::from)
             }
         }
     )*};
@@ -507,3 +523,7 @@ de_tuple!(A, B, C, D, E, F, G, H, I);
 de_tuple!(A, B, C, D, E, F, G, H, I, J);
 de_tuple!(A, B, C, D, E, F, G, H, I, J, K);
 de_tuple!(A, B, C, D, E, F, G, H, I, J, K, L);
+de_tuple!(A, B, C, D, E, F, G, H, I, J, K, L, M);
+de_tuple!(A, B, C, D, E, F, G, H, I, J, K, L, M, N);
+de_tuple!(A, B, C, D, E, F, G, H, I, J, K, L, M, N, O);
+de_tuple!(A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P);
