@@ -590,38 +590,76 @@ tuple!(0 A, 1 B, 2 C, 3 D, 4 E, 5 F, 6 G, 7 H, 8 I, 9 J, 10 K, 11 L, 12 M, 13 N)
 tuple!(0 A, 1 B, 2 C, 3 D, 4 E, 5 F, 6 G, 7 H, 8 I, 9 J, 10 K, 11 L, 12 M, 13 N, 14 O);
 tuple!(0 A, 1 B, 2 C, 3 D, 4 E, 5 F, 6 G, 7 H, 8 I, 9 J, 10 K, 11 L, 12 M, 13 N, 14 O, 15 P);
 
-/// A map key: written as a JSON string, as serde_json writes keys.
+/// A type that can key a JSON object when written: it is written as a JSON
+/// string, as serde_json writes keys.
 ///
-/// Implemented for `String`, the integers, `char` and `bool`.
-pub trait JsonKey: Sized {
+/// Implemented for `String`, the integers, `char` and `bool`, and derived by
+/// `#[derive(SerJson)]` for enums whose variants are all units (keyed by the
+/// variant's name) and for one-field tuple structs around a key type, so
+/// that maps keyed by them are written as objects:
+///
+/// ```
+/// use std::collections::BTreeMap;
+/// use tarnwick::{DeJson, SerJson};
+///
+/// #[derive(SerJson, DeJson, Debug, PartialEq, Eq, PartialOrd, Ord)]
+/// enum Kind {
+///     Fruit,
+///     Nut,
+/// }
+///
+/// #[derive(SerJson, DeJson, Debug, PartialEq, Eq, PartialOrd, Ord)]
+/// struct Sku(u32);
+///
+/// let stock = BTreeMap::from([(Kind::Nut, 3), (Kind::Fruit, 2)]);
+/// assert_eq!(stock.serialize_json(), r#"{"Fruit":2,"Nut":3}"#);
+/// assert_eq!(BTreeMap::<Kind, u8>::deserialize_json(r#"{"Nut":3,"Fruit":2}"#).unwrap(), stock);
+/// let prices = BTreeMap::from([(Sku(7), 1.5)]);
+/// assert_eq!(prices.serialize_json(), r#"{"7":1.5}"#);
+/// ```
+pub trait SerJsonKey {
     /// Appends the key as a quoted JSON string.
     fn ser_key(&self, out: &mut String);
-    /// Reads the key from the text of a string token.
+}
+
+/// A type that can be read from the key of a JSON object: the counterpart
+/// of [`SerJsonKey`], derived by `#[derive(DeJson)]` where that one is.
+pub trait DeJsonKey: Sized {
+    /// Reads the key from the text of the string token in `s.strbuf`.
     fn de_key(s: &DeJsonState) -> Result<Self, DeJsonErr>;
 }
 
-impl JsonKey for String {
+impl SerJsonKey for String {
     fn ser_key(&self, out: &mut String) {
         write_str(out, self);
     }
+}
+
+impl DeJsonKey for String {
     fn de_key(s: &DeJsonState) -> Result<Self, DeJsonErr> {
         Ok(s.strbuf.clone())
     }
 }
 
-impl JsonKey for char {
+impl SerJsonKey for char {
     fn ser_key(&self, out: &mut String) {
         write_str(out, self.encode_utf8(&mut [0; 4]));
     }
+}
+
+impl DeJsonKey for char {
     fn de_key(s: &DeJsonState) -> Result<Self, DeJsonErr> {
         one_char(&s.strbuf).ok_or_else(|| s.err_msg("expected a one-character key"))
     }
 }
 
-impl JsonKey for bool {
+impl SerJsonKey for bool {
     fn ser_key(&self, out: &mut String) {
         out.push_str(if *self { "\"true\"" } else { "\"false\"" });
     }
+}
+
+impl DeJsonKey for bool {
     fn de_key(s: &DeJsonState) -> Result<Self, DeJsonErr> {
         match s.strbuf.as_str() {
             "true" => Ok(true),
@@ -665,7 +703,7 @@ fn int_key<T: DeJson>(s: &DeJsonState, ty: &str) -> Result<T, DeJsonErr> {
 
 macro_rules! int_key {
     ($($t:ident)*) => {$(
-        impl JsonKey for $t {
+        impl SerJsonKey for $t {
             fn ser_key(&self, out: &mut String) {
                 out.push('"');
                 let mut s = SerJsonState::new();
@@ -674,6 +712,8 @@ macro_rules! int_key {
                 *out = s.out;
                 out.push('"');
             }
+        }
+        impl DeJsonKey for $t {
             fn de_key(s: &DeJsonState) -> Result<Self, DeJsonErr> {
                 // Plain digits, the common case, without a nested reader.
                 if let Some(v) = plain_u64(&s.strbuf).and_then(|v| $t::try_from(v).ok()) {
@@ -686,7 +726,7 @@ macro_rules! int_key {
 }
 int_key!(u8 u16 u32 u64 u128 usize i8 i16 i32 i64 i128 isize);
 
-fn ser_map<'a, K: JsonKey + 'a, V: SerJson + 'a>(
+fn ser_map<'a, K: SerJsonKey + 'a, V: SerJson + 'a>(
     s: &mut SerJsonState,
     d: usize,
     entries: impl Iterator<Item = (&'a K, &'a V)>,
@@ -711,7 +751,7 @@ fn ser_map<'a, K: JsonKey + 'a, V: SerJson + 'a>(
     s.out.push('}');
 }
 
-fn de_map<K: JsonKey, V: DeJson>(
+fn de_map<K: DeJsonKey, V: DeJson>(
     s: &mut DeJsonState,
     i: &mut Chars,
     mut insert: impl FnMut(K, V),
@@ -727,13 +767,13 @@ fn de_map<K: JsonKey, V: DeJson>(
     s.curly_close(i)
 }
 
-impl<K: JsonKey, V: SerJson, S> SerJson for HashMap<K, V, S> {
+impl<K: SerJsonKey, V: SerJson, S> SerJson for HashMap<K, V, S> {
     fn ser_json(&self, d: usize, s: &mut SerJsonState) {
         ser_map(s, d, self.iter());
     }
 }
 
-impl<K: JsonKey + Eq + Hash, V: DeJson, S: BuildHasher + Default> DeJson for HashMap<K, V, S> {
+impl<K: DeJsonKey + Eq + Hash, V: DeJson, S: BuildHasher + Default> DeJson for HashMap<K, V, S> {
     fn de_json(s: &mut DeJsonState, i: &mut Chars) -> Result<Self, DeJsonErr> {
         let mut out = HashMap::default();
         de_map(s, i, |k, v| {
@@ -743,13 +783,13 @@ impl<K: JsonKey + Eq + Hash, V: DeJson, S: BuildHasher + Default> DeJson for Has
     }
 }
 
-impl<K: JsonKey, V: SerJson> SerJson for BTreeMap<K, V> {
+impl<K: SerJsonKey, V: SerJson> SerJson for BTreeMap<K, V> {
     fn ser_json(&self, d: usize, s: &mut SerJsonState) {
         ser_map(s, d, self.iter());
     }
 }
 
-impl<K: JsonKey + Ord, V: DeJson> DeJson for BTreeMap<K, V> {
+impl<K: DeJsonKey + Ord, V: DeJson> DeJson for BTreeMap<K, V> {
     fn de_json(s: &mut DeJsonState, i: &mut Chars) -> Result<Self, DeJsonErr> {
         let mut out = BTreeMap::new();
         de_map(s, i, |k, v| {

@@ -23,6 +23,7 @@ mod value;
 
 pub use de::{DeJsonState, DeJsonTok};
 pub use error::DeJsonErr;
+pub use impls::{DeJsonKey, SerJsonKey};
 pub use ser::SerJsonState;
 pub use value::{from_value, map, to_value, Map, Number, Value, ValueIndex};
 

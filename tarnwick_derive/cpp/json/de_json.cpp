@@ -84,6 +84,31 @@ void enum_body(std::string& out, const View& v) {
   out += "_ => ::core::result::Result::Err(__s.err_token(\"String or {\")), }";
 }
 
+// The counterpart of the writer's map-key impl.
+void key_impl(std::string& out, const View& v) {
+  std::string where = v.bounds.where_clause;
+  if (!v.key_where.empty()) {
+    if (where.empty()) where = "where ";
+    emit(where, "$: $::json::DeJsonKey,", {v.key_where, v.krate});
+  }
+  emit(out,
+       "#[allow(deprecated)] impl$ $::json::DeJsonKey for $$ $ {"
+       "fn de_key(__s: &$::DeJsonState) -> ::core::result::Result<Self, $::DeJsonErr> {",
+       {v.bounds.bounded, v.krate, v.name, v.bounds.args, where, v.krate, v.krate});
+  if (v.key == View::Key::Newtype) {
+    emit(out, "::core::result::Result::Ok(Self($::json::DeJsonKey::de_key(__s)?))", {v.krate});
+  } else if (v.variants.empty()) {
+    out += "::core::result::Result::Err(__s.err_enum(&__s.strbuf))";
+  } else {
+    out += "::core::result::Result::Ok(match ::core::convert::AsRef::<str>::as_ref(&__s.strbuf) {";
+    for (const VariantView& variant : v.variants) {
+      emit(out, "\"$\" => Self::$,", {variant.key, variant.name});
+    }
+    out += "_ => return ::core::result::Result::Err(__s.err_enum(&__s.strbuf)) })";
+  }
+  out += "}}";
+}
+
 }  // namespace de_json_gen
 
 void de_json_named(std::string& out, const View& v, const std::string& ctor,
@@ -165,6 +190,7 @@ void gen_de_json(std::string& out, const View& v) {
     de_json_gen::enum_body(out, v);
   }
   out += "}}";
+  if (v.key != View::Key::None) de_json_gen::key_impl(out, v);
 }
 
 }  // namespace twk

@@ -105,6 +105,31 @@ void tuple_body(std::string& out, const View& v) {
   out += "__s.tuple_close(__d);";
 }
 
+// The map-key impl of a unit-only enum or a key newtype: keys are written
+// as JSON strings.
+void key_impl(std::string& out, const View& v) {
+  std::string where = v.bounds.where_clause;
+  if (!v.key_where.empty()) {
+    if (where.empty()) where = "where ";
+    emit(where, "$: $::json::SerJsonKey,", {v.key_where, v.krate});
+  }
+  emit(out,
+       "#[allow(deprecated)] impl$ $::json::SerJsonKey for $$ $ {"
+       "fn ser_key(&self, __out: &mut $::__private::String) {",
+       {v.bounds.bounded, v.krate, v.name, v.bounds.args, where, v.krate});
+  if (v.key == View::Key::Newtype) {
+    emit(out, "$::json::SerJsonKey::ser_key(&self.0, __out);", {v.krate});
+  } else {
+    // The variant's name written as the enum writes it, through a writer
+    // over the same buffer.
+    emit(out,
+         "let mut __s = $::SerJsonState::new(); __s.out = ::core::mem::take(__out);"
+         "$::SerJson::ser_json(self, 0, &mut __s); *__out = __s.out;",
+         {v.krate, v.krate});
+  }
+  out += "}}";
+}
+
 }  // namespace ser_json_gen
 
 std::string ser_json_value(const std::string& expr, const FieldView& f) {
@@ -138,6 +163,7 @@ void gen_ser_json(std::string& out, const View& v) {
     match_self(out, v, ser_json_gen::arm);
   }
   out += "}}";
+  if (v.key != View::Key::None) ser_json_gen::key_impl(out, v);
 }
 
 }  // namespace twk

@@ -6,6 +6,9 @@
 #include "token/panic.h"
 
 namespace twk {
+
+bool is_std_type(const Type& t, const char* module, const char* name);
+
 namespace view_build {
 
 // What one derive makes of the keys: which have effect where. This table is
@@ -553,6 +556,45 @@ void check_text_keys(const View& v, const Rules& r) {
   if (r.variant_rename) check_keys(std::move(variants), "variants");
 }
 
+// The types that key a JSON object: strings, characters, booleans and
+// integers, under any of their paths.
+bool is_key_type(const Type& t) {
+  static const char* const kPrims[] = {"char",  "bool", "u8",  "u16", "u32", "u64",  "u128",
+                                       "usize", "i8",   "i16", "i32", "i64", "i128", "isize"};
+  if (is_std_type(t, "string", "String")) return true;
+  if (t.ref_type || t.wraps) return false;
+  std::string base = t.base();
+  for (const char* p : kPrims) {
+    if (base == p) return true;
+  }
+  return false;
+}
+
+void key_form(View& v, const Data& data, const Vec<Generic>& generics) {
+  if (v.proxy) return;
+  if (data.kind == Data::Kind::Enum) {
+    for (const VariantView& variant : v.variants) {
+      if (variant.shape != VariantShape::Unit) return;
+    }
+    v.key = View::Key::UnitEnum;
+    return;
+  }
+  const Struct& s = data.struct_;
+  if (s.named || s.fields.size() != 1) return;
+  const Field& f = s.fields[0];
+  if (is_key_type(f.ty)) {
+    v.key = View::Key::Newtype;
+    return;
+  }
+  // A parameter's type may be a key: the impl then asks for it.
+  std::string used(generics.size(), '\0');
+  const std::string& text = f.ty_text.empty() ? f.ty.full() : f.ty_text;
+  mark_params(text, generics, used);
+  if (used.find('\1') == std::string::npos) return;
+  v.key = View::Key::Newtype;
+  v.key_where = text;
+}
+
 }  // namespace view_build
 
 View build_view(const Data& data, Derive derive) {
@@ -614,6 +656,8 @@ View build_view(const Data& data, Derive derive) {
     }
   }
   if (derive != Derive::SerBin && derive != Derive::DeBin) view_build::check_text_keys(v, r);
+  if (derive == Derive::SerJson || derive == Derive::DeJson)
+    view_build::key_form(v, data, generics);
   v.bounds = view_build::view_bounds(v, generics, bound_inputs);
   return v;
 }

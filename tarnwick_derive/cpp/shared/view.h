@@ -72,6 +72,11 @@ struct View {
   bool container_default = false;  // every missing field falls back to Default::default()
   Vec<FieldView> fields;           // Struct
   Vec<VariantView> variants;       // Enum
+  // Whether the JSON derives also make the type a map key: an enum of unit
+  // variants (keyed by name), or a one-field tuple struct around a key type
+  // (`key_where` then holds the predicate its impl needs, if any).
+  enum class Key { None, UnitEnum, Newtype } key = Key::None;
+  std::string key_where;
 };
 
 // Resolves `data` for `derive`, checking what the derive needs (a named

@@ -38,6 +38,18 @@ using test::type_param;
 using test::unit_variant;
 using test::unnamed_field;
 
+// The map-key impls the JSON derives add to a one-field tuple struct `T`
+// around a u8.
+const char* const kSerNewtypeKey =
+    "#[allow(deprecated)] impl ::tarnwick::json::SerJsonKey for T {"
+    "fn ser_key(&self, __out: &mut ::tarnwick::__private::String) {"
+    "::tarnwick::json::SerJsonKey::ser_key(&self.0, __out); } }";
+const char* const kDeNewtypeKey =
+    "#[allow(deprecated)] impl ::tarnwick::json::DeJsonKey for T {"
+    "fn de_key(__s: &::tarnwick::DeJsonState) -> ::core::result::Result<Self, "
+    "::tarnwick::DeJsonErr> {"
+    "::core::result::Result::Ok(Self(::tarnwick::json::DeJsonKey::de_key(__s)?)) } }";
+
 // ---- shared field rules ----
 
 TEST(JsonFields, DefaultTexts) {
@@ -303,7 +315,7 @@ TEST(SerJson, TupleStructs) {
         generated(Derive::SerJson, t),
         std::string("#[allow(deprecated)] impl ::tarnwick::SerJson for T {"
                     "fn ser_json(&self, __d: usize, __s: &mut ::tarnwick::SerJsonState) {") +
-            c.body + "} }");
+            c.body + "} }" + (c.m == 1 ? kSerNewtypeKey : ""));
   }
 }
 
@@ -393,10 +405,21 @@ TEST(SerJson, Enum) {
 }
 
 TEST(SerJson, EmptyAndGenericEnum) {
+  // An enum of unit variants, none here, keys maps too, by the name it is
+  // written under.
   expect_tokens(generated(Derive::SerJson, enumeration("E", {})), R"(
     #[allow(deprecated)]
     impl ::tarnwick::SerJson for E {
       fn ser_json(&self, __d: usize, __s: &mut ::tarnwick::SerJsonState) { match *self { } }
+    }
+    #[allow(deprecated)]
+    impl ::tarnwick::json::SerJsonKey for E {
+      fn ser_key(&self, __out: &mut ::tarnwick::__private::String) {
+        let mut __s = ::tarnwick::SerJsonState::new();
+        __s.out = ::core::mem::take(__out);
+        ::tarnwick::SerJson::ser_json(self, 0, &mut __s);
+        *__out = __s.out;
+      }
     })");
   // A variant holds a T, so T is bounded.
   Enum g = enumeration("G", {tuple_variant("A", {named_type("T")})});
@@ -609,7 +632,8 @@ TEST(DeJson, TupleStructs) {
                               "fn de_json(__s: &mut ::tarnwick::DeJsonState,"
                               "           __i: &mut ::core::str::Chars)"
                               "    -> ::core::result::Result<Self, ::tarnwick::DeJsonErr> {") +
-                      c.body + "::core::result::Result::Ok(__r) } }");
+                      c.body + "::core::result::Result::Ok(__r) } }" +
+                      (c.m == 1 ? kDeNewtypeKey : ""));
   }
 }
 
@@ -670,9 +694,14 @@ TEST(DeJson, Enum) {
 }
 
 TEST(DeJson, EnumBranchesOnlyWhenUsed) {
-  expect_tokens(
-      generated(Derive::DeJson, enumeration("E", {})),
-      std::string("#[allow(deprecated)] impl ::tarnwick::DeJson for E {") + kDeHead + kDeTail);
+  const char* const key_head =
+      "#[allow(deprecated)] impl ::tarnwick::json::DeJsonKey for E {"
+      "fn de_key(__s: &::tarnwick::DeJsonState)"
+      "-> ::core::result::Result<Self, ::tarnwick::DeJsonErr> {";
+  expect_tokens(generated(Derive::DeJson, enumeration("E", {})),
+                std::string("#[allow(deprecated)] impl ::tarnwick::DeJson for E {") + kDeHead +
+                    kDeTail + key_head +
+                    "::core::result::Result::Err(__s.err_enum(&__s.strbuf)) } }");
   // A unit variant holds no T, so T is listed without the trait bound.
   Enum units = enumeration("U", {unit_variant("A")});
   units.generics.push_back(type_param("T"));
@@ -685,7 +714,18 @@ TEST(DeJson, EnumBranchesOnlyWhenUsed) {
               "A" => Self::A,
               _ => return ::core::result::Result::Err(__s.err_enum(&__s.strbuf))
             })
-          },)" + kDeTail);
+          },)" + kDeTail +
+                    R"(
+    #[allow(deprecated)]
+    impl<T: , > ::tarnwick::json::DeJsonKey for U<T, > {
+      fn de_key(__s: &::tarnwick::DeJsonState)
+          -> ::core::result::Result<Self, ::tarnwick::DeJsonErr> {
+        ::core::result::Result::Ok(match ::core::convert::AsRef::<str>::as_ref(&__s.strbuf) {
+          "A" => Self::A,
+          _ => return ::core::result::Result::Err(__s.err_enum(&__s.strbuf))
+        })
+      }
+    })");
 }
 
 }  // namespace
