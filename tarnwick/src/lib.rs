@@ -113,6 +113,9 @@
 //! |---|---|---|---|---|
 //! | `rename = "name"` | field | — | the member's key | the field's name |
 //! | `rename = "name"` | variant | — | the variant's key | — |
+//! | `rename_all = "case"` | struct, struct-like variant | — | its fields' keys, by serde's rule | its fields' names |
+//! | `rename_all = "case"` | enum | — | its variants' keys | — |
+//! | `rename_all_fields = "case"` | enum | — | the fields of its struct-like variants | as JSON |
 //! | `default` | field | — | a missing field takes `Default::default()` (an `Option`: `None`) | as JSON |
 //! | `default = "expr"` | field | — | a missing field takes `expr` | as JSON |
 //! | `default_with = "path"` | field | — | a missing field takes `path()` | as JSON |
@@ -124,6 +127,12 @@
 //! | `transparent` | one-field tuple struct | — | written and read as its field | — |
 //! | `bound = "T: Trait, ..."` | container, field | replaces the inferred bounds | as binary | as binary |
 //! | `crate = "path"` | container | the runtime's path, for a renamed dependency | as binary | as binary |
+//!
+//! The cases are serde's: `lowercase`, `UPPERCASE`, `PascalCase`, `camelCase`,
+//! `snake_case`, `SCREAMING_SNAKE_CASE`, `kebab-case`, `SCREAMING-KEBAB-CASE`,
+//! applied as serde applies them (fields are taken as snake_case, variants as
+//! PascalCase, raw names without `r#`); an explicit `rename` wins, and a
+//! variant's own `rename_all` wins over the enum's `rename_all_fields`.
 //!
 //! A valued `default` on a `String` or `Option<String>` field is the text
 //! itself (`default = "guest"` gives `"guest"`), in JSON and RON alike; on

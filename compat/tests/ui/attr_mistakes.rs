@@ -92,4 +92,10 @@ struct RonUnspellable {
     a: u8,
 }
 
+#[derive(SerJson)]
+#[twk(rename_all = "Title Case")]
+struct UnknownCase {
+    a: u8,
+}
+
 fn main() {}

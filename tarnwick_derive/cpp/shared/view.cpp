@@ -87,6 +87,8 @@ struct KeyRule {
 };
 const KeyRule kKeys[] = {
     {"rename", Form::Valued, kNamedField | kVariantField | kVariant, false},
+    {"rename_all", Form::Valued, kNamedStruct | kEnum | kVariant, false},
+    {"rename_all_fields", Form::Valued, kEnum, false},
     // `default = 5` is the expression 5.
     {"default", Form::Either, kNamedField | kVariantField | kNamedStruct, true},
     {"default_with", Form::Valued, kNamedField | kVariantField | kNamedStruct, false},
@@ -188,6 +190,8 @@ struct Entries {
   Opt<std::string> bound;
   bool transparent = false;
   bool skip = false;
+  int rename_all = -1;                  // a case rule (kCases), or -1
+  int rename_all_fields = -1;           // an enum's rule for its variants' fields
   std::uint32_t rename_token = 0;       // the rename's value, where a clash of keys is shown
   std::uint32_t transparent_token = 0;  // the key
   std::uint32_t default_token = 0;      // a valued default's value, else the key
@@ -201,6 +205,99 @@ void check_lexes(const std::string& code, std::uint32_t token) {
   LexResult r = lex(code);
   if (!r.ok) {
     panic_at(token, "called `Result::unwrap()` on an `Err` value: " + lex_error_debug(r.error));
+  }
+}
+
+// serde's case rules, named as serde names them.
+const char* const kCases[] = {"lowercase",  "UPPERCASE",           "PascalCase",
+                              "camelCase",  "snake_case",          "SCREAMING_SNAKE_CASE",
+                              "kebab-case", "SCREAMING-KEBAB-CASE"};
+enum Case { kLower, kUpper, kPascal, kCamel, kSnake, kScreamingSnake, kKebab, kScreamingKebab };
+
+int case_of(const std::string& value, std::uint32_t token) {
+  for (int k = 0; k < 8; ++k) {
+    if (value == kCases[k]) return k;
+  }
+  std::string m = "unknown case `";
+  m += value;
+  m += "` for rename_all; expected one of ";
+  for (int k = 0; k < 8; ++k) {
+    if (k) m += ", ";
+    m += '"';
+    m += kCases[k];
+    m += '"';
+  }
+  panic_at(token, m);
+}
+
+char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+std::string map_chars(std::string s, char (*f)(char)) {
+  for (char& c : s) c = f(c);
+  return s;
+}
+
+std::string dashes(std::string s) {
+  for (char& c : s) {
+    if (c == '_') c = '-';
+  }
+  return s;
+}
+
+// A field's name (snake_case as written) under rule `c`, as serde renames it.
+std::string case_field(int c, const std::string& name) {
+  switch (c) {
+    case kUpper:
+    case kScreamingSnake: return map_chars(name, upper);
+    case kPascal:
+    case kCamel: {
+      std::string out;
+      bool capitalize = true;
+      for (char ch : name) {
+        if (ch == '_') {
+          capitalize = true;
+        } else if (capitalize) {
+          out += upper(ch);
+          capitalize = false;
+        } else {
+          out += ch;
+        }
+      }
+      // camelCase is PascalCase with its first character lowered.
+      if (c == kCamel && !out.empty()) out[0] = lower(out[0]);
+      return out;
+    }
+    case kKebab: return dashes(name);
+    case kScreamingKebab: return dashes(map_chars(name, upper));
+    default: return name;  // lowercase, snake_case
+  }
+}
+
+// A variant's name (PascalCase as written) under rule `c`, as serde renames it.
+std::string case_variant(int c, const std::string& name) {
+  switch (c) {
+    case kLower: return map_chars(name, lower);
+    case kUpper: return map_chars(name, upper);
+    case kCamel: {
+      std::string out = name;
+      if (!out.empty()) out[0] = lower(out[0]);
+      return out;
+    }
+    case kSnake:
+    case kScreamingSnake:
+    case kKebab:
+    case kScreamingKebab: {
+      std::string out;
+      for (std::size_t i = 0; i < name.size(); ++i) {
+        if (i > 0 && name[i] >= 'A' && name[i] <= 'Z') out += '_';
+        out += lower(name[i]);
+      }
+      if (c == kScreamingSnake || c == kScreamingKebab) out = map_chars(out, upper);
+      if (c == kKebab || c == kScreamingKebab) out = dashes(out);
+      return out;
+    }
+    default: return name;  // PascalCase
   }
 }
 
@@ -219,6 +316,10 @@ Entries read_entries(const Vec<Attribute>& attrs, Position p) {
     } else if (key == "rename") {
       e.rename = *value;
       e.rename_token = a.value_token;
+    } else if (key == "rename_all") {
+      e.rename_all = case_of(*value, a.value_token);
+    } else if (key == "rename_all_fields") {
+      e.rename_all_fields = case_of(*value, a.value_token);
     } else if (key == "default_with") {
       check_lexes(expression_text(*value), a.value_token);
       e.default_with = *value;
@@ -278,7 +379,7 @@ Opt<std::string> own_default(const Entries& e, const Type& ty, bool option) {
 
 // A named field (`position` unused) or a tuple field at `position`.
 FieldView field_view(const Field& f, Position at, std::size_t position, const Rules& r,
-                     bool proxy_allowed, bool container_default) {
+                     bool proxy_allowed, bool container_default, int rule) {
   FieldView v;
   bool named = at != kTupleField;
   Entries e = read_entries(f.attributes, at);
@@ -291,7 +392,9 @@ FieldView field_view(const Field& f, Position at, std::size_t position, const Ru
     v.name = unraw(v.member);
     v.binding = "__f_" + v.name;
     v.slot = "__v_" + v.name;
-    v.key = r.rename && e.rename ? *e.rename : v.name;
+    v.key = r.rename && e.rename    ? *e.rename
+            : r.rename && rule >= 0 ? case_field(rule, v.name)
+                                    : v.name;
     if (r.rename) v.key_token = e.rename_token;
   } else {
     v.member = std::to_string(position);
@@ -328,11 +431,11 @@ FieldView field_view(const Field& f, Position at, std::size_t position, const Ru
 }
 
 Vec<FieldView> field_views(const Vec<Field>& fields, Position at, const Rules& r,
-                           bool proxy_allowed, bool container_default) {
+                           bool proxy_allowed, bool container_default, int rule) {
   Vec<FieldView> out;
   out.reserve(fields.size());
   for (std::size_t n = 0; n < fields.size(); ++n) {
-    out.push_back(field_view(fields[n], at, n, r, proxy_allowed, container_default));
+    out.push_back(field_view(fields[n], at, n, r, proxy_allowed, container_default, rule));
   }
   return out;
 }
@@ -358,18 +461,23 @@ std::size_t tuple_len(const Vec<Type>& contents) {
   return n;
 }
 
-VariantView variant_view(const Field& variant, std::size_t tag, const Rules& r) {
+// `rule` renames the variants, `fields_rule` their fields (an enum's
+// rename_all and rename_all_fields).
+VariantView variant_view(const Field& variant, std::size_t tag, const Rules& r, int rule,
+                         int fields_rule) {
   VariantView v;
   v.name = declared_name(variant);
   Entries e = read_entries(variant.attributes, kVariant);
-  v.key = r.variant_rename && e.rename ? *e.rename : unraw(v.name);
+  v.key = r.variant_rename && e.rename    ? *e.rename
+          : r.variant_rename && rule >= 0 ? case_variant(rule, unraw(v.name))
+                                          : unraw(v.name);
   if (r.variant_rename) v.key_token = e.rename_token;
   v.tag = tag;
   v.shape = variant_shape(variant, r.unit_needs_no_wraps);
   if (v.shape == VariantShape::Tuple) v.arity = tuple_len(variant.ty.ident.contents);
   if (v.shape == VariantShape::Struct) {
     v.fields = field_views(variant.ty.ident.struct_contents->fields, kVariantField, r,
-                           r.variant_proxy, false);
+                           r.variant_proxy, false, e.rename_all >= 0 ? e.rename_all : fields_rule);
     for (const FieldView& f : v.fields) v.fields_skipped = v.fields_skipped || f.skip;
   }
   return v;
@@ -629,7 +737,8 @@ View build_view(const Data& data, Derive derive) {
     const Vec<Field>& variants = data.enum_.variants;
     v.variants.reserve(variants.size());
     for (std::size_t k = 0; k < variants.size(); ++k) {
-      v.variants.push_back(view_build::variant_view(variants[k], k, r));
+      v.variants.push_back(view_build::variant_view(variants[k], k, r, container.rename_all,
+                                                    container.rename_all_fields));
       if (container.bound) continue;
       const VariantView& variant = v.variants.back();
       const Type& payload = variants[k].ty;
@@ -648,9 +757,9 @@ View build_view(const Data& data, Derive derive) {
     v.transparent = r.transparent && !s.named && s.fields.size() == 1 && container.transparent;
     v.container_default = container.default_value.has_value() ||
                           (r.default_with_is_default && container.default_with);
-    v.fields = view_build::field_views(s.fields,
-                                       s.named ? view_build::kNamedField : view_build::kTupleField,
-                                       r, s.named ? r.proxy : r.tuple_proxy, v.container_default);
+    v.fields = view_build::field_views(
+        s.fields, s.named ? view_build::kNamedField : view_build::kTupleField, r,
+        s.named ? r.proxy : r.tuple_proxy, v.container_default, container.rename_all);
     if (!container.bound) {
       for (const FieldView& f : v.fields) view_build::add_field(bound_inputs, f);
     }
@@ -664,7 +773,7 @@ View build_view(const Data& data, Derive derive) {
 
 Vec<FieldView> named_field_views(const Vec<Field>& fields, Derive derive) {
   const view_build::Rules& r = view_build::rules_of(derive);
-  return view_build::field_views(fields, view_build::kNamedField, r, r.proxy, false);
+  return view_build::field_views(fields, view_build::kNamedField, r, r.proxy, false, -1);
 }
 
 std::string unraw(const std::string& ident) {
