@@ -474,7 +474,8 @@ TEST(DeRon, Enum) {
   // not reach: it stops the derive.
   e.attributes.push_back(twk_attr("default"));
   EXPECT_EQ(panic_message([&] { generated(Derive::DeRon, e); }),
-            "twk attribute `default` has no meaning on an enum; valid there: `proxy`, `bound`, "
+            "twk attribute `default` has no meaning on an enum; valid there: `rename_all`, "
+            "`rename_all_fields`, `proxy`, `bound`, "
             "`crate`");
 }
 
