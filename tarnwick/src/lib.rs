@@ -124,7 +124,7 @@
 //! | `skip` | field | — | not written; read as its default | — |
 //! | `proxy = "Type"` | container | written and read as `Type` | as binary | as binary |
 //! | `proxy = "Type"` | field | converted through `Type` | as binary (not tuple struct fields) | — |
-//! | `transparent` | one-field tuple struct | — | written and read as its field | — |
+//! | `transparent` | struct of one field, named or tuple | — | written and read as its field | as JSON |
 //! | `bound = "T: Trait, ..."` | container, field | replaces the inferred bounds | as binary | as binary |
 //! | `crate = "path"` | container | the runtime's path, for a renamed dependency | as binary | as binary |
 //!

@@ -451,7 +451,7 @@ fn proxies_and_transparent_shape_the_text() {
         ron.contains("temperature: (-35)") || ron.contains("temperature: -35"),
         "{ron}"
     );
-    assert!(ron.contains("length: (12.25)"), "{ron}");
+    assert!(ron.contains("length: 12.25"), "{ron}");
     assert!(ron.contains("at: 1700000000"), "{ron}");
 }
 
@@ -723,4 +723,42 @@ fn bounds_follow_what_is_written() {
         Bounded::<u8>::deserialize_json(&b.serialize_json()).unwrap(),
         b
     );
+}
+
+/// `transparent` on any one-field struct: written and read as its field,
+/// in JSON and RON; binary writes a struct as its fields anyway.
+#[derive(SerBin, DeBin, SerJson, DeJson, SerRon, DeRon, Debug, PartialEq)]
+#[twk(transparent)]
+struct UserId {
+    id: u64,
+}
+
+#[derive(SerBin, DeBin, SerJson, DeJson, SerRon, DeRon, Debug, PartialEq)]
+#[twk(transparent)]
+struct Label(String);
+
+#[derive(SerBin, DeBin, SerJson, DeJson, SerRon, DeRon, Debug, PartialEq)]
+struct Tagged2 {
+    user: UserId,
+    label: Label,
+}
+
+#[test]
+fn transparent_named_and_tuple_structs() {
+    let t = Tagged2 {
+        user: UserId { id: 7 },
+        label: Label("x".into()),
+    };
+    assert_eq!(t.serialize_json(), r#"{"user":7,"label":"x"}"#);
+    assert!(
+        t.serialize_ron().contains("user: 7"),
+        "{}",
+        t.serialize_ron()
+    );
+    assert!(
+        t.serialize_ron().contains("label: \"x\""),
+        "{}",
+        t.serialize_ron()
+    );
+    round_trip(&t);
 }

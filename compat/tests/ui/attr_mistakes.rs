@@ -40,12 +40,6 @@ struct RunTogether {
 
 #[derive(SerJson)]
 #[twk(transparent)]
-struct TransparentNamed {
-    x: u8,
-}
-
-#[derive(SerJson)]
-#[twk(transparent)]
 struct TransparentPair(u8, u8);
 
 #[derive(SerJson)]

@@ -177,6 +177,10 @@ void gen_de_json(std::string& out, const View& v) {
          "let __proxy: $ = $::DeJson::de_json(__s, __i)?;"
          "::core::result::Result::Ok(::core::convert::Into::into(&__proxy))",
          {*v.proxy, v.krate});
+  } else if (v.transparent && v.named) {
+    de_json_gen::signature(out, v);
+    emit(out, "::core::result::Result::Ok(Self { $: $::DeJson::de_json(__s, __i)? })",
+         {v.fields[0].member, v.krate});
   } else if (v.kind == Data::Kind::Struct && v.named) {
     de_json_gen::signature(out, v);
     out += "::core::result::Result::Ok({";

@@ -153,6 +153,8 @@ void gen_ser_json(std::string& out, const View& v) {
          "let __proxy: $ = ::core::convert::Into::into(self);"
          "$::SerJson::ser_json(&__proxy, __d, __s);",
          {*v.proxy, v.krate});
+  } else if (v.transparent) {
+    emit(out, "$::SerJson::ser_json(&self.$, __d, __s);", {v.krate, v.fields[0].member});
   } else if (v.kind == Data::Kind::Struct && v.named) {
     out += "__s.st_pre();";
     ser_json_gen::members(out, v, v.fields, false);

@@ -101,6 +101,14 @@ void gen_de_ron(std::string& out, const View& v) {
          "let __proxy: $ = $::DeRon::de_ron(__s, __i)?;"
          "::core::result::Result::Ok(::core::convert::Into::into(&__proxy))",
          {*v.proxy, v.krate});
+  } else if (v.transparent) {
+    de_ron_gen::signature(out, v);
+    if (v.named) {
+      emit(out, "::core::result::Result::Ok(Self { $: $::DeRon::de_ron(__s, __i)? })",
+           {v.fields[0].member, v.krate});
+    } else {
+      emit(out, "::core::result::Result::Ok(Self($::DeRon::de_ron(__s, __i)?))", {v.krate});
+    }
   } else if (v.kind == Data::Kind::Struct && v.named) {
     de_ron_gen::signature(out, v);
     out += "::core::result::Result::Ok(";

@@ -21,7 +21,7 @@ struct Rules {
   bool proxy;           // a named struct field's proxy converts it
   bool tuple_proxy;     // a tuple struct field's proxy converts it
   bool variant_proxy;   // a struct-like variant field's proxy converts it
-  bool transparent;     // a one-field tuple struct is its field
+  bool transparent;     // a one-field struct is its field
   // A container `default_with` also lets missing fields take their type's
   // default, as a container `default` does.
   bool default_with_is_default;
@@ -38,8 +38,8 @@ const Rules kRules[] = {
     // trait  rename variant skip  proxy  tproxy vproxy transp dflt_w wraps anonymous
     {"SerBin", false, false, false, true, true, false, false, false, true, kAnonymousBin},
     {"DeBin", false, false, false, true, true, false, false, false, true, kAnonymousBin},
-    {"SerRon", true, false, false, false, false, false, false, false, false, kAnonymous},
-    {"DeRon", true, false, false, false, false, false, false, false, true, kAnonymous},
+    {"SerRon", true, false, false, false, false, false, true, false, false, kAnonymous},
+    {"DeRon", true, false, false, false, false, false, true, false, true, kAnonymous},
     {"SerJson", true, true, true, true, false, true, true, false, true, kAnonymous},
     {"DeJson", true, true, true, true, false, true, true, true, true, kAnonymous},
 };
@@ -94,7 +94,7 @@ const KeyRule kKeys[] = {
     {"default_with", Form::Valued, kNamedField | kVariantField | kNamedStruct, false},
     {"skip", Form::Bare, kNamedField | kVariantField, false},
     {"proxy", Form::Valued, kContainer | kAnyField, false},
-    {"transparent", Form::Bare, kTupleStruct, false},
+    {"transparent", Form::Bare, kNamedStruct | kTupleStruct, false},
     {"bound", Form::Valued, kContainer | kAnyField, false},
     {"crate", Form::Valued, kContainer, false},
 };
@@ -754,7 +754,7 @@ View build_view(const Data& data, Derive derive) {
     const Struct& s = data.struct_;
     if (!s.name) panic(r.anonymous);
     v.named = s.named;
-    v.transparent = r.transparent && !s.named && s.fields.size() == 1 && container.transparent;
+    v.transparent = r.transparent && s.fields.size() == 1 && container.transparent;
     v.container_default = container.default_value.has_value() ||
                           (r.default_with_is_default && container.default_with);
     v.fields = view_build::field_views(

@@ -68,7 +68,7 @@ struct View {
   std::string name;                // the container's name
   ImplBounds bounds;               // for `trait`
   Opt<std::string> proxy;          // the whole container goes through this type
-  bool transparent = false;        // a one-field tuple struct written as its field
+  bool transparent = false;        // a one-field struct written and read as its field
   bool container_default = false;  // every missing field falls back to Default::default()
   Vec<FieldView> fields;           // Struct
   Vec<VariantView> variants;       // Enum

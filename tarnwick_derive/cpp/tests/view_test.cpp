@@ -89,11 +89,16 @@ TEST(View, KeysPerDerive) {
     EXPECT_EQ(f.key + " | " + (f.skip ? "skip" : "-") + " | " + text_or_dash(f.proxy), c.answer)
         << static_cast<int>(c.derive);
   }
-  // transparent is a JSON key of one-field tuple structs only; on any other
-  // struct, or with a value, it stops the derive.
+  // transparent is a key of the text formats on one-field structs, tuple or
+  // named; on any other struct, or with a value, it stops the derive.
   Struct one = test::tuple_struct("T", 1, {test::twk_attr("transparent")});
-  EXPECT_TRUE(test::view_of(Derive::SerJson, one).transparent);
-  EXPECT_FALSE(test::view_of(Derive::SerRon, one).transparent);
+  Struct named = test::named_struct("N", {test::named_field("a", test::named_type("u8"))},
+                                    {test::twk_attr("transparent")});
+  for (Derive d : {Derive::SerJson, Derive::DeJson, Derive::SerRon, Derive::DeRon}) {
+    EXPECT_TRUE(test::view_of(d, one).transparent) << static_cast<int>(d);
+    EXPECT_TRUE(test::view_of(d, named).transparent) << static_cast<int>(d);
+  }
+  EXPECT_FALSE(test::view_of(Derive::SerBin, one).transparent);
   EXPECT_EQ(test::panic_message([] {
               test::view_of(Derive::SerJson,
                             test::tuple_struct("T", 2, {test::twk_attr("transparent")}));
