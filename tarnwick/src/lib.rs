@@ -122,6 +122,12 @@
 //! | `default` | struct with named fields | — | missing fields take `Default::default()` | as JSON |
 //! | `default_with = "path"` | struct with named fields | — | as `default` | — |
 //! | `skip` | field | — | not written; read as its default | — |
+//! | `skip_serializing` | field | with `skip_deserializing`: left out | not written | as JSON |
+//! | `skip_deserializing` | field | with `skip_serializing`: left out | not read: takes its default | as JSON (a value given is read and dropped) |
+//! | `skip_serializing_if = "path"` | field | — | not written when `path(&field)` | as JSON |
+//! | `alias = "name"` (repeatable) | field, variant | — | also read under `name` | fields, as JSON |
+//! | `deny_unknown_fields` | struct, enum | — | a key that names no field is an error | RON always rejects them |
+//! | `other` | unit variant | — | any unknown variant name reads as it | as JSON |
 //! | `proxy = "Type"` | container | written and read as `Type` | as binary | as binary |
 //! | `proxy = "Type"` | field | converted through `Type` | as binary (not tuple struct fields) | — |
 //! | `transparent` | struct of one field, named or tuple | — | written and read as its field | as JSON |

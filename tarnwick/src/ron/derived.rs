@@ -31,3 +31,14 @@ impl DeRonState {
         Ok(())
     }
 }
+
+impl DeRonState {
+    /// Reads the colon after an entry's key and a value of `T`, and drops
+    /// it: the entry of a field that is not read.
+    #[doc(hidden)]
+    #[inline]
+    pub fn discard<T: DeRon>(&mut self, i: &mut Chars) -> Result<(), DeRonErr> {
+        self.next_colon(i)?;
+        T::de_ron(self, i).map(drop)
+    }
+}

@@ -10,6 +10,10 @@ namespace de_bin_gen {
 
 void field(std::string& out, const View& v, const FieldView& f) {
   emit(out, "$: ", {f.member});
+  if (f.skip) {
+    emit_at(out, f.missing_token, f.missing_token ? "($)," : "$,", {*f.missing});
+    return;
+  }
   if (f.proxy) {
     emit_at(out, f.proxy_token,
             "{ let __proxy: $ = $::DeBin::de_bin(__o, __d)?; "
@@ -35,7 +39,11 @@ void arm(std::string& out, const View& v, const VariantView& variant) {
     case VariantShape::Struct:
       out += " {";
       for (const FieldView& f : variant.fields) {
-        emit(out, "$: $::DeBin::de_bin(__o, __d)?,", {f.member, v.krate});
+        if (f.skip) {
+          emit(out, "$: $,", {f.member, *f.missing});
+        } else {
+          emit(out, "$: $::DeBin::de_bin(__o, __d)?,", {f.member, v.krate});
+        }
       }
       out += "},";
       return;

@@ -9,6 +9,7 @@ namespace twk {
 namespace ser_bin_gen {
 
 void field(std::string& out, const View& v, const FieldView& f) {
+  if (f.skip) return;
   if (f.proxy) {
     emit_at(out, f.proxy_token,
             "{ let __proxy: $ = ::core::convert::Into::into(&self.$);"
@@ -52,9 +53,11 @@ void gen_ser_bin(std::string& out, const View& v) {
           break;
         case VariantShape::Struct:
           for (const FieldView& f : variant.fields) {
+            if (f.skip) continue;
             bindings.push_back(f.binding);
             emit(pattern, "$: $, ", {f.member, f.binding});
           }
+          if (variant.fields_skipped) pattern += "..";
           emit(arms, "Self::$ { $ } => {", {variant.name, pattern});
           break;
       }

@@ -47,18 +47,21 @@ void enum_body(std::string& out, const View& v) {
   for (const VariantView& variant : v.variants) {
     switch (variant.shape) {
       case VariantShape::Unit:
-        emit(unit_arms, "\"$\" => Self::$,", {variant.key, variant.name});
+        key_pattern(unit_arms, variant.key, variant.aliases);
+        emit(unit_arms, " => Self::$,", {variant.name});
         break;
       // Each arm steps over the colon itself: the key must be matched
       // before the value's first token replaces it in the buffer.
       case VariantShape::Tuple:
+        key_pattern(object_arms, variant.key, variant.aliases);
         emit(object_arms,
-             "\"$\" => { __s.colon(__i)?; __s.block_open(__i)?; let __r = Self::$($);"
+             " => { __s.colon(__i)?; __s.block_open(__i)?; let __r = Self::$($);"
              "__s.block_close(__i)?; __r }",
-             {variant.key, variant.name, elements(v, variant.arity, true)});
+             {variant.name, elements(v, variant.arity, true)});
         break;
       case VariantShape::Struct:
-        emit(object_arms, "\"$\" => { __s.colon(__i)?;", {variant.key});
+        key_pattern(object_arms, variant.key, variant.aliases);
+        object_arms += " => { __s.colon(__i)?;";
         de_json_named(object_arms, v, "Self::" + variant.name, variant.fields);
         object_arms += "},";
         break;
@@ -75,11 +78,16 @@ void enum_body(std::string& out, const View& v) {
          "__s.curly_close(__i)?; __r },",
          {v.krate, key, object_arms, unknown});
   }
+  // A variant marked `other` takes every name that no variant has.
+  std::string unit_fallback = unknown;
+  for (const VariantView& variant : v.variants) {
+    if (variant.other) unit_fallback = "_ => Self::" + variant.name;
+  }
   if (!unit_arms.empty()) {
     emit(out,
          "$::DeJsonTok::Str => { let _ = __s.string(__i)?;"
          "::core::result::Result::Ok(match $ { $ $ }) },",
-         {v.krate, key, unit_arms, unknown});
+         {v.krate, key, unit_arms, unit_fallback});
   }
   out += "_ => ::core::result::Result::Err(__s.err_token(\"String or {\")), }";
 }
@@ -149,13 +157,22 @@ void de_json_named(std::string& out, const View& v, const std::string& ctor,
          {f.slot, f.slot_type});
     // One runtime call per member, with the field type's span for errors
     // about the trait.
-    emit(arms, "\"$\" => ", {f.key});
+    key_pattern(arms, f.key, f.aliases);
+    arms += " => ";
     emit_at(arms, f.proxy ? f.proxy_token : f.ty_token, "__s.member(__i, &mut $)?", {f.slot});
     arms += ',';
   }
   // A key that names no field is skipped with its value, whatever fields
-  // the container has.
-  const char* const skip_value = "{ __s.next_colon(__i)?; __s.whole_field(__i)?; }";
+  // the container has, unless the container denies unknown fields.
+  std::string skip_value = "{ __s.next_colon(__i)?; __s.whole_field(__i)?; }";
+  if (v.deny_unknown) {
+    std::string expected;
+    for (const FieldView& f : fields) {
+      if (!f.skip) emit(expected, "\"$\",", {f.key});
+    }
+    skip_value.clear();
+    emit(skip_value, "return ::core::result::Result::Err(__s.err_unknown_field(&[$]))", {expected});
+  }
   out += lets;
   out += "__s.curly_open(__i)?; while let ::core::option::Option::Some(_) = __s.next_str() {";
   if (arms.empty()) {

@@ -30,6 +30,8 @@ void members(std::string& out, const View& v, const Vec<FieldView>& fields, bool
     // reference to the field's own type.
     std::string place = bound ? (f.proxy ? "(*" + f.binding + ")" : f.binding) : "self." + f.member;
     std::string value = ser_json_value(place, f);
+    // serde's skip_serializing_if: the predicate takes a reference.
+    if (f.skip_if) emit(out, "if !$($) {", {*f.skip_if, bound ? f.binding : "&self." + f.member});
     if (f.omits_none) {
       emit(out, "if let ::core::option::Option::Some(__t) = &$ {", {value});
       member(out, v, f, "__t");
@@ -37,6 +39,7 @@ void members(std::string& out, const View& v, const Vec<FieldView>& fields, bool
     } else {
       member(out, v, f, bound && !f.proxy ? value : "&" + value);
     }
+    if (f.skip_if) out += '}';
   }
 }
 

@@ -37,20 +37,29 @@ void enum_body(std::string& out, const View& v) {
   out += "::core::result::Result::Ok(match ::core::convert::AsRef::<str>::as_ref(&__s.identbuf) {";
   for (const VariantView& variant : v.variants) {
     switch (variant.shape) {
-      case VariantShape::Unit: emit(out, "\"$\" => Self::$,", {variant.key, variant.name}); break;
+      case VariantShape::Unit:
+        key_pattern(out, variant.key, variant.aliases);
+        emit(out, " => Self::$,", {variant.name});
+        break;
       case VariantShape::Tuple:
-        emit(out,
-             "\"$\" => { __s.paren_open(__i)?; let __r = Self::$($); __s.paren_close(__i)?; __r },",
-             {variant.key, variant.name, elements(v, variant.arity)});
+        key_pattern(out, variant.key, variant.aliases);
+        emit(out, " => { __s.paren_open(__i)?; let __r = Self::$($); __s.paren_close(__i)?; __r },",
+             {variant.name, elements(v, variant.arity)});
         break;
       case VariantShape::Struct:
-        emit(out, "\"$\" => ", {variant.key});
+        key_pattern(out, variant.key, variant.aliases);
+        out += " => ";
         de_ron_named(out, v, "Self::" + variant.name, variant.fields);
         out += ',';
         break;
     }
   }
-  emit(out, "_ => return $})", {unknown});
+  // A variant marked `other` takes every name that no variant has.
+  std::string fallback = std::string("return ") + unknown;
+  for (const VariantView& variant : v.variants) {
+    if (variant.other) fallback = "Self::" + variant.name;
+  }
+  emit(out, "_ => $})", {fallback});
 }
 
 }  // namespace de_ron_gen
@@ -59,6 +68,14 @@ void de_ron_named(std::string& out, const View& v, const std::string& ctor,
                   const Vec<FieldView>& fields) {
   std::string lets, arms, inits;
   for (const FieldView& f : fields) {
+    if (f.skip) {
+      // Built as a missing field is; its value, if given, is read and dropped.
+      emit(inits, "$: ", {f.member});
+      emit_at(inits, f.missing_token, f.missing_token ? "($)," : "$,", {*f.missing});
+      key_pattern(arms, f.key, f.aliases);
+      emit(arms, " => __s.discard::<$>(__i)?,", {f.slot_type});
+      continue;
+    }
     emit(inits,
          "$: match $ { ::core::option::Option::Some(__t) => __t, ::core::option::Option::None => ",
          {f.member, f.slot});
@@ -73,7 +90,8 @@ void de_ron_named(std::string& out, const View& v, const std::string& ctor,
     // Typed slots: see the JSON reader.
     emit(lets, "let mut $: ::core::option::Option<$> = ::core::option::Option::None;",
          {f.slot, f.slot_type});
-    emit(arms, "\"$\" => ", {f.key});
+    key_pattern(arms, f.key, f.aliases);
+    arms += " => ";
     emit_at(arms, f.ty_token, "__s.member(__i, &mut $)?", {f.slot});
     arms += ',';
   }

@@ -15,6 +15,8 @@ namespace ser_ron_gen {
 // option of an option always as `Some(..)`, or `Some(None)` would read back
 // as None.
 void entry(std::string& out, const FieldView& f, const std::string& place, bool whole) {
+  if (f.skip) return;
+  if (f.skip_if) emit(out, "if !$($) {", {*f.skip_if, place});
   if (f.omits_none) {
     emit(out, "if let ::core::option::Option::Some(__t) = $ {", {place});
   }
@@ -23,6 +25,7 @@ void entry(std::string& out, const FieldView& f, const std::string& place, bool 
   emit_at(out, f.ty_token, "__s.entry(__d, \"$\", $);",
           {f.key, f.omits_none && !whole && !f.nested_option ? "__t" : place});
   if (f.omits_none) out += '}';
+  if (f.skip_if) out += '}';
 }
 
 // The elements of a tuple, each at depth d, separated by ", ".
@@ -57,9 +60,11 @@ void arm(std::string& out, const View& v, const VariantView& variant) {
     case VariantShape::Struct: {
       std::string names, inner;
       for (const FieldView& f : variant.fields) {
+        if (f.skip) continue;
         emit(names, "$: $, ", {f.member, f.binding});
         entry(inner, f, f.binding, true);
       }
+      if (variant.fields_skipped) names += "..";
       emit(out, "Self::$ { $ } => { __s.out.push_str(\"$\"); __s.st_pre(); $ __s.st_post(__d); }",
            {variant.name, names, variant.key, inner});
       return;

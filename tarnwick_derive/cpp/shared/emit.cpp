@@ -30,6 +30,11 @@ void emit_at(std::string& out, std::uint32_t token, const char* tmpl,
   if (token != 0) mark(out, 0);
 }
 
+void key_pattern(std::string& out, const std::string& key, const Vec<std::string>& aliases) {
+  emit(out, "\"$\"", {key});
+  for (const std::string& a : aliases) emit(out, " | \"$\"", {a});
+}
+
 void impl_open(std::string& out, const View& v) {
   emit(out, "#[allow(deprecated)] impl$ $::$ for $$ $ {",
        {v.bounds.bounded, v.krate, v.trait, v.name, v.bounds.args, v.bounds.where_clause});

@@ -40,6 +40,9 @@ void mark(std::string& out, std::uint32_t token);
 void emit_at(std::string& out, std::uint32_t token, const char* tmpl,
              std::initializer_list<Hole> holes);
 
+// Appends a match pattern of `key` and its aliases: `"k" | "a"`.
+void key_pattern(std::string& out, const std::string& key, const Vec<std::string>& aliases);
+
 // Appends a writer's `match self { .. }` over the view's variants, each arm
 // written by `arm`.
 void match_self(std::string& out, const View& v,

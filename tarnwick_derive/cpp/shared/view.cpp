@@ -1,5 +1,6 @@
 #include "shared/view.h"
 
+#include <cstring>
 #include <utility>
 
 #include "token/lexer.h"
@@ -84,19 +85,26 @@ struct KeyRule {
   Form form;
   unsigned positions;
   bool any_literal;  // the value may be any literal, not only a string
+  bool repeatable;   // may be given more than once (alias)
 };
 const KeyRule kKeys[] = {
-    {"rename", Form::Valued, kNamedField | kVariantField | kVariant, false},
-    {"rename_all", Form::Valued, kNamedStruct | kEnum | kVariant, false},
-    {"rename_all_fields", Form::Valued, kEnum, false},
+    {"rename", Form::Valued, kNamedField | kVariantField | kVariant, false, false},
+    {"rename_all", Form::Valued, kNamedStruct | kEnum | kVariant, false, false},
+    {"rename_all_fields", Form::Valued, kEnum, false, false},
+    {"alias", Form::Valued, kNamedField | kVariantField | kVariant, false, true},
     // `default = 5` is the expression 5.
-    {"default", Form::Either, kNamedField | kVariantField | kNamedStruct, true},
-    {"default_with", Form::Valued, kNamedField | kVariantField | kNamedStruct, false},
-    {"skip", Form::Bare, kNamedField | kVariantField, false},
-    {"proxy", Form::Valued, kContainer | kAnyField, false},
-    {"transparent", Form::Bare, kNamedStruct | kTupleStruct, false},
-    {"bound", Form::Valued, kContainer | kAnyField, false},
-    {"crate", Form::Valued, kContainer, false},
+    {"default", Form::Either, kNamedField | kVariantField | kNamedStruct, true, false},
+    {"default_with", Form::Valued, kNamedField | kVariantField | kNamedStruct, false, false},
+    {"skip", Form::Bare, kNamedField | kVariantField, false, false},
+    {"skip_serializing", Form::Bare, kNamedField | kVariantField, false, false},
+    {"skip_deserializing", Form::Bare, kNamedField | kVariantField, false, false},
+    {"skip_serializing_if", Form::Valued, kNamedField | kVariantField, false, false},
+    {"proxy", Form::Valued, kContainer | kAnyField, false, false},
+    {"transparent", Form::Bare, kNamedStruct | kTupleStruct, false, false},
+    {"deny_unknown_fields", Form::Bare, kNamedStruct | kEnum, false, false},
+    {"other", Form::Bare, kVariant, false, false},
+    {"bound", Form::Valued, kContainer | kAnyField, false, false},
+    {"crate", Form::Valued, kContainer, false, false},
 };
 
 // "`rename`, `default`, ...": the keys valid at `p`.
@@ -171,7 +179,7 @@ const KeyRule& check_entry(const Attribute& a, Position p, unsigned& seen) {
     m += '`';
     panic_at(a.value_token, m);
   }
-  if (seen & (1u << index)) {
+  if (!rule->repeatable && (seen & (1u << index))) {
     m.insert(0, "duplicate ");
     m += '`';
     panic_at(a.key_token, m);
@@ -190,6 +198,13 @@ struct Entries {
   Opt<std::string> bound;
   bool transparent = false;
   bool skip = false;
+  bool skip_ser = false;
+  bool skip_de = false;
+  bool deny_unknown = false;
+  bool other = false;
+  Opt<std::string> skip_if;
+  Vec<std::string> aliases;
+  std::uint32_t other_token = 0;
   int rename_all = -1;                  // a case rule (kCases), or -1
   int rename_all_fields = -1;           // an enum's rule for its variants' fields
   std::uint32_t rename_token = 0;       // the rename's value, where a clash of keys is shown
@@ -338,6 +353,20 @@ Entries read_entries(const Vec<Attribute>& attrs, Position p) {
       e.transparent_token = a.key_token;
     } else if (key == "skip") {
       e.skip = true;
+    } else if (key == "alias") {
+      e.aliases.push_back(*value);
+    } else if (key == "skip_serializing") {
+      e.skip_ser = true;
+    } else if (key == "skip_deserializing") {
+      e.skip_de = true;
+    } else if (key == "skip_serializing_if") {
+      check_lexes(expression_text(*value), a.value_token);
+      e.skip_if = expression_text(*value);
+    } else if (key == "deny_unknown_fields") {
+      e.deny_unknown = true;
+    } else if (key == "other") {
+      e.other = true;
+      e.other_token = a.key_token;
     }
   }
   return e;
@@ -401,7 +430,23 @@ FieldView field_view(const Field& f, Position at, std::size_t position, const Ru
     v.binding = "__f" + v.member;
   }
   v.option = is_option_type(f.ty);
-  v.skip = named && r.skip && e.skip;
+  // What this derive leaves out: `skip` is a JSON key; skip_serializing and
+  // skip_deserializing count in the text formats for their side, and in the
+  // binary format only together, since its fields have no names to skip by.
+  bool writer = r.trait[0] == 'S';
+  bool binary = std::strcmp(r.trait + (writer ? 3 : 2), "Bin") == 0;
+  if (named) {
+    if (binary) {
+      v.skip = e.skip_ser && e.skip_de;
+    } else {
+      v.skip = (r.skip && e.skip) || (writer ? e.skip_ser : e.skip_de);
+      // RON readers reject keys that name no field, so the value of a field
+      // they skip is read and dropped.
+      v.discard = !writer && !r.skip && e.skip_de;
+      if (writer) v.skip_if = e.skip_if;
+      if (!writer) v.aliases = e.aliases;
+    }
+  }
   if (proxy_allowed) {
     v.proxy = e.proxy;
     v.proxy_token = e.proxy_token;
@@ -472,9 +517,14 @@ VariantView variant_view(const Field& variant, std::size_t tag, const Rules& r, 
           : r.variant_rename && rule >= 0 ? case_variant(rule, unraw(v.name))
                                           : unraw(v.name);
   if (r.variant_rename) v.key_token = e.rename_token;
+  if (r.variant_rename && r.trait[0] == 'D') v.aliases = e.aliases;
+  v.other = e.other;
   v.tag = tag;
   v.shape = variant_shape(variant, r.unit_needs_no_wraps);
   if (v.shape == VariantShape::Tuple) v.arity = tuple_len(variant.ty.ident.contents);
+  if (v.other && v.shape != VariantShape::Unit) {
+    panic_at(e.other_token, "twk attribute `other` needs a unit variant");
+  }
   if (v.shape == VariantShape::Struct) {
     v.fields = field_views(variant.ty.ident.struct_contents->fields, kVariantField, r,
                            r.variant_proxy, false, e.rename_all >= 0 ? e.rename_all : fields_rule);
@@ -549,7 +599,7 @@ void add_predicates(BoundInputs& in, const std::string& text) {
 void add_field(BoundInputs& in, const FieldView& f) {
   if (f.bound) {
     add_predicates(in, *f.bound);
-  } else if (!f.skip) {
+  } else if (!f.skip || f.discard) {
     in.types.push_back(f.slot_type);
   }
 }
@@ -648,6 +698,7 @@ void check_field_keys(const Vec<FieldView>& fields, bool ron) {
       panic_at(f.key_token, m);
     }
     entries.push_back(KeyEntry{f.name, f.key, f.key_token});
+    for (const std::string& alias : f.aliases) entries.push_back(KeyEntry{f.name, alias, 0});
   }
   check_keys(std::move(entries), "fields");
 }
@@ -660,6 +711,9 @@ void check_text_keys(const View& v, const Rules& r) {
   for (const VariantView& variant : v.variants) {
     check_field_keys(variant.fields, ron);
     variants.push_back(KeyEntry{unraw(variant.name), variant.key, variant.key_token});
+    for (const std::string& alias : variant.aliases) {
+      variants.push_back(KeyEntry{unraw(variant.name), alias, 0});
+    }
   }
   if (r.variant_rename) check_keys(std::move(variants), "variants");
 }
@@ -723,6 +777,7 @@ View build_view(const Data& data, Derive derive) {
   const Vec<Generic>& generics =
       data.kind == Data::Kind::Struct ? data.struct_.generics : data.enum_.generics;
   v.proxy = container.proxy;
+  v.deny_unknown = container.deny_unknown;
   if (data.kind == Data::Kind::Struct && data.struct_.name) v.name = *data.struct_.name;
   if (data.kind == Data::Kind::Enum) v.name = data.enum_.name;
   view_build::BoundInputs bound_inputs;

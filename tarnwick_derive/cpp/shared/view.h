@@ -37,6 +37,9 @@ struct FieldView {
   std::uint32_t proxy_token = 0;
   const Type* ty = nullptr;
   bool skip = false;           // left out of this format
+  Opt<std::string> skip_if;    // writers: left out when this predicate holds
+  Vec<std::string> aliases;    // readers: other keys it is read under
+  bool discard = false;        // skipped by a reader that must still read its value (RON)
   bool option = false;         // an Option field: absent when missing, not an error
   bool omits_none = false;     // a writer leaves it out when it holds None
   bool nested_option = false;  // an option of an option: `Some(None)` must be spelled out
@@ -57,6 +60,8 @@ struct VariantView {
   std::size_t arity = 0;        // Tuple: its element count
   Vec<FieldView> fields;        // Struct: its fields
   bool fields_skipped = false;  // Struct: some field is left out of this format
+  bool other = false;           // Unit: any unknown variant name reads as it
+  Vec<std::string> aliases;     // readers: other names it is read under
 };
 
 struct View {
@@ -70,6 +75,7 @@ struct View {
   Opt<std::string> proxy;          // the whole container goes through this type
   bool transparent = false;        // a one-field struct written and read as its field
   bool container_default = false;  // every missing field falls back to Default::default()
+  bool deny_unknown = false;       // readers: a key that names no field is an error
   Vec<FieldView> fields;           // Struct
   Vec<VariantView> variants;       // Enum
   // Whether the JSON derives also make the type a map key: an enum of unit

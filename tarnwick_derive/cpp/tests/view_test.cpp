@@ -61,8 +61,9 @@ TEST(View, FieldEntries) {
       {R"(#[twk(rename = "a" skip)])",
        "expected `,` between twk attributes, found `skip` after `rename`"},
       {R"(#[twk(Skip)])",
-       "unknown twk attribute `Skip`; valid on a field: `rename`, `default`, `default_with`, "
-       "`skip`, `proxy`, `bound`"},
+       "unknown twk attribute `Skip`; valid on a field: `rename`, `alias`, `default`, "
+       "`default_with`, `skip`, `skip_serializing`, `skip_deserializing`, "
+       "`skip_serializing_if`, `proxy`, `bound`"},
       // Other attributes are not the view's business.
       {R"(#[doc = "x"] #[twk(skip)] #[serde(rename = "z")])",
        "- | x | ::core::default::Default::default() | skip"},
