@@ -128,6 +128,9 @@
 //! | `alias = "name"` (repeatable) | field, variant | — | also read under `name` | fields, as JSON |
 //! | `deny_unknown_fields` | struct, enum | — | a key that names no field is an error | RON always rejects them |
 //! | `other` | unit variant | — | any unknown variant name reads as it | as JSON |
+//! | `with = "module"` | field | `module::ser_bin` / `module::de_bin` | `module::ser_json` / `module::de_json` | `module::ser_ron` / `module::de_ron` |
+//! | `serialize_with = "path"` | field | `path` writes it | as binary | as binary |
+//! | `deserialize_with = "path"` | field | `path` reads it | as binary | as binary |
 //! | `proxy = "Type"` | container | written and read as `Type` | as binary | as binary |
 //! | `proxy = "Type"` | field | converted through `Type` | as binary (not tuple struct fields) | — |
 //! | `transparent` | struct of one field, named or tuple | — | written and read as its field | as JSON |
@@ -148,6 +151,41 @@
 //! a type alias of `Option` is not, and its field is then required. Two
 //! fields or variants that would share a key in JSON or RON are an error, and
 //! so is a RON name that is not an identifier.
+//!
+//! The functions of `with`, `serialize_with` and `deserialize_with` take the
+//! field and the derived format's state, as the traits' methods do, so that
+//! a field of a type without the traits can be written and read:
+//!
+//! | format | writer | reader |
+//! |---|---|---|
+//! | binary | `fn(&T, &mut Vec<u8>)` | `fn(&mut usize, &[u8]) -> Result<T, DeBinErr>` |
+//! | JSON | `fn(&T, usize, &mut SerJsonState)` | `fn(&mut DeJsonState, &mut Chars) -> Result<T, DeJsonErr>` |
+//! | RON | `fn(&T, usize, &mut SerRonState)` | `fn(&mut DeRonState, &mut Chars) -> Result<T, DeRonErr>` |
+//!
+//! ```
+//! use tarnwick::{DeJson, SerJson};
+//!
+//! mod hex {
+//!     use core::str::Chars;
+//!     use tarnwick::{DeJson, DeJsonErr, DeJsonState, SerJson, SerJsonState};
+//!     pub fn ser_json(v: &u32, d: usize, s: &mut SerJsonState) {
+//!         format!("{v:x}").ser_json(d, s);
+//!     }
+//!     pub fn de_json(s: &mut DeJsonState, i: &mut Chars) -> Result<u32, DeJsonErr> {
+//!         let err = s.err_msg("expected hex digits");
+//!         u32::from_str_radix(&String::de_json(s, i)?, 16).map_err(|_| err)
+//!     }
+//! }
+//!
+//! #[derive(SerJson, DeJson, Debug, PartialEq)]
+//! struct Colour {
+//!     #[twk(with = "hex")]
+//!     rgb: u32,
+//! }
+//!
+//! assert_eq!(Colour { rgb: 0xff8800 }.serialize_json(), r#"{"rgb":"ff8800"}"#);
+//! assert_eq!(Colour::deserialize_json(r#"{"rgb":"ff8800"}"#).unwrap(), Colour { rgb: 0xff8800 });
+//! ```
 //!
 //! A type parameter is bounded by the trait only where a field the derive
 //! writes or reads names it outside `PhantomData`.

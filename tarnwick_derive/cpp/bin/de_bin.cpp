@@ -14,6 +14,10 @@ void field(std::string& out, const View& v, const FieldView& f) {
     emit_at(out, f.missing_token, f.missing_token ? "($)," : "$,", {*f.missing});
     return;
   }
+  if (f.with) {
+    emit_at(out, f.with_token, "$(__o, __d)?,", {*f.with});
+    return;
+  }
   if (f.proxy) {
     emit_at(out, f.proxy_token,
             "{ let __proxy: $ = $::DeBin::de_bin(__o, __d)?; "

@@ -10,6 +10,10 @@ namespace ser_bin_gen {
 
 void field(std::string& out, const View& v, const FieldView& f) {
   if (f.skip) return;
+  if (f.with) {
+    emit_at(out, f.with_token, "$(&self.$, __s);", {*f.with, f.member});
+    return;
+  }
   if (f.proxy) {
     emit_at(out, f.proxy_token,
             "{ let __proxy: $ = ::core::convert::Into::into(&self.$);"

@@ -141,7 +141,7 @@ void de_json_named(std::string& out, const View& v, const std::string& ctor,
     inits += ", ::core::option::Option::None => ";
     if (f.missing) {
       emit_at(inits, f.missing_token, f.missing_token ? "($)" : "$", {*f.missing});
-    } else if (f.proxy) {
+    } else if (f.proxy || f.with) {
       emit(inits, "return ::core::result::Result::Err(__s.err_nf(\"$\"))", {f.name});
     } else {
       // The field's type says what a missing value is: an option under any
@@ -159,7 +159,13 @@ void de_json_named(std::string& out, const View& v, const std::string& ctor,
     // about the trait.
     key_pattern(arms, f.key, f.aliases);
     arms += " => ";
-    emit_at(arms, f.proxy ? f.proxy_token : f.ty_token, "__s.member(__i, &mut $)?", {f.slot});
+    if (f.with) {
+      emit(arms, "{ __s.next_colon(__i)?; $ = ::core::option::Option::Some(", {f.slot});
+      emit_at(arms, f.with_token, "$(__s, __i)?", {*f.with});
+      arms += "); }";
+    } else {
+      emit_at(arms, f.proxy ? f.proxy_token : f.ty_token, "__s.member(__i, &mut $)?", {f.slot});
+    }
     arms += ',';
   }
   // A key that names no field is skipped with its value, whatever fields

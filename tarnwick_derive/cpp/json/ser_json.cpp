@@ -17,6 +17,10 @@ void member(std::string& out, const View& v, const FieldView& f, const std::stri
   // twitter ran 36% more instructions. The call takes the field type's
   // span, so that errors about the trait are shown there.
   emit(out, "if __first { __s.conl(); } __first = true; __s.field(__d + 1, \"$\");", {f.key});
+  if (f.with) {
+    emit_at(out, f.with_token, "$($, __d + 1, __s);", {*f.with, value});
+    return;
+  }
   emit_at(out, f.proxy ? f.proxy_token : f.ty_token, "$::SerJson::ser_json($, __d + 1, __s);",
           {v.krate, value});
 }

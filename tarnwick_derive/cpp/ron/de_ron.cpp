@@ -81,6 +81,8 @@ void de_ron_named(std::string& out, const View& v, const std::string& ctor,
          {f.member, f.slot});
     if (f.missing) {
       emit_at(inits, f.missing_token, f.missing_token ? "($)" : "$", {*f.missing});
+    } else if (f.with) {
+      emit(inits, "return ::core::result::Result::Err(__s.err_nf(\"$\"))", {f.name});
     } else {
       // The field's type says what a missing value is (an option under any
       // name is None); the error names the field as declared, whatever its key.
@@ -92,7 +94,13 @@ void de_ron_named(std::string& out, const View& v, const std::string& ctor,
          {f.slot, f.slot_type});
     key_pattern(arms, f.key, f.aliases);
     arms += " => ";
-    emit_at(arms, f.ty_token, "__s.member(__i, &mut $)?", {f.slot});
+    if (f.with) {
+      emit(arms, "{ __s.next_colon(__i)?; $ = ::core::option::Option::Some(", {f.slot});
+      emit_at(arms, f.with_token, "$(__s, __i)?", {*f.with});
+      arms += "); }";
+    } else {
+      emit_at(arms, f.ty_token, "__s.member(__i, &mut $)?", {f.slot});
+    }
     arms += ',';
   }
   emit(out,

@@ -22,8 +22,14 @@ void entry(std::string& out, const FieldView& f, const std::string& place, bool 
   }
   // One runtime call per entry; it takes the field type's span, so that
   // errors about the trait are shown there.
-  emit_at(out, f.ty_token, "__s.entry(__d, \"$\", $);",
-          {f.key, f.omits_none && !whole && !f.nested_option ? "__t" : place});
+  if (f.with) {
+    emit(out, "__s.field(__d + 1, \"$\");", {f.key});
+    emit_at(out, f.with_token, "$($, __d + 1, __s);", {*f.with, place});
+    out += "__s.conl();";
+  } else {
+    emit_at(out, f.ty_token, "__s.entry(__d, \"$\", $);",
+            {f.key, f.omits_none && !whole && !f.nested_option ? "__t" : place});
+  }
   if (f.omits_none) out += '}';
   if (f.skip_if) out += '}';
 }

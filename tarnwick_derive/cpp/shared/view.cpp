@@ -99,6 +99,9 @@ const KeyRule kKeys[] = {
     {"skip_serializing", Form::Bare, kNamedField | kVariantField, false, false},
     {"skip_deserializing", Form::Bare, kNamedField | kVariantField, false, false},
     {"skip_serializing_if", Form::Valued, kNamedField | kVariantField, false, false},
+    {"with", Form::Valued, kAnyField, false, false},
+    {"serialize_with", Form::Valued, kAnyField, false, false},
+    {"deserialize_with", Form::Valued, kAnyField, false, false},
     {"proxy", Form::Valued, kContainer | kAnyField, false, false},
     {"transparent", Form::Bare, kNamedStruct | kTupleStruct, false, false},
     {"deny_unknown_fields", Form::Bare, kNamedStruct | kEnum, false, false},
@@ -204,6 +207,8 @@ struct Entries {
   bool other = false;
   Opt<std::string> skip_if;
   Vec<std::string> aliases;
+  Opt<std::string> with, serialize_with, deserialize_with;
+  std::uint32_t with_token = 0;
   std::uint32_t other_token = 0;
   int rename_all = -1;                  // a case rule (kCases), or -1
   int rename_all_fields = -1;           // an enum's rule for its variants' fields
@@ -362,6 +367,13 @@ Entries read_entries(const Vec<Attribute>& attrs, Position p) {
     } else if (key == "skip_serializing_if") {
       check_lexes(expression_text(*value), a.value_token);
       e.skip_if = expression_text(*value);
+    } else if (key == "with" || key == "serialize_with" || key == "deserialize_with") {
+      std::string path = expression_text(*value);
+      check_lexes(path, a.value_token);
+      (key == "with"             ? e.with
+       : key == "serialize_with" ? e.serialize_with
+                                 : e.deserialize_with) = path;
+      e.with_token = a.value_token;
     } else if (key == "deny_unknown_fields") {
       e.deny_unknown = true;
     } else if (key == "other") {
@@ -451,6 +463,28 @@ FieldView field_view(const Field& f, Position at, std::size_t position, const Ru
     v.proxy = e.proxy;
     v.proxy_token = e.proxy_token;
   }
+  // The function this derive writes or reads the field with: `with = "m"`
+  // names a module of one function per derive (m::ser_json, m::de_json,
+  // ...), serialize_with and deserialize_with a function for the side.
+  {
+    bool writes = r.trait[0] == 'S';
+    const Opt<std::string>& side = writes ? e.serialize_with : e.deserialize_with;
+    if (side) {
+      v.with = side;
+    } else if (e.with) {
+      std::string fn = *e.with;
+      fn += "::";
+      fn += writes ? "ser_" : "de_";
+      const char* tail = r.trait + (writes ? 3 : 2);
+      for (; *tail; ++tail)
+        fn += static_cast<char>(*tail >= 'A' && *tail <= 'Z' ? *tail - 'A' + 'a' : *tail);
+      v.with = fn;
+    }
+    if (v.with) {
+      v.proxy.reset();
+      v.with_token = e.with_token;
+    }
+  }
   v.nested_option =
       v.option && f.ty.wraps && f.ty.wraps->size() == 1 && is_option_type(f.ty.wraps->front());
   // A proxied option reads an option of the proxy, so that the `null` its
@@ -464,7 +498,8 @@ FieldView field_view(const Field& f, Position at, std::size_t position, const Ru
   // One whose missing value is something else (`default = "v"`,
   // `default_with`) is written even when None, or reading it back would
   // give the default.
-  v.omits_none = v.option && (!dv || *dv == "::core::option::Option::None");
+  // A field written by a function of the user's is always written, as it writes it.
+  v.omits_none = v.option && !v.with && (!dv || *dv == "::core::option::Option::None");
   if (dv) {
     v.missing = std::move(dv);
   } else if (v.option) {
@@ -599,7 +634,8 @@ void add_predicates(BoundInputs& in, const std::string& text) {
 void add_field(BoundInputs& in, const FieldView& f) {
   if (f.bound) {
     add_predicates(in, *f.bound);
-  } else if (!f.skip || f.discard) {
+  } else if ((!f.skip || f.discard) && !f.with) {
+    // A field written or read by a function of the user's needs no trait.
     in.types.push_back(f.slot_type);
   }
 }

@@ -40,6 +40,8 @@ struct FieldView {
   Opt<std::string> skip_if;    // writers: left out when this predicate holds
   Vec<std::string> aliases;    // readers: other keys it is read under
   bool discard = false;        // skipped by a reader that must still read its value (RON)
+  Opt<std::string> with;     // the user's function this derive writes or reads it with
+  std::uint32_t with_token = 0;
   bool option = false;         // an Option field: absent when missing, not an error
   bool omits_none = false;     // a writer leaves it out when it holds None
   bool nested_option = false;  // an option of an option: `Some(None)` must be spelled out
