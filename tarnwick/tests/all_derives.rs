@@ -704,7 +704,10 @@ fn bounds_follow_what_is_written() {
         marker: std::marker::PhantomData,
         callback: std::marker::PhantomData,
     };
-    assert_eq!(m.serialize_json(), r#"{"id":3,"marker":null,"callback":null}"#);
+    assert_eq!(
+        m.serialize_json(),
+        r#"{"id":3,"marker":null,"callback":null}"#
+    );
     round_trip(&m);
     let s: SkipsIt<NotSer> = SkipsIt {
         id: 4,
