@@ -157,11 +157,13 @@
 #![warn(missing_docs)]
 
 mod binary;
-mod json;
+mod error;
+pub mod json;
 mod ron;
 mod text;
 
 pub use binary::{DeBin, DeBinErr, SerBin};
+pub use error::Category;
 pub use json::{DeJson, DeJsonErr, DeJsonState, DeJsonTok, SerJson, SerJsonState};
 pub use ron::{DeRon, DeRonErr, DeRonState, SerRon, SerRonState};
 
