@@ -34,7 +34,9 @@
 //!   serde_json (see [below](#json-next-to-serde_json)). A strict reader that
 //!   reports line and column.
 //! - **RON** ([`SerRon`], [`DeRon`]): readable, indented output that the `ron`
-//!   crate reads, and a reader for what `ron` writes.
+//!   crate reads (with its `implicit_some` extension, which
+//!   [`ron::to_string_with_header`] turns on in the text), and a reader for
+//!   what `ron` writes.
 //!
 //! Readers never panic on bad input: truncated, malformed or hostile input
 //! gives an error value, nesting is limited, and a length prefix never makes
@@ -159,7 +161,7 @@
 mod binary;
 mod error;
 pub mod json;
-mod ron;
+pub mod ron;
 mod text;
 
 pub use binary::{DeBin, DeBinErr, SerBin};

@@ -7,12 +7,6 @@
 /// can never exhaust the stack.
 pub(crate) const MAX_DEPTH: usize = 128;
 
-/// The RON reader's message for input nested past [`MAX_DEPTH`].
-#[cold]
-pub(crate) fn ron_too_deep() -> String {
-    format!("nesting deeper than {MAX_DEPTH}")
-}
-
 /// The value of the digit at `p` of `b`, if there is one.
 #[inline(always)]
 pub(crate) fn digit(b: &[u8], p: usize) -> Option<u64> {
