@@ -164,6 +164,28 @@ pub mod json;
 pub mod ron;
 mod text;
 
+/// Binary: the entry points [`to_vec`](bin::to_vec), [`to_writer`](bin::to_writer),
+/// [`from_slice`](bin::from_slice) and [`from_reader`](bin::from_reader),
+/// the read settings [`ReadOptions`](bin::ReadOptions), the traits and the
+/// error type.
+///
+/// Little-endian fixed-width numbers, `u64` lengths before strings,
+/// sequences and maps, one byte for `bool` and for the `Option` tag, a `u16`
+/// tag before the payload of a derived enum. For types without an enum these
+/// are the bytes that bincode 1.x writes in its default configuration.
+///
+/// ```
+/// use tarnwick::bin;
+///
+/// let bytes = bin::to_vec(&(1u16, "ab"));
+/// assert_eq!(bytes, [1, 0, 2, 0, 0, 0, 0, 0, 0, 0, b'a', b'b']);
+/// assert_eq!(bin::from_slice::<(u16, String)>(&bytes).unwrap(), (1, "ab".into()));
+/// ```
+pub mod bin {
+    // The files live in `src/binary/`: Cargo keeps `src/bin/` for programs.
+    pub use crate::binary::*;
+}
+
 pub use binary::{DeBin, DeBinErr, SerBin};
 pub use error::Category;
 pub use json::{DeJson, DeJsonErr, DeJsonState, DeJsonTok, SerJson, SerJsonState};
