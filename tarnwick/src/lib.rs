@@ -39,8 +39,30 @@
 //!   what `ron` writes.
 //!
 //! Readers never panic on bad input: truncated, malformed or hostile input
-//! gives an error value, nesting is limited, and a length prefix never makes
-//! the reader allocate more than the input could hold.
+//! gives an error value, nesting is limited (and [configurable](json::ReadOptions)),
+//! and a length prefix never makes the reader allocate more than the input
+//! could hold.
+//!
+//! # Entry points
+//!
+//! Each format has a module with free functions named as serde_json names
+//! its own: [`json`] (`to_string`, `to_string_pretty`, `to_vec`,
+//! `to_writer`, `from_str`, `from_slice`, `from_reader`, and a
+//! [`StreamDeserializer`](json::StreamDeserializer) for one value after
+//! another), [`ron`] and [`bin`]; each also has `ReadOptions` for the limits
+//! of a read. The trait methods (`serialize_json`, `deserialize_json`, ...)
+//! stay and do the same. Every error tells its [`Category`] and converts
+//! into an [`std::io::Error`].
+//!
+//! ```
+//! use tarnwick::{json, Category};
+//!
+//! let bytes = json::to_vec(&vec![(1, "a")]);
+//! assert_eq!(json::from_slice::<Vec<(u8, String)>>(&bytes).unwrap(), [(1, "a".into())]);
+//! let e = json::from_str::<Vec<u8>>(r#"[1, "two"]"#).unwrap_err();
+//! assert_eq!(e.to_string(), "invalid type: string \"two\", expected u8 at line 1 column 5");
+//! assert_eq!(e.classify(), Category::Data);
+//! ```
 //!
 //! # JSON next to serde_json
 //!
