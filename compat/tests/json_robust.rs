@@ -186,7 +186,7 @@ fn seeded_mutations_never_panic_and_skipping_checks_syntax_like_serde_json() {
 fn deep_nesting_is_an_error_not_a_stack_overflow() {
     let open = "[".repeat(100_000);
     let e = Tree::deserialize_json(&open).unwrap_err();
-    assert_eq!(e.message(), "nesting deeper than 128 levels");
+    assert_eq!(e.message(), "recursion limit exceeded");
     let closed = format!("{open}{}", "]".repeat(100_000));
     assert!(Tree::deserialize_json(&closed).is_err());
     let in_skipped = format!(r#"{{"x": {}}}"#, "{\"a\":[".repeat(100_000));
@@ -194,7 +194,7 @@ fn deep_nesting_is_an_error_not_a_stack_overflow() {
         Anything::deserialize_json(&in_skipped)
             .unwrap_err()
             .message(),
-        "nesting deeper than 128 levels"
+        "recursion limit exceeded"
     );
     let in_kinds = format!(r#"[{}"#, r#"{"Named": {"x": "#.repeat(100_000));
     assert!(Vec::<Kind>::deserialize_json(&in_kinds).is_err());

@@ -34,11 +34,35 @@
 //!   serde_json (see [below](#json-next-to-serde_json)). A strict reader that
 //!   reports line and column.
 //! - **RON** ([`SerRon`], [`DeRon`]): readable, indented output that the `ron`
-//!   crate reads, and a reader for what `ron` writes.
+//!   crate reads (with its `implicit_some` extension, which
+//!   [`ron::to_string_with_header`] turns on in the text), and a reader for
+//!   what `ron` writes.
 //!
 //! Readers never panic on bad input: truncated, malformed or hostile input
-//! gives an error value, nesting is limited, and a length prefix never makes
-//! the reader allocate more than the input could hold.
+//! gives an error value, nesting is limited (and [configurable](json::ReadOptions)),
+//! and a length prefix never makes the reader allocate more than the input
+//! could hold.
+//!
+//! # Entry points
+//!
+//! Each format has a module with free functions named as serde_json names
+//! its own: [`json`] (`to_string`, `to_string_pretty`, `to_vec`,
+//! `to_writer`, `from_str`, `from_slice`, `from_reader`, and a
+//! [`StreamDeserializer`](json::StreamDeserializer) for one value after
+//! another), [`ron`] and [`bin`]; each also has `ReadOptions` for the limits
+//! of a read. The trait methods (`serialize_json`, `deserialize_json`, ...)
+//! stay and do the same. Every error tells its [`Category`] and converts
+//! into an [`std::io::Error`].
+//!
+//! ```
+//! use tarnwick::{json, Category};
+//!
+//! let bytes = json::to_vec(&vec![(1, "a")]);
+//! assert_eq!(json::from_slice::<Vec<(u8, String)>>(&bytes).unwrap(), [(1, "a".into())]);
+//! let e = json::from_str::<Vec<u8>>(r#"[1, "two"]"#).unwrap_err();
+//! assert_eq!(e.to_string(), "invalid type: string \"two\", expected u8 at line 1 column 5");
+//! assert_eq!(e.classify(), Category::Data);
+//! ```
 //!
 //! # JSON next to serde_json
 //!
@@ -211,11 +235,35 @@
 #![warn(missing_docs)]
 
 mod binary;
+mod error;
 pub mod json;
-mod ron;
+pub mod ron;
 mod text;
 
+/// Binary: the entry points [`to_vec`](bin::to_vec), [`to_writer`](bin::to_writer),
+/// [`from_slice`](bin::from_slice) and [`from_reader`](bin::from_reader),
+/// the read settings [`ReadOptions`](bin::ReadOptions), the traits and the
+/// error type.
+///
+/// Little-endian fixed-width numbers, `u64` lengths before strings,
+/// sequences and maps, one byte for `bool` and for the `Option` tag, a `u16`
+/// tag before the payload of a derived enum. For types without an enum these
+/// are the bytes that bincode 1.x writes in its default configuration.
+///
+/// ```
+/// use tarnwick::bin;
+///
+/// let bytes = bin::to_vec(&(1u16, "ab"));
+/// assert_eq!(bytes, [1, 0, 2, 0, 0, 0, 0, 0, 0, 0, b'a', b'b']);
+/// assert_eq!(bin::from_slice::<(u16, String)>(&bytes).unwrap(), (1, "ab".into()));
+/// ```
+pub mod bin {
+    // The files live in `src/binary/`: Cargo keeps `src/bin/` for programs.
+    pub use crate::binary::*;
+}
+
 pub use binary::{DeBin, DeBinErr, SerBin};
+pub use error::Category;
 pub use json::{DeJson, DeJsonErr, DeJsonState, DeJsonTok, SerJson, SerJsonState};
 pub use ron::{DeRon, DeRonErr, DeRonState, SerRon, SerRonState};
 

@@ -822,11 +822,11 @@ enum Variants {
 fn variant_payload_errors_say_what_was_expected() {
     assert_eq!(
         read_err::<Variants>(r#"{"B":"x"}"#),
-        "expected `[`, found a string at line 1 column 6"
+        "invalid type: string \"x\", expected a sequence at line 1 column 6"
     );
     assert_eq!(
         read_err::<Variants>(r#"{"C":[1]}"#),
-        "expected `{`, found `[` at line 1 column 6"
+        "invalid type: sequence, expected a map at line 1 column 6"
     );
     assert_eq!(read::<Variants>(r#"{"B":[4]}"#), Variants::B(4));
 }

@@ -413,33 +413,33 @@ fn err<T: DeJson + core::fmt::Debug>(text: &str) -> (String, usize, usize) {
 #[test]
 fn rejects_what_the_grammar_forbids() {
     let cases: &[(&str, &str, usize, usize)] = &[
-        ("01", "leading zero in number", 1, 1),
-        ("-", "expected a digit", 1, 2),
-        ("-a", "expected a digit", 1, 2),
-        ("1.", "expected a digit after `.`", 1, 3),
-        ("1.e5", "expected a digit after `.`", 1, 3),
-        ("1e", "expected a digit in exponent", 1, 3),
-        ("1e+", "expected a digit in exponent", 1, 4),
-        (".5", "unexpected character `.`", 1, 1),
-        ("+1", "unexpected character `+`", 1, 1),
-        ("NaN", "unexpected character `N`", 1, 1),
-        ("Infinity", "unexpected character `I`", 1, 1),
-        ("-Infinity", "expected a digit", 1, 2),
-        ("0x10", "unexpected character `x`", 1, 2),
-        ("[1,]", "trailing comma before `]`", 1, 4),
-        ("[1 2]", "expected `,` or `]`, found an integer", 1, 4),
-        ("[", "expected f64, found end of input", 1, 2),
-        ("", "expected f64, found end of input", 1, 1),
-        ("[1]x", "unexpected character `x`", 1, 4),
-        ("[1] [2]", "trailing characters after the value", 1, 5),
-        ("'a'", "unexpected character `'`", 1, 1),
-        ("// c\n[1]", "unexpected character `/`", 1, 1),
-        ("[1,/* c */2]", "unexpected character `/`", 1, 4),
-        ("\n\n  [tru]", "unexpected `tru`", 3, 4),
-        ("[nul", "unexpected `nul`", 1, 2),
-        ("[nulls]", "unexpected `nulls`", 1, 2),
-        ("[1,\n\t2,\n\t\t3,]", "trailing comma before `]`", 3, 5),
-        ("\u{feff}[1]", "unexpected character `\u{feff}`", 1, 1),
+        ("01", "invalid number", 1, 2),
+        ("-", "EOF while parsing a value", 1, 2),
+        ("-a", "invalid number", 1, 2),
+        ("1.", "EOF while parsing a value", 1, 3),
+        ("1.e5", "invalid number", 1, 3),
+        ("1e", "EOF while parsing a value", 1, 3),
+        ("1e+", "EOF while parsing a value", 1, 4),
+        (".5", "expected value", 1, 1),
+        ("+1", "expected value", 1, 1),
+        ("NaN", "expected value", 1, 1),
+        ("Infinity", "expected value", 1, 1),
+        ("-Infinity", "invalid number", 1, 2),
+        ("0x10", "trailing characters", 1, 2),
+        ("[1,]", "trailing comma", 1, 4),
+        ("[1 2]", "expected `,` or `]`", 1, 4),
+        ("[", "EOF while parsing a list", 1, 2),
+        ("", "EOF while parsing a value", 1, 1),
+        ("[1]x", "trailing characters", 1, 4),
+        ("[1] [2]", "trailing characters", 1, 5),
+        ("'a'", "expected value", 1, 1),
+        ("// c\n[1]", "expected value", 1, 1),
+        ("[1,/* c */2]", "expected value", 1, 4),
+        ("\n\n  [tru]", "expected ident", 3, 7),
+        ("[nul", "EOF while parsing a value", 1, 5),
+        ("[nulls]", "invalid type: null, expected f64", 1, 2),
+        ("[1,\n\t2,\n\t\t3,]", "trailing comma", 3, 5),
+        ("\u{feff}[1]", "expected value", 1, 1),
     ];
     for &(text, msg, line, col) in cases {
         let got = if text.contains('[') {
@@ -451,25 +451,27 @@ fn rejects_what_the_grammar_forbids() {
     }
 }
 
+/// serde_json's texts for a raw control character in a string and for a
+/// surrogate escape without its partner.
+const CONTROL: &str = "control character (\\u0000-\\u001F) found while parsing a string";
+const LONE: &str = "lone leading surrogate in hex escape";
+
 #[test]
 fn rejects_bad_strings_with_positions() {
     let cases: &[(&str, &str, usize, usize)] = &[
-        ("\"a\u{1}b\"", "control character '\\u{1}' in string", 1, 3),
-        ("\"a\nb\"", "control character '\\n' in string", 1, 3),
-        ("\"\\x\"", "invalid escape in string", 1, 2),
-        ("\"ab\\u12g4\"", "invalid `\\u` escape", 1, 4),
-        ("\"\\u12\"", "invalid `\\u` escape", 1, 2),
-        ("\"\\ud800\"", "unpaired surrogate in `\\u` escape", 1, 2),
-        (
-            "\"\\ud800\\u0041\"",
-            "unpaired surrogate in `\\u` escape",
-            1,
-            2,
-        ),
-        ("\"\\udc00\"", "unpaired surrogate in `\\u` escape", 1, 2),
-        ("\"abc", "unterminated string", 1, 5),
-        ("\"abc\\", "unterminated string", 1, 6),
-        ("\n \"é\\q\"", "invalid escape in string", 2, 5),
+        ("\"a\u{1}b\"", CONTROL, 1, 3),
+        ("\"a\nb\"", CONTROL, 1, 3),
+        ("\"\\x\"", "invalid escape", 1, 3),
+        ("\"ab\\u12g4\"", "invalid escape", 1, 8),
+        ("\"\\u12\"", "invalid escape", 1, 6),
+        ("\"\\ud800\"", "unexpected end of hex escape", 1, 8),
+        ("\"\\ud800x\"", "unexpected end of hex escape", 1, 8),
+        ("\"\\ud800\\u0041\"", LONE, 1, 13),
+        ("\"\\udc00\"", LONE, 1, 7),
+        ("\"\\ud800\\udc0", "EOF while parsing a string", 1, 13),
+        ("\"abc", "EOF while parsing a string", 1, 5),
+        ("\"abc\\", "EOF while parsing a string", 1, 6),
+        ("\n \"é\\q\"", "invalid escape", 2, 5),
     ];
     for &(text, msg, line, col) in cases {
         assert_eq!(
@@ -483,43 +485,67 @@ fn rejects_bad_strings_with_positions() {
 #[test]
 fn rejects_values_of_the_wrong_type_or_range() {
     let cases: Vec<((String, usize, usize), &str)> = vec![
-        (err::<u8>("256"), "number 256 out of range for u8"),
-        (err::<u8>("-1"), "number -1 out of range for u8"),
-        (err::<i8>("-129"), "number -129 out of range for i8"),
+        (
+            err::<u8>("256"),
+            "invalid value: integer `256`, expected u8",
+        ),
+        (err::<u8>("-1"), "invalid value: integer `-1`, expected u8"),
+        (
+            err::<i8>("-129"),
+            "invalid value: integer `-129`, expected i8",
+        ),
         (
             err::<u64>("18446744073709551616"),
-            "number 18446744073709551616 out of range for u64",
+            "invalid value: integer `18446744073709551616`, expected u64",
         ),
         (
             err::<i64>("9223372036854775808"),
-            "number 9223372036854775808 out of range for i64",
+            "invalid value: integer `9223372036854775808`, expected i64",
         ),
-        (err::<u128>("-1"), "number -1 out of range for u128"),
-        (err::<u32>("1.0"), "expected u32, found a float"),
-        (err::<u32>("1e2"), "expected u32, found a float"),
-        (err::<u32>("-0"), "expected u32, found a float"),
-        (err::<u32>("\"1\""), "expected u32, found a string"),
-        (err::<f64>("1e309"), "number 1e309 out of range for f64"),
-        (err::<f32>("1e39"), "number 1e39 out of range for f32"),
-        (err::<f64>("null"), "expected f64, found `null`"),
-        (err::<bool>("1"), "expected a boolean, found an integer"),
+        (
+            err::<u128>("-1"),
+            "invalid value: integer `-1`, expected u128",
+        ),
+        (
+            err::<u32>("1.0"),
+            "invalid type: floating point `1.0`, expected u32",
+        ),
+        (
+            err::<u32>("1e2"),
+            "invalid type: floating point `100.0`, expected u32",
+        ),
+        (
+            err::<u32>("-0"),
+            "invalid type: floating point `-0.0`, expected u32",
+        ),
+        (
+            err::<u32>("\"1\""),
+            "invalid type: string \"1\", expected u32",
+        ),
+        (err::<f64>("1e309"), "number out of range"),
+        (err::<f32>("1e39"), "number out of range for f32"),
+        (err::<f64>("null"), "invalid type: null, expected f64"),
+        (
+            err::<bool>("1"),
+            "invalid type: integer `1`, expected a boolean",
+        ),
         (err::<char>("\"ab\""), "expected a one-character string"),
         (err::<char>("\"\""), "expected a one-character string"),
-        (err::<String>("[]"), "expected a string, found `[`"),
-        (err::<()>("{}"), "expected `null`, found `{`"),
+        (
+            err::<String>("[]"),
+            "invalid type: sequence, expected a string",
+        ),
+        (err::<()>("{}"), "invalid type: map, expected `null`"),
         (
             err::<[u8; 2]>("[1]"),
             "expected an array of length 2, found length 1",
         ),
         (err::<[u8; 2]>("[1,2,3]"), "expected an array of length 2"),
-        (err::<(u8, u8)>("[1]"), "expected u8, found `]`"),
-        (
-            err::<(u8, u8)>("[1,2,3]"),
-            "expected `,` or `]`, found an integer",
-        ),
+        (err::<(u8, u8)>("[1]"), "expected value"),
+        (err::<(u8, u8)>("[1,2,3]"), "expected `,` or `]`"),
         (
             err::<BTreeMap<u8, u8>>(r#"{"256":1}"#),
-            "number 256 out of range for u8",
+            "invalid value: integer `256`, expected u8",
         ),
         (
             err::<BTreeMap<u8, u8>>(r#"{"+1":1}"#),
@@ -537,25 +563,19 @@ fn rejects_values_of_the_wrong_type_or_range() {
             err::<BTreeMap<bool, u8>>(r#"{"yes":1}"#),
             "expected `true` or `false` as key",
         ),
-        (
-            err::<BTreeMap<String, u8>>(r#"{"a":1,}"#),
-            "trailing comma before `}`",
-        ),
-        (
-            err::<BTreeMap<String, u8>>(r#"{"a" 1}"#),
-            "expected `:`, found an integer",
-        ),
+        (err::<BTreeMap<String, u8>>(r#"{"a":1,}"#), "trailing comma"),
+        (err::<BTreeMap<String, u8>>(r#"{"a" 1}"#), "expected `:`"),
         (
             err::<BTreeMap<String, u8>>(r#"{"a":1 "b":2}"#),
-            "expected `,` or `}`, found a string",
+            "expected `,` or `}`",
         ),
         (
             err::<BTreeMap<String, u8>>(r#"{1:1}"#),
-            "expected `,` or `}`, found an integer",
+            "key must be a string",
         ),
         (
             err::<BTreeMap<String, u8>>(r#"{,}"#),
-            "expected `,` or `}`, found `,`",
+            "key must be a string",
         ),
     ];
     for (got, want) in cases {
@@ -564,7 +584,7 @@ fn rejects_values_of_the_wrong_type_or_range() {
     // Positions name the offending token.
     assert_eq!(
         err::<Vec<u8>>("[1,\n  300]"),
-        ("number 300 out of range for u8".into(), 2, 3)
+        ("invalid value: integer `300`, expected u8".into(), 2, 3)
     );
     assert_eq!(
         err::<[u8; 1]>("[1,\n 2]"),
@@ -597,14 +617,17 @@ fn derived_shape_protocol() {
     );
     assert_eq!(
         err::<Point>(r#"{"x":1,"tags":[],}"#),
-        ("trailing comma before `}`".into(), 1, 18)
+        ("trailing comma".into(), 1, 18)
     );
-    assert_eq!(err::<Point>("[]"), ("expected `{`, found `[`".into(), 1, 1));
+    assert_eq!(
+        err::<Point>("[]"),
+        ("invalid type: sequence, expected a map".into(), 1, 1)
+    );
     // What follows a member's comma, on a later line, is reported where it
     // stands, and the key after it is read in full.
     assert_eq!(
         err::<Point>("{\"x\":1,\n  7}"),
-        ("expected a key, found an integer".into(), 2, 3)
+        ("key must be a string".into(), 2, 3)
     );
     let spread = "{\"x\":1,\n\n   \"tags\":[],\n \"lab\\u0065l\":\"a\"\n}";
     let want = Point {
@@ -615,22 +638,26 @@ fn derived_shape_protocol() {
     assert_eq!(Point::deserialize_json(spread).unwrap(), want);
     // Skipped values are checked as strictly as typed ones.
     let bad_skips: &[(&str, &str, usize)] = &[
-        (
-            r#"{"j":[1,],"x":1,"tags":[]}"#,
-            "trailing comma before `]`",
-            9,
-        ),
-        (r#"{"j":{"a":1,},"x":1}"#, "trailing comma before `}`", 13),
+        (r#"{"j":[1,],"x":1,"tags":[]}"#, "trailing comma", 9),
+        (r#"{"j":{"a":1,},"x":1}"#, "trailing comma", 13),
         (r#"{"j":{"a" 1}}"#, "expected `:`", 11),
-        (r#"{"j":{1:1}}"#, "expected a key", 7),
-        (r#"{"j":[01]}"#, "leading zero in number", 7),
-        (r#"{"j":["\x"]}"#, "invalid escape in string", 8),
-        (r#"{"j":[nan]}"#, "unexpected `nan`", 7),
+        (r#"{"j":{1:1}}"#, "key must be a string", 7),
+        (r#"{"j":{"a":1,2:1}}"#, "key must be a string", 13),
+        (r#"{"j":[01]}"#, "invalid number", 8),
+        (r#"{"j":["\x"]}"#, "invalid escape", 9),
+        (r#"{"j":[nan]}"#, "expected ident", 8),
         (r#"{"j":[1 2]}"#, "expected `,` or `]`", 9),
-        (r#"{"j":{"a":]}}"#, "unexpected character `]`", 11),
-        (r#"{"j":[}"#, "unexpected character `}`", 7),
-        (r#"{"j":[1"#, "unexpected end of input", 8),
-        (r#"{"j":}"#, "expected a value, found `}`", 6),
+        (r#"{"j":{"a":1 2}}"#, "expected `,` or `}`", 13),
+        (r#"{"j":{"a":]}}"#, "expected value", 11),
+        (r#"{"j":[}"#, "expected value", 7),
+        (r#"{"j":[1"#, "EOF while parsing a list", 8),
+        (r#"{"j":{"a":1"#, "EOF while parsing an object", 12),
+        (r#"{"j":{"a""#, "EOF while parsing an object", 10),
+        (r#"{"j":{"#, "EOF while parsing an object", 7),
+        (r#"{"j":["#, "EOF while parsing a list", 7),
+        (r#"{"j":{"a":"#, "EOF while parsing a value", 11),
+        (r#"{"j":[1,"#, "EOF while parsing a value", 9),
+        (r#"{"j":}"#, "expected value", 6),
     ];
     for &(text, msg, col) in bad_skips {
         assert_eq!(err::<Point>(text), (msg.to_string(), 1, col), "{text}");
@@ -659,15 +686,19 @@ fn derived_shape_protocol() {
     );
     assert_eq!(
         err::<Shape>("12"),
-        ("expected String or {, found an integer".into(), 1, 1)
+        (
+            "invalid type: integer `12`, expected String or {".into(),
+            1,
+            1
+        )
     );
     assert_eq!(
         err::<Shape>(r#"{"Line": [1, 2, 3]}"#),
-        ("expected `,` or `]`, found an integer".into(), 1, 17)
+        ("expected `,` or `]`".into(), 1, 17)
     );
     assert_eq!(
         err::<Shape>(r#"{"Line": [1, 2]"#),
-        ("expected `,` or `}`, found end of input".into(), 1, 16)
+        ("EOF while parsing an object".into(), 1, 16)
     );
 }
 
@@ -688,21 +719,18 @@ fn nesting_is_limited_in_typed_and_skipped_values() {
     let nest = |n: usize| format!("{}{}", "[".repeat(n), "]".repeat(n));
     assert!(Tree::deserialize_json(&nest(128)).is_ok());
     let e = err::<Tree>(&nest(129));
-    assert_eq!(e, ("nesting deeper than 128 levels".into(), 1, 129));
+    assert_eq!(e, ("recursion limit exceeded".into(), 1, 129));
     assert_eq!(
         err::<Tree>(&"[".repeat(100_000)).0,
-        "nesting deeper than 128 levels"
+        "recursion limit exceeded"
     );
 
     // Skipping counts the levels already open around the skipped value.
     let inside = |n: usize| format!(r#"{{"x":1,"tags":[],"j":{}}}"#, nest(n));
     assert!(Point::deserialize_json(&inside(127)).is_ok());
-    assert_eq!(
-        err::<Point>(&inside(128)).0,
-        "nesting deeper than 128 levels"
-    );
+    assert_eq!(err::<Point>(&inside(128)).0, "recursion limit exceeded");
     let hostile = format!(r#"{{"j":{}"#, "[{\"a\":".repeat(100_000));
-    assert_eq!(err::<Point>(&hostile).0, "nesting deeper than 128 levels");
+    assert_eq!(err::<Point>(&hostile).0, "recursion limit exceeded");
 }
 
 #[test]

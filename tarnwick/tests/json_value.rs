@@ -577,26 +577,31 @@ fn display_debug_and_parse() {
 fn reader_errors_and_where_they_are() {
     // text, message, line, column
     let rows = [
-        ("", "expected a value, found end of input", 1, 1),
-        ("  ]", "expected a value, found `]`", 1, 3),
-        ("[1,\n 2,]", "trailing comma before `]`", 2, 4),
-        ("{\"a\": 1,\n}", "trailing comma before `}`", 2, 1),
-        ("{\"a\" 1}", "expected `:`, found an integer", 1, 6),
-        ("{\"a\": }", "expected a value, found `}`", 1, 7),
-        ("{1: 2}", "expected `,` or `}`, found an integer", 1, 2),
-        ("[1 2]", "expected `,` or `]`, found an integer", 1, 4),
-        ("[1, 2", "expected `,` or `]`, found end of input", 1, 6),
-        ("{\"a\": [1, {\"b\": nul}]}", "unexpected `nul`", 1, 17),
-        ("\n\n  [01]", "leading zero in number", 3, 4),
-        ("[1e400]", "number 1e400 out of range for f64", 1, 2),
-        ("[-1e400]", "number -1e400 out of range for f64", 1, 2),
-        ("\"abc", "unterminated string", 1, 5),
-        ("[\"a\\qb\"]", "invalid escape in string", 1, 4),
-        ("\"\\ud800\"", "unpaired surrogate in `\\u` escape", 1, 2),
-        ("[\"tab\there\"]", "control character '\\t' in string", 1, 6),
-        ("{} {}", "trailing characters after the value", 1, 4),
-        ("[1] x", "unexpected character `x`", 1, 5),
-        ("é", "unexpected character `é`", 1, 1),
+        ("", "EOF while parsing a value", 1, 1),
+        ("  ]", "expected value", 1, 3),
+        ("[1,\n 2,]", "trailing comma", 2, 4),
+        ("{\"a\": 1,\n}", "trailing comma", 2, 1),
+        ("{\"a\" 1}", "expected `:`", 1, 6),
+        ("{\"a\": }", "expected value", 1, 7),
+        ("{1: 2}", "key must be a string", 1, 2),
+        ("[1 2]", "expected `,` or `]`", 1, 4),
+        ("[1, 2", "EOF while parsing a list", 1, 6),
+        ("{\"a\": [1, {\"b\": nul}]}", "expected ident", 1, 20),
+        ("\n\n  [01]", "invalid number", 3, 5),
+        ("[1e400]", "number out of range", 1, 2),
+        ("[-1e400]", "number out of range", 1, 2),
+        ("\"abc", "EOF while parsing a string", 1, 5),
+        ("[\"a\\qb\"]", "invalid escape", 1, 5),
+        ("\"\\ud800\"", "unexpected end of hex escape", 1, 8),
+        (
+            "[\"tab\there\"]",
+            "control character (\\u0000-\\u001F) found while parsing a string",
+            1,
+            6,
+        ),
+        ("{} {}", "trailing characters", 1, 4),
+        ("[1] x", "trailing characters", 1, 5),
+        ("é", "expected value", 1, 1),
     ];
     for (text, message, line, column) in rows {
         let e = Value::deserialize_json(text).unwrap_err();
@@ -607,17 +612,20 @@ fn reader_errors_and_where_they_are() {
         );
     }
     let e = Map::deserialize_json("[]").unwrap_err();
-    assert_eq!(e.to_string(), "expected `{`, found `[` at line 1 column 1");
+    assert_eq!(
+        e.to_string(),
+        "invalid type: sequence, expected a map at line 1 column 1"
+    );
     let e = Number::deserialize_json("\"1\"").unwrap_err();
     assert_eq!(
         e.to_string(),
-        "expected a number, found a string at line 1 column 1"
+        "invalid type: string \"1\", expected a number at line 1 column 1"
     );
 }
 
 #[test]
 fn hostile_nesting_is_an_error_not_a_crash() {
-    let limit = "nesting deeper than 128 levels";
+    let limit = "recursion limit exceeded";
     let deep = 100_000;
     let rows = [
         ("[".repeat(129) + &"]".repeat(129), 1, 129),
@@ -781,7 +789,7 @@ fn typed_values_through_to_value_and_from_value() {
     let rows = [
         (
             json!({"id": "1"}),
-            "expected u32, found a string at line 1 column 7",
+            "invalid type: string \"1\", expected u32 at line 1 column 7",
         ),
         (
             json!({"note": "x"}),
@@ -789,9 +797,12 @@ fn typed_values_through_to_value_and_from_value() {
         ),
         (
             json!({"id": -1}),
-            "number -1 out of range for u32 at line 1 column 7",
+            "invalid value: integer `-1`, expected u32 at line 1 column 7",
         ),
-        (json!([1]), "expected `{`, found `[` at line 1 column 1"),
+        (
+            json!([1]),
+            "invalid type: sequence, expected a map at line 1 column 1",
+        ),
     ];
     for (v, message) in rows {
         assert_eq!(from_value::<Inner>(v).unwrap_err().to_string(), message);
@@ -806,7 +817,7 @@ fn typed_values_through_to_value_and_from_value() {
     }
     assert_eq!(
         to_value(&deep).unwrap_err().message(),
-        "nesting deeper than 128 levels"
+        "recursion limit exceeded"
     );
     assert!(from_value::<Value>(deep).is_err());
     assert_eq!(from_value::<Value>(json!([1])).unwrap(), json!([1]));

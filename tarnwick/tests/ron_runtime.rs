@@ -177,13 +177,13 @@ fn reads_what_other_writers_write() {
         u128::deserialize_ron(&u128::MAX.to_string()).unwrap(),
         u128::MAX
     );
-    assert_eq!(f64::deserialize_ron("1_000.5e-1_0").unwrap(), 1000.5e-10);
+    assert_eq!(f64::deserialize_ron("1000.5e-10").unwrap(), 1000.5e-10);
     assert_eq!(f64::deserialize_ron("3").unwrap(), 3.0);
     assert_eq!(f64::deserialize_ron(".5").unwrap(), 0.5);
     assert_eq!(f64::deserialize_ron("-inf").unwrap(), f64::NEG_INFINITY);
     assert_eq!(f32::deserialize_ron("16777217").unwrap(), 16777216.0);
-    let s = String::deserialize_ron(r#""\x41\u{1F600}\u{e9}\0\b\f\'""#).unwrap();
-    assert_eq!(s, "A😀é\0\u{8}\u{c}'");
+    let s = String::deserialize_ron(r#""\x41\u{1F600}\u{e9}\0\'\x80\xff""#).unwrap();
+    assert_eq!(s, "A😀é\0'\u{80}ÿ");
     assert_eq!(
         String::deserialize_ron(r##"r#"a "quoted" \n"#"##).unwrap(),
         r#"a "quoted" \n"#
@@ -244,6 +244,32 @@ fn rejects_bad_input_with_position() {
         (err::<u8>("1.5"), "expected an integer, found `1.5`", 1, 1),
         (err::<u8>("0x"), "expected an integer, found `0x`", 1, 1),
         (err::<f64>("1e"), "expected the digits of an exponent", 1, 3),
+        (err::<f64>("1_000.5"), "unexpected `_` in a float", 1, 2),
+        (err::<f64>("1.0_5"), "unexpected `_` in a float", 1, 4),
+        (err::<f64>("1e1_0"), "unexpected `_` in a float", 1, 4),
+        (
+            err::<f64>("1e_5"),
+            "expected the digits of an exponent",
+            1,
+            3,
+        ),
+        (err::<f64>("1e10_"), "unexpected `_` in a float", 1, 5),
+        (err::<u8>("+255"), "expected an integer, found `+`", 1, 1),
+        (err::<u64>("+1"), "expected an integer, found `+`", 1, 1),
+        (err::<u8>("-0"), "number out of range for u8", 1, 1),
+        (err::<u32>("-0x0"), "number out of range for u32", 1, 1),
+        (
+            err::<u8>("\u{b}1"),
+            "expected an integer, found '\\u{b}'",
+            1,
+            1,
+        ),
+        (
+            err::<u8>("\u{c}1"),
+            "expected an integer, found '\\u{c}'",
+            1,
+            1,
+        ),
         (
             err::<f64>("1.2.3"),
             "expected a number, found `1.2.3`",
@@ -295,7 +321,13 @@ fn rejects_bad_input_with_position() {
             2,
         ),
         (
-            err::<String>(r#""\x80""#),
+            err::<String>(r#""\b""#),
+            "invalid escape in a string or char",
+            1,
+            2,
+        ),
+        (
+            err::<char>(r"'\f'"),
             "invalid escape in a string or char",
             1,
             2,
@@ -357,6 +389,18 @@ fn rejects_bad_input_with_position() {
             "unsupported extension `unwrap_newtypes`",
             1,
             11,
+        ),
+        (
+            err::<u8>("#![enable()] 1"),
+            "expected an identifier, found `)`",
+            1,
+            11,
+        ),
+        (
+            err::<u8>("#![enable(implicit_some implicit_some)] 1"),
+            "expected `)`, found `implicit_some`",
+            1,
+            25,
         ),
         (
             err::<String>("\"é\" é"),

@@ -291,7 +291,7 @@ fn errors_with_positions() {
         ),
         (
             json_err::<NonZeroU16>("65536"),
-            "number 65536 out of range for u16 at line 1 column 1",
+            "invalid value: integer `65536`, expected u16 at line 1 column 1",
         ),
         (
             json_err::<Duration>(r#"{"secs":1,"nanos":1000000000}"#),
@@ -309,7 +309,7 @@ fn errors_with_positions() {
         ),
         (
             json_err::<SystemTime>(r#"{"secs_since_epoch":0,"nanos_since_epoch":-1}"#),
-            "number -1 out of range for u32 at line 1 column 43",
+            "invalid value: integer `-1`, expected u32 at line 1 column 43",
         ),
         (
             json_err::<Ipv4Addr>(r#""1.2.3""#),
@@ -321,7 +321,7 @@ fn errors_with_positions() {
         ),
         (
             json_err::<IpAddr>("[127, 0, 0, 1]"),
-            "expected a string, found `[` at line 1 column 1",
+            "invalid type: sequence, expected a string at line 1 column 1",
         ),
         (
             json_err::<Bound<u8>>(r#"{"Inside":1}"#),
@@ -337,11 +337,11 @@ fn errors_with_positions() {
         ),
         (
             json_err::<Result<u8, u8>>(r#"{"Ok":1,"Err":2}"#),
-            "expected `,` or `}`, found `,` at line 1 column 8",
+            "expected `,` or `}` at line 1 column 8",
         ),
         (
             json_err::<Result<u8, u8>>("7"),
-            "expected a string or `{`, found an integer at line 1 column 1",
+            "invalid type: integer `7`, expected a string or `{` at line 1 column 1",
         ),
         (
             json_err::<std::ffi::OsString>(r#"{"Windows":[104]}"#),

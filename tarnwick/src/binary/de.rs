@@ -1,12 +1,17 @@
 //! The binary reader's shared pieces: bounds-checked reads, length prefixes
-//! checked against the input, and the nesting limit.
+//! checked against the input and the length limit, and the nesting limit.
+//!
+//! A reader is a function of the offset and the input alone, so its limits
+//! live beside the depth in thread-local cells, which
+//! [`ReadOptions`](super::ReadOptions) sets for the length of one read.
 
 use std::cell::Cell;
 
 use super::{DeBin, DeBinErr};
 
 /// How deep containers that may hold their own type (boxes, sequences,
-/// maps) may nest while reading, so hostile input cannot overflow the stack.
+/// maps) may nest while reading unless set otherwise, so hostile input
+/// cannot overflow the stack.
 pub(crate) const MAX_DEPTH: u32 = 512;
 
 /// How many elements of a zero-sized type a sequence may announce beyond
@@ -49,11 +54,16 @@ pub(crate) fn take_slice<'d>(
     }
 }
 
-/// Reads a `u64` length prefix of a string or byte run.
+/// Reads a `u64` length prefix of a string or byte run; a length above the
+/// limit of the read is an error however much input is left.
 #[inline]
 pub(crate) fn read_len(o: &mut usize, d: &[u8]) -> Result<usize, DeBinErr> {
     let start = *o;
     let len = u64::from_le_bytes(take(o, d)?);
+    let max = MAX_LEN.with(Cell::get);
+    if len > max {
+        return Err(DeBinErr::too_long(start, d.len(), len, max));
+    }
     usize::try_from(len).map_err(|_| DeBinErr::length_too_large(start, d.len(), len))
 }
 
@@ -85,24 +95,27 @@ pub(crate) fn prealloc<T>(len: usize, o: usize, d: &[u8]) -> usize {
 }
 
 thread_local! {
-    static DEPTH: Cell<u32> = const { Cell::new(0) };
+    /// The levels open now, and how many may be.
+    static DEPTH: Cell<(u32, u32)> = const { Cell::new((0, MAX_DEPTH)) };
+    /// The longest length a prefix may give.
+    static MAX_LEN: Cell<u64> = const { Cell::new(u64::MAX) };
 }
 
 /// Leaves one nesting level when dropped, also when a read fails or panics.
 pub(crate) struct DepthGuard;
 
 impl DepthGuard {
-    /// Enters one nesting level, or fails past [`MAX_DEPTH`].
+    /// Enters one nesting level, or fails past the limit.
     #[inline]
     pub(crate) fn enter(o: usize, d: &[u8]) -> Result<DepthGuard, DeBinErr> {
-        let depth = DEPTH.with(|c| {
-            let v = c.get() + 1;
-            c.set(v);
-            v
+        let (depth, max) = DEPTH.with(|c| {
+            let (depth, max) = c.get();
+            c.set((depth + 1, max));
+            (depth + 1, max)
         });
         let guard = DepthGuard;
-        if depth > MAX_DEPTH {
-            return Err(DeBinErr::too_deep(o, d.len()));
+        if depth > max {
+            return Err(DeBinErr::too_deep(o, d.len(), max));
         }
         Ok(guard)
     }
@@ -111,7 +124,36 @@ impl DepthGuard {
 impl Drop for DepthGuard {
     #[inline]
     fn drop(&mut self) {
-        DEPTH.with(|c| c.set(c.get() - 1));
+        DEPTH.with(|c| {
+            let (depth, max) = c.get();
+            c.set((depth - 1, max));
+        });
+    }
+}
+
+/// The limits of one read, set while it lasts; dropped (also by a panic),
+/// it puts back those that were set before.
+pub(crate) struct Limits {
+    max_depth: u32,
+    max_len: u64,
+}
+
+impl Limits {
+    pub(crate) fn set(max_depth: u32, max_len: u64) -> Limits {
+        let before = Limits {
+            max_depth: DEPTH.with(|c| c.get().1),
+            max_len: MAX_LEN.with(Cell::get),
+        };
+        DEPTH.with(|c| c.set((c.get().0, max_depth)));
+        MAX_LEN.with(|c| c.set(max_len));
+        before
+    }
+}
+
+impl Drop for Limits {
+    fn drop(&mut self) {
+        DEPTH.with(|c| c.set((c.get().0, self.max_depth)));
+        MAX_LEN.with(|c| c.set(self.max_len));
     }
 }
 

@@ -1,8 +1,12 @@
 //! The binary reader's error type.
 
 use core::fmt;
+use std::io;
 
-/// An error reading binary input: what went wrong and where.
+use crate::error::{Category, IoErr};
+
+/// An error reading binary input (or writing to an [`io::Write`]): what went
+/// wrong, its [`Category`], and where.
 ///
 /// `o` is the offset in the input at which the failing read started, `l`
 /// the number of bytes (or, for a length prefix, elements) that read needed
@@ -10,7 +14,7 @@ use core::fmt;
 /// says what was wrong:
 ///
 /// ```
-/// use tarnwick::DeBin;
+/// use tarnwick::{Category, DeBin};
 ///
 /// let err = u32::deserialize_bin(&[1, 2]).unwrap_err();
 /// assert_eq!((err.o, err.l, err.s), (0, 4, 2));
@@ -18,7 +22,15 @@ use core::fmt;
 ///     err.to_string(),
 ///     "unexpected end of input at offset 0: needed 4 bytes, 2 available"
 /// );
+/// assert_eq!(err.classify(), Category::Eof);
 /// ```
+///
+/// Input that ends too soon, or a length prefix that promises more than the
+/// rest of the input holds, is [`Eof`](Category::Eof); bytes left after the
+/// value and nesting past the limit are [`Syntax`](Category::Syntax); a
+/// byte that is no `bool`, `Option` tag, char or enum tag, invalid UTF-8, a
+/// length above the limit of the read and the errors of hand-written
+/// readers are [`Data`](Category::Data).
 #[derive(Debug, Clone, PartialEq, Eq)]
 pub struct DeBinErr {
     /// Offset into the input where the failing read started.
@@ -41,8 +53,10 @@ enum Kind {
     LengthTooLarge { len: u64 },
     DoesNotFit { value: i128, ty: &'static str },
     TrailingBytes,
-    TooDeep,
+    TooDeep { max: u32 },
+    TooLong { len: u64, max: u64 },
     Custom(String),
+    Io(IoErr),
 }
 
 impl DeBinErr {
@@ -110,8 +124,102 @@ impl DeBinErr {
         Self::new(o, 0, s, Kind::TrailingBytes)
     }
     #[cold]
-    pub(crate) fn too_deep(o: usize, s: usize) -> Self {
-        Self::new(o, 0, s, Kind::TooDeep)
+    pub(crate) fn too_deep(o: usize, s: usize, max: u32) -> Self {
+        Self::new(o, 0, s, Kind::TooDeep { max })
+    }
+    #[cold]
+    pub(crate) fn too_long(o: usize, s: usize, len: u64, max: u64) -> Self {
+        let l = usize::try_from(len).unwrap_or(usize::MAX);
+        Self::new(o, l, s, Kind::TooLong { len, max })
+    }
+
+    /// The error for a failed read from an [`io::Read`] or write to an
+    /// [`io::Write`], of the category [`Category::Io`]; its offsets are 0.
+    ///
+    /// ```
+    /// use std::io;
+    /// let e = tarnwick::DeBinErr::io(io::Error::new(io::ErrorKind::Other, "gone"));
+    /// assert!(e.is_io());
+    /// assert_eq!(e.to_string(), "gone");
+    /// ```
+    #[cold]
+    pub fn io(error: io::Error) -> Self {
+        Self::new(0, 0, 0, Kind::Io(IoErr::new(error)))
+    }
+
+    /// The offset in the input where the failing read started (`o`).
+    ///
+    /// ```
+    /// let e = tarnwick::bin::from_slice::<(u8, bool)>(&[1, 7]).unwrap_err();
+    /// assert_eq!(e.offset(), 1);
+    /// ```
+    pub fn offset(&self) -> usize {
+        self.o
+    }
+
+    /// The kind of failure; see the [type's docs](Self).
+    ///
+    /// ```
+    /// use tarnwick::{bin, Category};
+    /// assert_eq!(bin::from_slice::<bool>(&[2]).unwrap_err().classify(), Category::Data);
+    /// ```
+    pub fn classify(&self) -> Category {
+        match self.kind {
+            Kind::Truncated | Kind::LengthTooLarge { .. } => Category::Eof,
+            Kind::TrailingBytes | Kind::TooDeep { .. } => Category::Syntax,
+            Kind::Io(_) => Category::Io,
+            _ => Category::Data,
+        }
+    }
+
+    /// Whether reading from or writing to a stream failed.
+    ///
+    /// ```
+    /// assert!(!tarnwick::bin::from_slice::<u8>(&[]).unwrap_err().is_io());
+    /// ```
+    pub fn is_io(&self) -> bool {
+        self.classify() == Category::Io
+    }
+
+    /// Whether bytes are left after the value, or it nests too deep.
+    ///
+    /// ```
+    /// assert!(tarnwick::bin::from_slice::<u8>(&[1, 2]).unwrap_err().is_syntax());
+    /// ```
+    pub fn is_syntax(&self) -> bool {
+        self.classify() == Category::Syntax
+    }
+
+    /// Whether the bytes do not make a value of the type.
+    ///
+    /// ```
+    /// assert!(tarnwick::bin::from_slice::<Option<u8>>(&[9]).unwrap_err().is_data());
+    /// ```
+    pub fn is_data(&self) -> bool {
+        self.classify() == Category::Data
+    }
+
+    /// Whether the input ended before the value did.
+    ///
+    /// ```
+    /// assert!(tarnwick::bin::from_slice::<u16>(&[1]).unwrap_err().is_eof());
+    /// ```
+    pub fn is_eof(&self) -> bool {
+        self.classify() == Category::Eof
+    }
+
+    /// The kind of the I/O error, when this is one.
+    ///
+    /// ```
+    /// use std::io::ErrorKind;
+    /// let e = tarnwick::DeBinErr::io(ErrorKind::WriteZero.into());
+    /// assert_eq!(e.io_error_kind(), Some(ErrorKind::WriteZero));
+    /// ```
+    pub fn io_error_kind(&self) -> Option<io::ErrorKind> {
+        match &self.kind {
+            Kind::Io(e) => Some(e.0.kind()),
+            _ => None,
+        }
     }
 }
 
@@ -154,14 +262,42 @@ impl fmt::Display for DeBinErr {
                 "{} trailing bytes after the value, at offset {o}",
                 s.saturating_sub(o)
             ),
-            Kind::TooDeep => write!(
+            Kind::TooDeep { max } => {
+                write!(f, "input nested more than {max} levels deep at offset {o}")
+            }
+            Kind::TooLong { len, max } => write!(
                 f,
-                "input nested more than {} levels deep at offset {o}",
-                super::de::MAX_DEPTH
+                "length {len} at offset {o} is more than the limit of {max}"
             ),
             Kind::Custom(message) => write!(f, "{message} at offset {o}"),
+            Kind::Io(e) => write!(f, "{}", e.0),
         }
     }
 }
 
-impl std::error::Error for DeBinErr {}
+impl std::error::Error for DeBinErr {
+    fn source(&self) -> Option<&(dyn std::error::Error + 'static)> {
+        match &self.kind {
+            Kind::Io(e) => Some(&*e.0),
+            _ => None,
+        }
+    }
+}
+
+/// An I/O error gives back the original; any other becomes one of kind
+/// `UnexpectedEof` (the input ended early) or `InvalidData`.
+///
+/// ```
+/// use std::io;
+/// let e: io::Error = tarnwick::bin::from_slice::<u32>(&[0]).unwrap_err().into();
+/// assert_eq!(e.kind(), io::ErrorKind::UnexpectedEof);
+/// ```
+impl From<DeBinErr> for io::Error {
+    fn from(e: DeBinErr) -> Self {
+        let category = e.classify();
+        match e.kind {
+            Kind::Io(io) => io.into_inner(),
+            _ => io::Error::new(category.io_kind(), e),
+        }
+    }
+}

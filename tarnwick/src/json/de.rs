@@ -1,13 +1,21 @@
 //! The JSON reader state: a tokenizer that scans the input as a slice, and
 //! the structural calls that generated readers make.
+//!
+//! A token that does not lex is not reported at once: the state keeps its
+//! error and stands on it, and the call that looks at the token reports it.
+//! So a stray character gets the message of what was due there ("expected
+//! `,` or `]`", "trailing characters"), as serde_json words it, and a value
+//! read from a stream is not failed by the bad text that follows it.
 
 use core::str::Chars;
 
+use super::error::Pos;
 use super::DeJsonErr;
 
+use crate::error::{unknown_field, unknown_variant, Category};
 use crate::text::escape::{json_run, json_stops};
 use crate::text::read::{to_float, ReadFloat};
-use crate::text::scan::{digit, digits_from, exponent, json_too_deep, MAX_DEPTH};
+use crate::text::scan::{digit, digits_from, exponent, MAX_DEPTH};
 
 /// A JSON token: the reader state's one token of lookahead.
 ///
@@ -16,7 +24,9 @@ use crate::text::scan::{digit, digits_from, exponent, json_too_deep, MAX_DEPTH};
 /// [`DeJsonState::numbuf`].
 #[derive(Debug, Clone, PartialEq)]
 pub enum DeJsonTok {
-    /// Nothing has been read yet.
+    /// Nothing has been read yet; or, after the start, the text there
+    /// starts no token or breaks one, which the next call that looks at it
+    /// reports.
     Bof,
     /// The end of the input.
     Eof,
@@ -49,25 +59,35 @@ pub enum DeJsonTok {
     BigInt,
 }
 
-impl DeJsonTok {
-    fn describe(&self) -> &'static str {
-        match self {
-            DeJsonTok::Bof => "nothing",
-            DeJsonTok::Eof => "end of input",
-            DeJsonTok::CurlyOpen => "`{`",
-            DeJsonTok::CurlyClose => "`}`",
-            DeJsonTok::BlockOpen => "`[`",
-            DeJsonTok::BlockClose => "`]`",
-            DeJsonTok::Colon => "`:`",
-            DeJsonTok::Comma => "`,`",
-            DeJsonTok::Str => "a string",
-            DeJsonTok::Bool(true) => "`true`",
-            DeJsonTok::Bool(false) => "`false`",
-            DeJsonTok::Null => "`null`",
-            DeJsonTok::U64(_) | DeJsonTok::I64(_) | DeJsonTok::BigInt => "an integer",
-            DeJsonTok::Float => "a float",
-        }
-    }
+/// What a reader wanted where the current token stands; it picks the
+/// message for a token that does not fit.
+#[derive(Debug, Clone, Copy)]
+enum Want<'a> {
+    /// A value of the kind named, as serde names it ("u8", "a string").
+    Value(&'a str),
+    /// `]` or the first element, just after `[`.
+    ListFirst,
+    /// `,` or `]` after an element.
+    ListNext,
+    /// `}` or the first key, just after `{`.
+    ObjFirst,
+    /// `,` or `}` after a member.
+    ObjNext,
+    /// `:` after a key.
+    Colon,
+    /// A key after `,`.
+    Key,
+    /// The end of the input after the whole value.
+    End,
+}
+
+/// A token that did not lex, kept until a reader looks at it.
+#[derive(Debug, Clone)]
+enum Stop {
+    /// A character that starts no token.
+    Char,
+    /// A token that starts well but is broken further on.
+    Err(DeJsonErr),
 }
 
 /// A float token: `±mant * 10^exp10`, or its text in `numbuf` when `text`.
@@ -84,6 +104,20 @@ struct Num {
 /// Positions are measured as the length of the input that remains, which
 /// needs no access to the text already passed; a column is the distance to
 /// the remaining length at the start of its line.
+///
+/// Objects and arrays may nest [`max_depth`](Self::max_depth) levels deep,
+/// 128 unless set otherwise; deeper input is the error "recursion limit
+/// exceeded", so that hostile input cannot exhaust the stack:
+///
+/// ```
+/// use tarnwick::{DeJson, DeJsonState};
+///
+/// let mut s = DeJsonState::new().with_max_depth(2);
+/// let mut i = "[[[1]]]".chars();
+/// s.next_tok(&mut i).unwrap();
+/// let e = Vec::<Vec<Vec<u8>>>::de_json(&mut s, &mut i).unwrap_err();
+/// assert_eq!(e.to_string(), "recursion limit exceeded at line 1 column 3");
+/// ```
 #[derive(Debug, Clone)]
 pub struct DeJsonState {
     /// The current token, not yet consumed.
@@ -97,38 +131,40 @@ pub struct DeJsonState {
     /// The last float token, as read.
     num: Num,
     depth: usize,
+    max_depth: usize,
     line: usize,
     line_start: usize,
     tok_at: usize,
+    /// The token that did not lex, where `tok` is `Bof` after the start.
+    stop: Option<Stop>,
     /// Where the last key read by `string` stood, for `err_enum`.
-    key_pos: (usize, usize),
+    key_pos: Pos,
     /// Where the last `}` stood, for `err_nf`.
-    close_pos: (usize, usize),
+    close_pos: Pos,
 }
 
 impl Default for DeJsonState {
     fn default() -> Self {
+        let start = Pos {
+            line: 1,
+            line_rem: 0,
+            at_rem: 0,
+        };
         Self {
             tok: DeJsonTok::Bof,
             strbuf: String::new(),
             numbuf: String::new(),
             num: Num::default(),
             depth: 0,
+            max_depth: MAX_DEPTH,
             line: 1,
             line_start: 0,
             tok_at: 0,
-            key_pos: (1, 1),
-            close_pos: (1, 1),
+            stop: None,
+            key_pos: start,
+            close_pos: start,
         }
     }
-}
-
-fn hex4(b: &[u8]) -> Option<u32> {
-    let mut v = 0;
-    for &c in b.get(..4)? {
-        v = v * 16 + char::from(c).to_digit(16)?;
-    }
-    Some(v)
 }
 
 /// The length of the run at `p` of `b` that a JSON string holds as it is,
@@ -159,9 +195,9 @@ fn is_digit(b: &[u8], p: usize) -> bool {
     matches!(b.get(p), Some(b'0'..=b'9'))
 }
 
-/// Scans the JSON number at `p` of `b`. Returns its end, whether it is an
-/// integer, or a message and the offset it belongs to.
-fn scan_number(b: &[u8], mut p: usize) -> Result<(usize, bool), (&'static str, usize)> {
+/// Scans the JSON number at `p` of `b`. Returns its end, or the offset of
+/// the byte (or the end) where it breaks the grammar.
+fn scan_number(b: &[u8], mut p: usize) -> Result<usize, usize> {
     if b.get(p) == Some(&b'-') {
         p += 1;
     }
@@ -169,7 +205,7 @@ fn scan_number(b: &[u8], mut p: usize) -> Result<(usize, bool), (&'static str, u
         Some(b'0') => {
             p += 1;
             if is_digit(b, p) {
-                return Err(("leading zero in number", p - 1));
+                return Err(p);
             }
         }
         Some(b'1'..=b'9') => {
@@ -177,18 +213,16 @@ fn scan_number(b: &[u8], mut p: usize) -> Result<(usize, bool), (&'static str, u
                 p += 1;
             }
         }
-        _ => return Err(("expected a digit", p)),
+        _ => return Err(p),
     }
-    let mut int = true;
     if b.get(p) == Some(&b'.') {
         p += 1;
         if !is_digit(b, p) {
-            return Err(("expected a digit after `.`", p));
+            return Err(p);
         }
         while is_digit(b, p) {
             p += 1;
         }
-        int = false;
     }
     if matches!(b.get(p), Some(b'e' | b'E')) {
         p += 1;
@@ -196,14 +230,44 @@ fn scan_number(b: &[u8], mut p: usize) -> Result<(usize, bool), (&'static str, u
             p += 1;
         }
         if !is_digit(b, p) {
-            return Err(("expected a digit in exponent", p));
+            return Err(p);
         }
         while is_digit(b, p) {
             p += 1;
         }
-        int = false;
     }
-    Ok((p, int))
+    Ok(p)
+}
+
+/// How the open levels of a skipped value are kinds: bit k of `bits` for
+/// level k below 128, a list beyond, which only a raised limit reaches.
+struct Levels {
+    bits: u128,
+    deep: Vec<bool>,
+}
+
+impl Levels {
+    fn set(&mut self, n: usize, object: bool) {
+        if n <= 128 {
+            let bit = 1u128 << (n - 1);
+            if object {
+                self.bits |= bit;
+            } else {
+                self.bits &= !bit;
+            }
+        } else {
+            self.deep.truncate(n - 129);
+            self.deep.push(object);
+        }
+    }
+
+    fn object(&self, n: usize) -> bool {
+        match n {
+            0 => false,
+            1..=128 => self.bits >> (n - 1) & 1 == 1,
+            _ => self.deep.get(n - 129).copied().unwrap_or(false),
+        }
+    }
 }
 
 impl DeJsonState {
@@ -213,59 +277,266 @@ impl DeJsonState {
         Self::default()
     }
 
+    /// This state with the nesting limit set to `max_depth` open objects and
+    /// arrays (128 by default). A limit far above the default lets hostile
+    /// input nest deep enough to exhaust the stack.
+    ///
+    /// ```
+    /// use tarnwick::DeJsonState;
+    /// assert_eq!(DeJsonState::new().with_max_depth(8).max_depth(), 8);
+    /// ```
+    pub fn with_max_depth(mut self, max_depth: usize) -> Self {
+        self.max_depth = max_depth;
+        self
+    }
+
+    /// Sets the nesting limit; see [`with_max_depth`](Self::with_max_depth).
+    ///
+    /// ```
+    /// let mut s = tarnwick::DeJsonState::new();
+    /// s.set_max_depth(1000);
+    /// assert_eq!(s.max_depth(), 1000);
+    /// ```
+    pub fn set_max_depth(&mut self, max_depth: usize) {
+        self.max_depth = max_depth;
+    }
+
+    /// How many objects and arrays may be open at once.
+    ///
+    /// ```
+    /// assert_eq!(tarnwick::DeJsonState::new().max_depth(), 128);
+    /// ```
+    pub fn max_depth(&self) -> usize {
+        self.max_depth
+    }
+
     /// How many objects and arrays are open.
     pub fn depth(&self) -> usize {
         self.depth
     }
 
-    fn err_at(&self, msg: String, at: usize) -> DeJsonErr {
-        DeJsonErr::new(msg, self.line, self.line_start.saturating_sub(at) + 1)
+    /// The bytes of input left where the current token starts.
+    pub(super) fn tok_rem(&self) -> usize {
+        self.tok_at
     }
 
-    fn pos(&self) -> (usize, usize) {
-        (self.line, self.line_start.saturating_sub(self.tok_at) + 1)
+    fn pos_at(&self, at: usize) -> Pos {
+        Pos {
+            line: self.line,
+            line_rem: self.line_start,
+            at_rem: at,
+        }
     }
 
-    /// An error with the message `msg` at the current token.
-    pub fn err_msg(&self, msg: &str) -> DeJsonErr {
-        self.err_at(msg.to_string(), self.tok_at)
+    fn pos(&self) -> Pos {
+        self.pos_at(self.tok_at)
     }
 
-    fn err_expected(&self, what: &str) -> DeJsonErr {
-        self.err_at(
-            format!("expected {what}, found {}", self.tok.describe()),
-            self.tok_at,
+    /// A syntax error with the message `msg`, `at` bytes before the end.
+    #[cold]
+    #[inline(never)]
+    fn syntax(&self, msg: &str, at: usize) -> DeJsonErr {
+        DeJsonErr::at(msg.to_string(), Category::Syntax, self.pos_at(at))
+    }
+
+    /// "EOF while parsing `what`", at the end of the input.
+    #[cold]
+    #[inline(never)]
+    fn eof_in(&self, what: &str) -> DeJsonErr {
+        DeJsonErr::at(
+            format!("EOF while parsing {what}"),
+            Category::Eof,
+            self.pos_at(0),
         )
     }
 
-    /// The error for a value that is not what `what` describes, at the
-    /// current token.
+    /// A data error with the message `msg` at `pos`.
+    #[cold]
+    #[inline(never)]
+    fn data(&self, msg: String, pos: Pos) -> DeJsonErr {
+        DeJsonErr::at(msg, Category::Data, pos)
+    }
+
+    /// An error with the message `msg` at the current token, of the
+    /// category [`Data`](Category::Data): the value does not fit.
+    ///
+    /// ```
+    /// let s = tarnwick::DeJsonState::new();
+    /// assert_eq!(s.err_msg("port must not be 0").message(), "port must not be 0");
+    /// ```
+    pub fn err_msg(&self, msg: &str) -> DeJsonErr {
+        self.data(msg.to_string(), self.pos())
+    }
+
+    /// serde's words for the current token as a value: `string "x"`,
+    /// `integer `5``, `map`; `None` for a token that starts no value.
+    fn unexpected(&self) -> Option<String> {
+        Some(match self.tok {
+            DeJsonTok::Str => format!("string {:?}", self.strbuf),
+            DeJsonTok::Bool(b) => format!("boolean `{b}`"),
+            DeJsonTok::Null => "null".to_string(),
+            DeJsonTok::U64(v) => format!("integer `{v}`"),
+            DeJsonTok::I64(v) => format!("integer `{v}`"),
+            DeJsonTok::BigInt => format!("integer `{}`", self.numbuf),
+            DeJsonTok::Float => format!("floating point `{}`", self.float_text()),
+            DeJsonTok::CurlyOpen => "map".to_string(),
+            DeJsonTok::BlockOpen => "sequence".to_string(),
+            _ => return None,
+        })
+    }
+
+    /// The current float token as serde_json writes its `f64`, or as it
+    /// stands in the input when no `f64` holds it.
+    fn float_text(&self) -> String {
+        match self.float::<f64>() {
+            Ok(v) => {
+                let mut buf = Vec::new();
+                crate::text::write::push_json_f64(&mut buf, v);
+                String::from_utf8_lossy(&buf).into_owned()
+            }
+            Err(_) if self.num.text => self.numbuf.clone(),
+            Err(_) => self.num_text(),
+        }
+    }
+
+    /// The error for the current token where `want` was due, in serde_json's
+    /// words.
+    #[cold]
+    #[inline(never)]
+    fn err_want(&self, want: Want) -> DeJsonErr {
+        if let (Some(Stop::Err(e)), Want::Value(_) | Want::Key | Want::ObjFirst) =
+            (&self.stop, want)
+        {
+            return e.clone();
+        }
+        if self.tok == DeJsonTok::Eof {
+            return self.eof_in(match want {
+                Want::ListFirst | Want::ListNext => "a list",
+                Want::ObjFirst | Want::ObjNext | Want::Colon => "an object",
+                _ => "a value",
+            });
+        }
+        let msg = match want {
+            Want::Value(what) => match self.unexpected() {
+                Some(u) => {
+                    return self.data(format!("invalid type: {u}, expected {what}"), self.pos())
+                }
+                None => "expected value",
+            },
+            Want::ListFirst => "expected value",
+            Want::ListNext => "expected `,` or `]`",
+            Want::ObjNext => "expected `,` or `}`",
+            Want::Colon => "expected `:`",
+            Want::ObjFirst | Want::Key => "key must be a string",
+            Want::End => "trailing characters",
+        };
+        self.syntax(msg, self.tok_at)
+    }
+
+    /// The error for a current token that is not a value of the kind `what`
+    /// names (as serde names it: "u8", "a string", "a boolean"): "invalid
+    /// type: string \"x\", expected u8", or the syntax error for a token
+    /// that starts no value.
+    ///
+    /// ```
+    /// use tarnwick::DeJsonState;
+    ///
+    /// let mut s = DeJsonState::new();
+    /// let mut i = "\"x\"".chars();
+    /// s.next_tok(&mut i).unwrap();
+    /// assert_eq!(s.err_token("u8").message(), "invalid type: string \"x\", expected u8");
+    /// ```
     pub fn err_token(&self, what: &str) -> DeJsonErr {
-        self.err_expected(what)
+        self.err_want(Want::Value(what))
     }
 
     /// The error for a required field `name` missing from the object that
-    /// was closed last.
+    /// was closed last, at its `}`.
     pub fn err_nf(&self, name: &str) -> DeJsonErr {
-        let (line, col) = self.close_pos;
-        DeJsonErr::new(format!("missing field `{name}`"), line, col)
+        self.data(format!("missing field `{name}`"), self.close_pos)
     }
 
-    /// The error for a key that names no variant, at that key.
+    /// The error for a key that names no variant, at that key: "unknown
+    /// variant `name`". [`err_unknown_variant`](Self::err_unknown_variant)
+    /// also names the variants there are.
     pub fn err_enum(&self, name: &str) -> DeJsonErr {
-        let (line, col) = self.key_pos;
-        DeJsonErr::new(format!("unknown variant `{name}`"), line, col)
+        self.data(format!("unknown variant `{name}`"), self.key_pos)
     }
 
-    /// The error for a number outside the range of `ty`, at the current token.
+    /// The error for a variant key `name` (read by [`string`](Self::string))
+    /// that is none of `expected`, at that key, in serde's words.
+    ///
+    /// ```
+    /// use tarnwick::DeJsonState;
+    ///
+    /// let mut s = DeJsonState::new();
+    /// let mut i = "\"C\"".chars();
+    /// s.next_tok(&mut i).unwrap();
+    /// s.string(&mut i).unwrap();
+    /// let e = s.err_unknown_variant(&s.strbuf, &["A", "B"]);
+    /// assert_eq!(e.to_string(), "unknown variant `C`, expected `A` or `B` at line 1 column 1");
+    /// ```
+    pub fn err_unknown_variant(&self, name: &str, expected: &[&str]) -> DeJsonErr {
+        self.data(unknown_variant(name, expected), self.key_pos)
+    }
+
+    /// The error for a key `name`, the current token, that names none of
+    /// the fields `expected` (for a reader that denies unknown fields).
+    ///
+    /// ```
+    /// use tarnwick::DeJsonState;
+    ///
+    /// let mut s = DeJsonState::new();
+    /// let mut i = "{\"z\":1}".chars();
+    /// s.next_tok(&mut i).unwrap();
+    /// s.curly_open(&mut i).unwrap();
+    /// let e = s.err_unknown_field(&s.strbuf, &["x", "y"]);
+    /// assert_eq!(e.to_string(), "unknown field `z`, expected `x` or `y` at line 1 column 2");
+    /// ```
+    pub fn err_unknown_field(&self, name: &str, expected: &[&str]) -> DeJsonErr {
+        self.data(unknown_field(name, expected), self.pos())
+    }
+
+    /// The error for a field `name` given twice, at its second key, which
+    /// is the current token: a reader calls it when a key names a field it
+    /// has already read.
+    ///
+    /// ```
+    /// use tarnwick::DeJsonState;
+    ///
+    /// let mut s = DeJsonState::new();
+    /// let mut i = "{\"x\":1,\"x\":2}".chars();
+    /// s.next_tok(&mut i).unwrap();
+    /// s.curly_open(&mut i).unwrap();
+    /// s.next_colon(&mut i).unwrap();
+    /// s.whole_field(&mut i).unwrap();
+    /// s.eat_comma_curly(&mut i).unwrap();
+    /// let e = s.err_duplicate("x");
+    /// assert_eq!(e.to_string(), "duplicate field `x` at line 1 column 8");
+    /// ```
+    pub fn err_duplicate(&self, name: &str) -> DeJsonErr {
+        self.data(format!("duplicate field `{name}`"), self.pos())
+    }
+
+    /// The error for a number outside the range of `ty`, at the current
+    /// token: serde's "invalid value: integer `300`, expected u8"; for a
+    /// float beyond `f64`, serde_json's "number out of range".
     pub(crate) fn err_range(&self, ty: &str) -> DeJsonErr {
+        match ty {
+            "f64" => return self.syntax("number out of range", self.tok_at),
+            "f32" => return self.data("number out of range for f32".to_string(), self.pos()),
+            _ => {}
+        }
         let text = match self.tok {
             DeJsonTok::U64(v) => v.to_string(),
             DeJsonTok::I64(v) => v.to_string(),
             DeJsonTok::Float if !self.num.text => self.num_text(),
             _ => self.numbuf.clone(),
         };
-        self.err_at(format!("number {text} out of range for {ty}"), self.tok_at)
+        self.data(
+            format!("invalid value: integer `{text}`, expected {ty}"),
+            self.pos(),
+        )
     }
 
     /// The value of a float token as written, exactly, without its text.
@@ -295,6 +566,7 @@ impl DeJsonState {
     }
 
     #[cold]
+    #[inline(never)]
     fn float_slow<F: ReadFloat>(&self) -> Result<F, DeJsonErr> {
         let parsed = if self.num.text {
             self.numbuf.parse::<F>()
@@ -305,6 +577,24 @@ impl DeJsonState {
     }
 
     /// Reads the next token into [`tok`](Self::tok), skipping whitespace.
+    ///
+    /// Text that starts no token, or a token broken inside (a bad escape, a
+    /// malformed number), is no error yet: `tok` becomes
+    /// [`Bof`](DeJsonTok::Bof) and the call that looks at it reports it in
+    /// the words of what was due there. Calling `next_tok` again fails.
+    ///
+    /// ```
+    /// use tarnwick::{DeJsonState, DeJsonTok};
+    ///
+    /// let mut s = DeJsonState::new();
+    /// let mut i = "[1 x]".chars();
+    /// s.next_tok(&mut i).unwrap();
+    /// s.block_open(&mut i).unwrap();
+    /// s.next_tok(&mut i).unwrap();
+    /// assert_eq!(s.tok, DeJsonTok::Bof);
+    /// assert_eq!(s.eat_comma_block(&mut i).unwrap_err().message(), "expected `,` or `]`");
+    /// assert!(s.next_tok(&mut i).is_err());
+    /// ```
     #[inline(always)]
     pub fn next_tok(&mut self, i: &mut Chars) -> Result<(), DeJsonErr> {
         // Punctuation right after the last token is the most common case:
@@ -338,6 +628,10 @@ impl DeJsonState {
         let rest = i.as_str();
         let b = rest.as_bytes();
         if matches!(self.tok, DeJsonTok::Bof) {
+            // A token that did not lex is never stepped over.
+            if self.stop.is_some() {
+                return Err(self.stop_err());
+            }
             self.line_start = b.len();
         }
         // Compact text has no whitespace between tokens: look once first.
@@ -358,21 +652,60 @@ impl DeJsonState {
             b']' => (DeJsonTok::BlockClose, p + 1),
             b':' => (DeJsonTok::Colon, p + 1),
             b',' => (DeJsonTok::Comma, p + 1),
-            b'"' => (DeJsonTok::Str, self.lex_string(rest, p + 1)?),
+            b'"' => match self.lex_string(rest, p + 1) {
+                Ok(end) => (DeJsonTok::Str, end),
+                Err(e) => return self.defer(i, Stop::Err(e)),
+            },
             b'-' | b'0'..=b'9' => {
                 // Sets the token itself, so only the end comes back.
-                let end = self.lex_number(rest, p)?;
+                let end = self.lex_number(rest, p);
                 *i = rest[end..].chars();
                 return Ok(());
             }
-            b't' => (DeJsonTok::Bool(true), self.lex_word(rest, p, "true")?),
-            b'f' => (DeJsonTok::Bool(false), self.lex_word(rest, p, "false")?),
-            b'n' => (DeJsonTok::Null, self.lex_word(rest, p, "null")?),
-            _ => return Err(self.err_char(rest, p)),
+            b't' => match self.lex_word(b, p, "true") {
+                Ok(end) => (DeJsonTok::Bool(true), end),
+                Err(e) => return self.defer(i, Stop::Err(e)),
+            },
+            b'f' => match self.lex_word(b, p, "false") {
+                Ok(end) => (DeJsonTok::Bool(false), end),
+                Err(e) => return self.defer(i, Stop::Err(e)),
+            },
+            b'n' => match self.lex_word(b, p, "null") {
+                Ok(end) => (DeJsonTok::Null, end),
+                Err(e) => return self.defer(i, Stop::Err(e)),
+            },
+            _ => return self.defer(i, Stop::Char),
         };
         self.tok = tok;
         *i = rest[end..].chars();
         Ok(())
+    }
+
+    /// Stands on the token that did not lex, which starts `tok_at` bytes
+    /// before the end (`i` is still before the whitespace ahead of it),
+    /// keeping why for the reader that looks at it. Only `i` and the error
+    /// come in, so that the lexer keeps nothing else at hand for this path.
+    #[cold]
+    #[inline(never)]
+    fn defer(&mut self, i: &mut Chars, stop: Stop) -> Result<(), DeJsonErr> {
+        let rest = i.as_str();
+        let p = rest.len().saturating_sub(self.tok_at);
+        self.stop = Some(stop);
+        self.tok = DeJsonTok::Bof;
+        // `p` follows ASCII whitespace, so it is a char boundary.
+        *i = rest.get(p..).unwrap_or_default().chars();
+        Ok(())
+    }
+
+    /// The error of the token that did not lex, where nothing says what
+    /// was due.
+    #[cold]
+    #[inline(never)]
+    fn stop_err(&self) -> DeJsonErr {
+        match &self.stop {
+            Some(Stop::Err(e)) => e.clone(),
+            _ => self.syntax("expected value", self.tok_at),
+        }
     }
 
     /// The length of the whitespace at the start of `b`, counting lines.
@@ -393,36 +726,40 @@ impl DeJsonState {
         }
     }
 
-    fn err_char(&self, rest: &str, p: usize) -> DeJsonErr {
-        let at = rest.len() - p;
-        match rest.get(p..).and_then(|r| r.chars().next()) {
-            Some(c) if c.is_control() => self.err_at(format!("unexpected character {:?}", c), at),
-            Some(c) => self.err_at(format!("unexpected character `{c}`"), at),
-            None => self.err_at("unexpected end of input".to_string(), at),
+    /// Checks that `word` stands at `p` of `b`; returns its end. What follows
+    /// is the next token's business, as in serde_json (`truex` is `true`
+    /// and then a stray `x`).
+    fn lex_word(&self, b: &[u8], p: usize, word: &str) -> Result<usize, DeJsonErr> {
+        let end = p + word.len();
+        if b.get(p..end) == Some(word.as_bytes()) {
+            return Ok(end);
         }
+        // At the first byte that differs, or the end.
+        let same = word
+            .bytes()
+            .zip(&b[p..])
+            .take_while(|&(w, &c)| w == c)
+            .count();
+        Err(self.bad_at(b, p + same, "expected ident"))
     }
 
-    fn lex_word(&mut self, rest: &str, p: usize, word: &str) -> Result<usize, DeJsonErr> {
-        let b = rest.as_bytes();
-        let end = p + word.len();
-        if b.get(p..end) != Some(word.as_bytes())
-            || b.get(end).is_some_and(u8::is_ascii_alphanumeric)
-        {
-            let len = b[p..]
-                .iter()
-                .take_while(|c| c.is_ascii_alphanumeric())
-                .count()
-                .max(1);
-            let found = rest.get(p..p + len).unwrap_or("");
-            return Err(self.err_at(format!("unexpected `{found}`"), rest.len() - p));
+    /// `msg` at `p` of `b`, or "EOF while parsing a value" when `p` is its end.
+    #[cold]
+    #[inline(never)]
+    fn bad_at(&self, b: &[u8], p: usize, msg: &str) -> DeJsonErr {
+        if p >= b.len() {
+            self.eof_in("a value")
+        } else {
+            self.syntax(msg, b.len() - p)
         }
-        Ok(end)
     }
 
     /// Reads the number at `start` of `rest` into `tok`; returns its end. The
     /// digits are taken in one pass, as the integer or the significand and
-    /// power of ten of a float, so nothing is scanned twice.
-    fn lex_number(&mut self, rest: &str, start: usize) -> Result<usize, DeJsonErr> {
+    /// power of ten of a float, so nothing is scanned twice. A malformed
+    /// number is kept for later (see [`defer`](Self::defer)) and its start
+    /// comes back: the hot path checks no result.
+    fn lex_number(&mut self, rest: &str, start: usize) -> usize {
         let b = rest.as_bytes();
         let neg = b[start] == b'-';
         let int_start = start + usize::from(neg);
@@ -440,28 +777,28 @@ impl DeJsonState {
         }
         let int_len = p - int_start;
         if int_len == 0 {
-            return Err(self.err_at("expected a digit".to_string(), b.len() - p));
+            return self.bad_number(b, start, p);
         }
         if int_len > 1 && b[int_start] == b'0' {
-            return Err(self.err_at("leading zero in number".to_string(), b.len() - int_start));
+            return self.bad_number(b, start, int_start + 1);
         }
         let float = matches!(b.get(p), Some(b'.' | b'e' | b'E'));
         if !float && int_len <= 19 {
             // Nineteen digits always fit.
             if !neg {
                 self.tok = DeJsonTok::U64(mant);
-                return Ok(p);
+                return p;
             }
             if mant != 0 && mant <= 1 << 63 {
                 self.tok = DeJsonTok::I64((mant as i64).wrapping_neg());
-                return Ok(p);
+                return p;
             }
         }
         // What is left of the integers: `-0`, or beyond 64 bits.
         let minus_zero = neg && int_len == 1 && mant == 0;
         if !float && !minus_zero {
             self.tok = self.big_int(rest, start, p);
-            return Ok(p);
+            return p;
         }
         // A float, or `-0`, which is read as one so that `f64` keeps its sign.
         let mut frac_len = 0;
@@ -471,16 +808,18 @@ impl DeJsonState {
             p = digits_from(b, p, &mut mant);
             frac_len = p - frac_start;
             if frac_len == 0 {
-                return Err(self.err_at("expected a digit after `.`".to_string(), b.len() - p));
+                return self.bad_number(b, start, p);
             }
         }
         let mut exp: i32 = 0;
         if matches!(b.get(p), Some(b'e' | b'E')) {
-            let (e, end, _) = exponent(b, p + 1, 1 << 20, false).map_err(|at| {
-                self.err_at("expected a digit in exponent".to_string(), b.len() - at)
-            })?;
-            exp = e;
-            p = end;
+            match exponent(b, p + 1, 1 << 20, false) {
+                Ok((e, end, _)) => {
+                    exp = e;
+                    p = end;
+                }
+                Err(at) => return self.bad_number(b, start, at),
+            }
         }
         let digits = (int_len + frac_len) as i32;
         let exp10 = exp.saturating_sub(frac_len as i32);
@@ -507,12 +846,24 @@ impl DeJsonState {
             self.numbuf.push_str(&rest[start..p]);
         }
         self.tok = DeJsonTok::Float;
-        Ok(p)
+        p
+    }
+
+    /// Keeps the number at `start` of `b`, broken at `p`, for later, and
+    /// gives back its start as its end.
+    #[cold]
+    #[inline(never)]
+    fn bad_number(&mut self, b: &[u8], start: usize, p: usize) -> usize {
+        let e = self.bad_at(b, p, "invalid number");
+        self.stop = Some(Stop::Err(e));
+        self.tok = DeJsonTok::Bof;
+        start
     }
 
     /// An integer of more than 19 digits, or below `i64::MIN`: a `u64` while
     /// it fits, else its text in `numbuf`.
     #[cold]
+    #[inline(never)]
     fn big_int(&mut self, rest: &str, start: usize, end: usize) -> DeJsonTok {
         let text = &rest[start..end];
         if let Ok(v) = text.parse::<u64>() {
@@ -558,21 +909,35 @@ impl DeJsonState {
             match b.get(p) {
                 Some(b'"') => return Ok(p + 1),
                 Some(b'\\') => p = self.scan_escape(rest, p, keep)?,
-                Some(&c) => {
-                    let msg = format!("control character {:?} in string", char::from(c));
-                    return Err(self.err_at(msg, rest.len() - p));
+                Some(_) => {
+                    let msg = "control character (\\u0000-\\u001F) found while parsing a string";
+                    return Err(self.syntax(msg, rest.len() - p));
                 }
-                None => {
-                    return Err(self.err_at("unterminated string".to_string(), 0));
-                }
+                None => return Err(self.eof_in("a string")),
             }
         }
     }
 
-    /// Decodes the escape at `p` (a backslash), returning the offset after it.
+    /// The four hex digits of a `\u` escape at `q` of `b`.
+    fn hex4(&self, b: &[u8], q: usize) -> Result<u32, DeJsonErr> {
+        let mut v = 0;
+        for k in q..q + 4 {
+            let Some(&c) = b.get(k) else {
+                return Err(self.eof_in("a string"));
+            };
+            match char::from(c).to_digit(16) {
+                Some(d) => v = v * 16 + d,
+                None => return Err(self.syntax("invalid escape", b.len() - k)),
+            }
+        }
+        Ok(v)
+    }
+
+    /// Decodes the escape at `p` (a backslash), returning the offset after
+    /// it. Errors stand where serde_json places them: at the letter after
+    /// the backslash, or at the end of a surrogate escape.
     fn scan_escape(&mut self, rest: &str, p: usize, keep: bool) -> Result<usize, DeJsonErr> {
         let b = rest.as_bytes();
-        let at = rest.len() - p;
         let c = match b.get(p + 1) {
             Some(b'"') => '"',
             Some(b'\\') => '\\',
@@ -583,33 +948,35 @@ impl DeJsonState {
             Some(b'r') => '\r',
             Some(b't') => '\t',
             Some(b'u') => {
-                let bad = || self.err_at("invalid `\\u` escape".to_string(), at);
-                let hi = hex4(&b[p + 2..]).ok_or_else(bad)?;
+                let lone = "lone leading surrogate in hex escape";
+                let hi = self.hex4(b, p + 2)?;
                 let (code, len) = match hi {
                     0xD800..=0xDBFF => {
-                        let lo = match b.get(p + 6..p + 8) {
-                            Some(b"\\u") => hex4(&b[p + 8..]).ok_or_else(bad)?,
-                            _ => 0,
-                        };
+                        match (b.get(p + 6), b.get(p + 7)) {
+                            (Some(b'\\'), Some(b'u')) => {}
+                            (None, _) | (Some(b'\\'), None) => return Err(self.eof_in("a string")),
+                            _ => {
+                                let msg = "unexpected end of hex escape";
+                                return Err(self.syntax(msg, b.len() - (p + 6)));
+                            }
+                        }
+                        let lo = self.hex4(b, p + 8)?;
                         if !(0xDC00..=0xDFFF).contains(&lo) {
-                            let msg = "unpaired surrogate in `\\u` escape".to_string();
-                            return Err(self.err_at(msg, at));
+                            return Err(self.syntax(lone, b.len() - (p + 11)));
                         }
                         (0x10000 + ((hi - 0xD800) << 10) + (lo - 0xDC00), 12)
                     }
-                    0xDC00..=0xDFFF => {
-                        let msg = "unpaired surrogate in `\\u` escape".to_string();
-                        return Err(self.err_at(msg, at));
-                    }
+                    0xDC00..=0xDFFF => return Err(self.syntax(lone, b.len() - (p + 5))),
                     _ => (hi, 6),
                 };
                 if keep {
-                    self.strbuf.push(char::from_u32(code).ok_or_else(bad)?);
+                    // Surrogates are taken above, so every code is a char.
+                    self.strbuf.push(char::from_u32(code).unwrap_or('\u{fffd}'));
                 }
                 return Ok(p + len);
             }
-            Some(_) => return Err(self.err_at("invalid escape in string".to_string(), at)),
-            None => return Err(self.err_at("unterminated string".to_string(), 0)),
+            Some(_) => return Err(self.syntax("invalid escape", b.len() - (p + 1))),
+            None => return Err(self.eof_in("a string")),
         };
         if keep {
             self.strbuf.push(c);
@@ -617,37 +984,63 @@ impl DeJsonState {
         Ok(p + 2)
     }
 
-    /// Fails unless the current token is the end of the input.
+    /// Fails with "trailing characters" unless the current token is the end
+    /// of the input.
     pub fn eof(&self) -> Result<(), DeJsonErr> {
         match self.tok {
             DeJsonTok::Eof => Ok(()),
-            _ => Err(self.err_at(
-                "trailing characters after the value".to_string(),
-                self.tok_at,
-            )),
+            _ => Err(self.err_want(Want::End)),
         }
     }
 
-    fn open(&mut self, i: &mut Chars) -> Result<(), DeJsonErr> {
+    /// Consumes the current `{` or `[`, one level deeper, and reads the
+    /// token after it, which must start a member (`object`) or may start
+    /// an element.
+    #[inline(always)]
+    fn open(&mut self, i: &mut Chars, object: bool) -> Result<(), DeJsonErr> {
         self.depth += 1;
-        if self.depth > MAX_DEPTH {
-            return Err(self.err_at(json_too_deep(), self.tok_at));
+        if self.depth > self.max_depth {
+            return Err(self.syntax("recursion limit exceeded", self.tok_at));
         }
-        self.next_tok(i)
+        // The token after the bracket is checked only where the byte after
+        // it is not one that compact text has there; otherwise the next
+        // token is all that is left to do.
+        let plain = match i.as_str().as_bytes().first() {
+            Some(b'"' | b'}') => true,
+            Some(&c) => !object && c > b' ',
+            None => false,
+        };
+        if plain {
+            return self.next_tok(i);
+        }
+        self.open_checked(i, object)
     }
 
-    /// Consumes `{`.
+    /// [`open`](Self::open) where whitespace, the end, or something that
+    /// is no key follows the bracket.
+    #[inline(always)]
+    fn open_checked(&mut self, i: &mut Chars, object: bool) -> Result<(), DeJsonErr> {
+        self.next_tok(i)?;
+        match self.tok {
+            DeJsonTok::Str | DeJsonTok::CurlyClose if object => Ok(()),
+            DeJsonTok::Eof if !object => Err(self.err_want(Want::ListFirst)),
+            _ if object => Err(self.err_want(Want::ObjFirst)),
+            _ => Ok(()),
+        }
+    }
+
+    /// Consumes `{`; a key or `}` must follow.
     pub fn curly_open(&mut self, i: &mut Chars) -> Result<(), DeJsonErr> {
         if self.tok != DeJsonTok::CurlyOpen {
-            return Err(self.err_expected("`{`"));
+            return Err(self.err_want(Want::Value("a map")));
         }
-        self.open(i)
+        self.open(i, true)
     }
 
     /// Consumes `}`.
     pub fn curly_close(&mut self, i: &mut Chars) -> Result<(), DeJsonErr> {
         if self.tok != DeJsonTok::CurlyClose {
-            return Err(self.err_expected("`,` or `}`"));
+            return Err(self.err_want(Want::ObjNext));
         }
         self.close_pos = self.pos();
         self.depth = self.depth.saturating_sub(1);
@@ -657,15 +1050,15 @@ impl DeJsonState {
     /// Consumes `[`.
     pub fn block_open(&mut self, i: &mut Chars) -> Result<(), DeJsonErr> {
         if self.tok != DeJsonTok::BlockOpen {
-            return Err(self.err_expected("`[`"));
+            return Err(self.err_want(Want::Value("a sequence")));
         }
-        self.open(i)
+        self.open(i, false)
     }
 
     /// Consumes `]`.
     pub fn block_close(&mut self, i: &mut Chars) -> Result<(), DeJsonErr> {
         if self.tok != DeJsonTok::BlockClose {
-            return Err(self.err_expected("`,` or `]`"));
+            return Err(self.err_want(Want::ListNext));
         }
         self.depth = self.depth.saturating_sub(1);
         self.next_tok(i)
@@ -696,7 +1089,7 @@ impl DeJsonState {
     /// Consumes `:`.
     pub fn colon(&mut self, i: &mut Chars) -> Result<(), DeJsonErr> {
         if self.tok != DeJsonTok::Colon {
-            return Err(self.err_expected("`:`"));
+            return Err(self.err_want(Want::Colon));
         }
         self.next_tok(i)
     }
@@ -704,7 +1097,7 @@ impl DeJsonState {
     /// Consumes a string token, whose text stays in `strbuf`.
     pub fn string(&mut self, i: &mut Chars) -> Result<(), DeJsonErr> {
         if self.tok != DeJsonTok::Str {
-            return Err(self.err_expected("a string"));
+            return Err(self.err_want(Want::Value("a string")));
         }
         self.key_pos = self.pos();
         self.next_tok(i)
@@ -739,12 +1132,12 @@ impl DeJsonState {
                 self.next_key(i)?;
                 match self.tok {
                     DeJsonTok::Str => Ok(()),
-                    DeJsonTok::CurlyClose => Err(self.err_msg("trailing comma before `}`")),
-                    _ => Err(self.err_expected("a key")),
+                    DeJsonTok::CurlyClose => Err(self.syntax("trailing comma", self.tok_at)),
+                    _ => Err(self.err_want(Want::Key)),
                 }
             }
             DeJsonTok::CurlyClose => Ok(()),
-            _ => Err(self.err_expected("`,` or `}`")),
+            _ => Err(self.err_want(Want::ObjNext)),
         }
     }
 
@@ -755,12 +1148,12 @@ impl DeJsonState {
             DeJsonTok::Comma => {
                 self.next_tok(i)?;
                 match self.tok {
-                    DeJsonTok::BlockClose => Err(self.err_msg("trailing comma before `]`")),
+                    DeJsonTok::BlockClose => Err(self.syntax("trailing comma", self.tok_at)),
                     _ => Ok(()),
                 }
             }
             DeJsonTok::BlockClose => Ok(()),
-            _ => Err(self.err_expected("`,` or `]`")),
+            _ => Err(self.err_want(Want::ListNext)),
         }
     }
 
@@ -778,13 +1171,15 @@ impl DeJsonState {
             | DeJsonTok::I64(_)
             | DeJsonTok::Float
             | DeJsonTok::BigInt => self.next_tok(i),
-            _ => Err(self.err_expected("a value")),
+            _ => Err(self.err_want(Want::Value("a value"))),
         }
     }
 
     /// Skips the rest of the object or array whose opening token is current,
     /// checking its syntax without building anything. An explicit stack of
-    /// container kinds keeps the call depth fixed however deep the input nests.
+    /// container kinds keeps the call depth fixed however deep the input
+    /// nests. Its errors are those that the token reader gives for the same
+    /// text.
     fn skip_nested(&mut self, i: &mut Chars) -> Result<(), DeJsonErr> {
         #[derive(Clone, Copy)]
         enum Want {
@@ -803,8 +1198,10 @@ impl DeJsonState {
         }
         let rest = i.as_str();
         let b = rest.as_bytes();
-        // Bit k of `objects` tells whether open level k (from 0) is an object.
-        let mut objects: u128 = 0;
+        let mut levels = Levels {
+            bits: 0,
+            deep: Vec::new(),
+        };
         let mut n = 0usize;
         let mut want = Want::Value;
         let mut p = 0;
@@ -815,7 +1212,7 @@ impl DeJsonState {
         };
         let mut at = self.tok_at;
         loop {
-            let in_object = n > 0 && objects >> (n - 1) & 1 == 1;
+            let in_object = levels.object(n);
             let close = if in_object { b'}' } else { b']' };
             match want {
                 Want::ObjFirst | Want::ArrFirst | Want::Next if c == close && n > 0 => {
@@ -828,50 +1225,44 @@ impl DeJsonState {
                 }
                 Want::ObjFirst | Want::Key => {
                     if c != b'"' {
-                        return Err(self.err_at(
-                            if c == b'}' {
-                                "trailing comma before `}`"
-                            } else {
-                                "expected a key"
-                            }
-                            .to_string(),
-                            at,
-                        ));
+                        let msg = match (want, c) {
+                            (Want::Key, b'}') => "trailing comma",
+                            _ => "key must be a string",
+                        };
+                        return Err(self.syntax(msg, at));
                     }
                     p = self.scan_string(rest, p, false)?;
                     want = Want::Colon;
                 }
                 Want::Colon => {
                     if c != b':' {
-                        return Err(self.err_at("expected `:`".to_string(), at));
+                        return Err(self.syntax("expected `:`", at));
                     }
                     want = Want::Value;
                 }
                 Want::Next => {
                     if c != b',' {
                         let what = if in_object {
-                            "`,` or `}`"
+                            "expected `,` or `}`"
                         } else {
-                            "`,` or `]`"
+                            "expected `,` or `]`"
                         };
-                        return Err(self.err_at(format!("expected {what}"), at));
+                        return Err(self.syntax(what, at));
                     }
                     want = if in_object { Want::Key } else { Want::Value };
                 }
                 Want::ArrFirst | Want::Value => match c {
                     b'{' | b'[' => {
                         n += 1;
-                        if self.depth + n > MAX_DEPTH {
-                            return Err(self.err_at(json_too_deep(), at));
+                        if self.depth.saturating_add(n) > self.max_depth {
+                            return Err(self.syntax("recursion limit exceeded", at));
                         }
-                        let bit = 1u128 << (n - 1);
-                        if c == b'{' {
-                            objects |= bit;
-                            want = Want::ObjFirst;
+                        levels.set(n, c == b'{');
+                        want = if c == b'{' {
+                            Want::ObjFirst
                         } else {
-                            objects &= !bit;
-                            want = Want::ArrFirst;
-                        }
+                            Want::ArrFirst
+                        };
                     }
                     b'"' => {
                         p = self.scan_string(rest, p, false)?;
@@ -879,26 +1270,20 @@ impl DeJsonState {
                     }
                     b'-' | b'0'..=b'9' => {
                         p = scan_number(b, p - 1)
-                            .map_err(|(m, q)| self.err_at(m.to_string(), b.len() - q))?
-                            .0;
+                            .map_err(|q| self.bad_at(b, q, "invalid number"))?;
                         want = Want::Next;
                     }
-                    b't' => {
-                        p = self.lex_word(rest, p - 1, "true")?;
+                    b't' | b'f' | b'n' => {
+                        let word = match c {
+                            b't' => "true",
+                            b'f' => "false",
+                            _ => "null",
+                        };
+                        p = self.lex_word(b, p - 1, word)?;
                         want = Want::Next;
                     }
-                    b'f' => {
-                        p = self.lex_word(rest, p - 1, "false")?;
-                        want = Want::Next;
-                    }
-                    b'n' => {
-                        p = self.lex_word(rest, p - 1, "null")?;
-                        want = Want::Next;
-                    }
-                    b']' if !in_object => {
-                        return Err(self.err_at("trailing comma before `]`".to_string(), at))
-                    }
-                    _ => return Err(self.err_char(rest, p - 1)),
+                    b']' if !in_object => return Err(self.syntax("trailing comma", at)),
+                    _ => return Err(self.syntax("expected value", at)),
                 },
             }
             // The next significant byte; `p` moves past it.
@@ -915,10 +1300,146 @@ impl DeJsonState {
             }
             at = b.len() - p;
             let Some(&next) = b.get(p) else {
-                return Err(self.err_at("unexpected end of input".to_string(), at));
+                return Err(self.eof_in(match want {
+                    Want::ObjFirst | Want::Colon => "an object",
+                    Want::Next if in_object => "an object",
+                    Want::ArrFirst | Want::Next => "a list",
+                    Want::Key | Want::Value => "a value",
+                }));
             };
             c = next;
             p += 1;
         }
+    }
+}
+
+/// Reads the values of a text one after another, whitespace or nothing
+/// between them: JSON lines, or values written one after the other
+/// (`{"a":1}{"a":2}`), as serde_json's `StreamDeserializer` reads them.
+///
+/// An iterator of results; the first error ends it. A number, `true`,
+/// `false` or `null` must be followed by whitespace, a bracket, a brace, a
+/// quote, a comma or a colon (else "trailing characters"), so that `12` is
+/// one value and not two.
+///
+/// ```
+/// use tarnwick::json::StreamDeserializer;
+///
+/// let mut values = StreamDeserializer::<Vec<u8>>::new("[1]\n[2, 3] [] x");
+/// assert_eq!(values.next().unwrap().unwrap(), vec![1]);
+/// assert_eq!(values.byte_offset(), 3);
+/// assert_eq!(values.next().unwrap().unwrap(), vec![2, 3]);
+/// assert_eq!(values.next().unwrap().unwrap(), Vec::<u8>::new());
+/// let e = values.next().unwrap().unwrap_err();
+/// assert_eq!(e.to_string(), "expected value at line 2 column 11");
+/// assert!(values.next().is_none());
+/// assert_eq!(values.byte_offset(), 13);
+/// ```
+#[derive(Debug)]
+pub struct StreamDeserializer<'a, T> {
+    input: &'a str,
+    rest: Chars<'a>,
+    state: DeJsonState,
+    offset: usize,
+    started: bool,
+    done: bool,
+    value: core::marker::PhantomData<fn() -> T>,
+}
+
+impl<'a, T: super::DeJson> StreamDeserializer<'a, T> {
+    /// A reader of the values in `input`, with the default nesting limit.
+    ///
+    /// ```
+    /// use tarnwick::json::StreamDeserializer;
+    /// let sum: u32 = StreamDeserializer::<u32>::new("1 2 3").map(Result::unwrap).sum();
+    /// assert_eq!(sum, 6);
+    /// ```
+    pub fn new(input: &'a str) -> Self {
+        Self::with_state(input, DeJsonState::new())
+    }
+
+    /// A reader of the values in `input` that reads with `state`'s settings.
+    pub(super) fn with_state(input: &'a str, state: DeJsonState) -> Self {
+        StreamDeserializer {
+            input,
+            rest: input.chars(),
+            state,
+            offset: 0,
+            started: false,
+            done: false,
+            value: core::marker::PhantomData,
+        }
+    }
+
+    /// How many bytes of the input the values read so far take, up to the
+    /// end of the last one (not the whitespace after it); the whole length
+    /// once the iterator has ended at the end of the input. After an error
+    /// it stays where the last good value ended.
+    ///
+    /// ```
+    /// use tarnwick::json::StreamDeserializer;
+    ///
+    /// let text = "{\"a\":1} {\"a\":";
+    /// let mut values = StreamDeserializer::<std::collections::BTreeMap<String, u8>>::new(text);
+    /// assert!(values.next().unwrap().is_ok());
+    /// assert!(values.next().unwrap().unwrap_err().is_eof());
+    /// // Where a reader with more input would carry on.
+    /// assert_eq!(&text[values.byte_offset()..], " {\"a\":");
+    /// ```
+    pub fn byte_offset(&self) -> usize {
+        self.offset
+    }
+
+    fn fail(&mut self, e: DeJsonErr) -> Option<Result<T, DeJsonErr>> {
+        self.done = true;
+        Some(Err(e.locate(self.input)))
+    }
+
+    /// Where the current token starts, in bytes from the start.
+    fn tok_offset(&self) -> usize {
+        self.input.len() - self.state.tok_rem()
+    }
+}
+
+impl<T: super::DeJson> Iterator for StreamDeserializer<'_, T> {
+    type Item = Result<T, DeJsonErr>;
+
+    fn next(&mut self) -> Option<Self::Item> {
+        if self.done {
+            return None;
+        }
+        if !self.started {
+            self.started = true;
+            if let Err(e) = self.state.next_tok(&mut self.rest) {
+                return self.fail(e);
+            }
+        }
+        if self.state.tok == DeJsonTok::Eof {
+            self.done = true;
+            self.offset = self.input.len();
+            return None;
+        }
+        let delimited = matches!(
+            self.state.tok,
+            DeJsonTok::CurlyOpen | DeJsonTok::BlockOpen | DeJsonTok::Str
+        );
+        let v = match T::de_json(&mut self.state, &mut self.rest) {
+            Ok(v) => v,
+            Err(e) => return self.fail(e),
+        };
+        // The value ends where the whitespace before the next token starts.
+        let next = self.tok_offset();
+        let end = self.input[..next]
+            .trim_end_matches([' ', '\t', '\n', '\r'])
+            .len();
+        if !delimited && end == next && self.state.tok != DeJsonTok::Eof {
+            let glued = self.input.as_bytes()[end];
+            if !matches!(glued, b'"' | b'[' | b']' | b'{' | b'}' | b',' | b':') {
+                let e = self.state.err_want(Want::End);
+                return self.fail(e);
+            }
+        }
+        self.offset = end;
+        Some(Ok(v))
     }
 }

@@ -79,28 +79,3 @@ impl SerJsonState {
         self.out.push(']');
     }
 }
-
-impl DeJsonState {
-    /// The error for a key that names no field of a container that denies
-    /// unknown fields, at the key: serde_json's message.
-    #[doc(hidden)]
-    #[cold]
-    pub fn err_unknown_field(&self, expected: &[&str]) -> DeJsonErr {
-        let mut m = format!("unknown field `{}`, ", self.strbuf);
-        match expected {
-            [] => m.push_str("there are no fields"),
-            [one] => m.push_str(&format!("expected `{one}`")),
-            [a, b] => m.push_str(&format!("expected `{a}` or `{b}`")),
-            _ => {
-                m.push_str("expected one of ");
-                for (n, e) in expected.iter().enumerate() {
-                    if n > 0 {
-                        m.push_str(", ");
-                    }
-                    m.push_str(&format!("`{e}`"));
-                }
-            }
-        }
-        self.err_msg(&m)
-    }
-}

@@ -65,11 +65,12 @@ fn strings_read_whole_wherever_runs_and_wide_chars_fall() {
                 let map = std::collections::BTreeMap::<String, u8>::deserialize_json(&key);
                 assert_eq!(map.unwrap().into_keys().next().unwrap(), text);
                 // A raw control byte or a backslash ends the run
-                // wherever it falls, and is reported where it stands.
-                for stop in ["\u{1}", "\u{1f}", "\\x"] {
+                // wherever it falls, and is reported where it stands (an
+                // escape at its letter), the column in characters.
+                for (stop, at) in [("\u{1}", 0), ("\u{1f}", 0), ("\\x", 1)] {
                     let bad = format!("\"{text}{stop}\"");
                     let e = String::deserialize_json(&bad).unwrap_err();
-                    assert_eq!(e.column(), text.len() + 2, "{bad:?}");
+                    assert_eq!(e.column(), text.chars().count() + 2 + at, "{bad:?}");
                 }
             }
         }

@@ -521,7 +521,7 @@ impl FromStr for Value {
     /// use tarnwick::json::Value;
     /// assert!("[1, 2]".parse::<Value>().unwrap().is_array());
     /// let e = "[1, 2".parse::<Value>().unwrap_err();
-    /// assert_eq!(e.to_string(), "expected `,` or `]`, found end of input at line 1 column 6");
+    /// assert_eq!(e.to_string(), "EOF while parsing a list at line 1 column 6");
     /// ```
     fn from_str(s: &str) -> Result<Self, Self::Err> {
         Value::deserialize_json(s)
@@ -578,7 +578,7 @@ pub fn to_value<T: SerJson + ?Sized>(value: &T) -> Result<Value, DeJsonErr> {
 /// let v = json!({"y": 2, "x": 1});
 /// assert_eq!(from_value::<Point>(v).unwrap(), Point { x: 1, y: 2 });
 /// let e = from_value::<Point>(json!({"x": "one"})).unwrap_err();
-/// assert_eq!(e.to_string(), "expected i32, found a string at line 1 column 6");
+/// assert_eq!(e.to_string(), "invalid type: string \"one\", expected i32 at line 1 column 6");
 /// ```
 pub fn from_value<T: DeJson>(value: Value) -> Result<T, DeJsonErr> {
     T::deserialize_json(&value.serialize_json())

@@ -8,9 +8,10 @@
 //! a name (`(None, A)`) is still read by its own type.
 
 use super::DeRonErr;
+use crate::error::{unknown_field, unknown_variant, Category};
 use crate::text::escape::ron_read_run;
 use crate::text::read::{to_float, ReadFloat};
-use crate::text::scan::{digits_from, exponent, ron_too_deep, MAX_DEPTH};
+use crate::text::scan::{digits_from, exponent, MAX_DEPTH};
 use core::str::Chars;
 
 /// The state of a RON reader.
@@ -19,7 +20,18 @@ use core::str::Chars;
 /// entry `next_ident` (the key is now in `identbuf`), `next_colon`, the value
 /// and `eat_comma_paren`, and finally `paren_close`. Most users only need
 /// [`DeRon::deserialize_ron`](super::DeRon::deserialize_ron).
-#[derive(Debug, Default, Clone)]
+///
+/// Containers may nest [`max_depth`](Self::max_depth) levels deep, 128
+/// unless set otherwise:
+///
+/// ```
+/// use tarnwick::{DeRon, DeRonState};
+///
+/// let mut s = DeRonState::new().with_max_depth(1);
+/// let e = Vec::<Vec<u8>>::de_ron(&mut s, &mut "[[1]]".chars()).unwrap_err();
+/// assert_eq!(e.to_string(), "nesting deeper than 1");
+/// ```
+#[derive(Debug, Clone)]
 pub struct DeRonState {
     /// The identifier read last: a struct entry's key or a variant's name,
     /// without a raw identifier's `r#`.
@@ -31,10 +43,22 @@ pub struct DeRonState {
     /// which places the errors that generated code builds.
     pos: usize,
     depth: usize,
+    max_depth: usize,
     /// The depth at which `paren_open` read a bare unit-struct name.
     bare: Option<usize>,
-    /// Reused space for numbers written with `_`.
-    scratch: String,
+}
+
+impl Default for DeRonState {
+    fn default() -> Self {
+        DeRonState {
+            identbuf: String::new(),
+            key: None,
+            pos: 0,
+            depth: 0,
+            max_depth: MAX_DEPTH,
+            bare: None,
+        }
+    }
 }
 
 fn is_ident_start(c: u8) -> bool {
@@ -124,16 +148,40 @@ fn found(s: &str) -> String {
     }
 }
 
-/// "expected ⟨what⟩, found ⟨the text at `i`⟩".
+/// "expected ⟨what⟩, found ⟨the text at `i`⟩": a syntax error, or the end
+/// of the input.
 #[cold]
 pub(crate) fn expected(i: &Chars, what: &str) -> DeRonErr {
     let s = i.as_str();
-    DeRonErr::new(format!("expected {what}, found {}", found(s)), s.len())
+    let category = if s.is_empty() {
+        Category::Eof
+    } else {
+        Category::Syntax
+    };
+    DeRonErr::of(
+        format!("expected {what}, found {}", found(s)),
+        category,
+        s.len(),
+    )
 }
 
+/// The error `msg` about a value that is well formed but does not fit its
+/// type (a number out of range), `rem` bytes before the end of the input.
 #[cold]
 pub(crate) fn err_at(msg: String, rem: usize) -> DeRonErr {
-    DeRonErr::new(msg, rem)
+    DeRonErr::of(msg, Category::Data, rem)
+}
+
+/// The error `msg` about text that breaks the grammar.
+#[cold]
+fn syntax_at(msg: String, rem: usize) -> DeRonErr {
+    DeRonErr::of(msg, Category::Syntax, rem)
+}
+
+/// The error `msg` about text that ends too soon.
+#[cold]
+fn eof_at(msg: &str, rem: usize) -> DeRonErr {
+    DeRonErr::of(msg.to_string(), Category::Eof, rem)
 }
 
 /// Skips whitespace and comments (`// ...` and nesting `/* ... */`).
@@ -154,7 +202,8 @@ fn skip_ws_slow(i: &mut Chars) -> Result<(), DeRonErr> {
     loop {
         p = crate::text::escape::skip_spaces(b, p);
         match b.get(p) {
-            Some(b' ' | b'\t' | b'\n' | b'\r' | 0x0b | 0x0c) => p += 1,
+            // The `ron` crate's whitespace: no vertical tab, no form feed.
+            Some(b' ' | b'\t' | b'\n' | b'\r') => p += 1,
             Some(b'/') => match b.get(p + 1) {
                 Some(b'/') => {
                     p = b[p..]
@@ -180,8 +229,8 @@ fn skip_ws_slow(i: &mut Chars) -> Result<(), DeRonErr> {
                             }
                             (Some(_), _) => p += 1,
                             (None, _) => {
-                                let msg = "unterminated block comment".to_string();
-                                return Err(err_at(msg, s.len() - start));
+                                let msg = "unterminated block comment";
+                                return Err(eof_at(msg, s.len() - start));
                             }
                         }
                     }
@@ -222,13 +271,46 @@ impl DeRonState {
         Self::default()
     }
 
+    /// This state with the nesting limit set to `max_depth` open
+    /// containers (128 by default). A limit far above the default lets
+    /// hostile input nest deep enough to exhaust the stack.
+    ///
+    /// ```
+    /// assert_eq!(tarnwick::DeRonState::new().with_max_depth(4).max_depth(), 4);
+    /// ```
+    pub fn with_max_depth(mut self, max_depth: usize) -> Self {
+        self.max_depth = max_depth;
+        self
+    }
+
+    /// Sets the nesting limit; see [`with_max_depth`](Self::with_max_depth).
+    ///
+    /// ```
+    /// let mut s = tarnwick::DeRonState::new();
+    /// s.set_max_depth(300);
+    /// assert_eq!(s.max_depth(), 300);
+    /// ```
+    pub fn set_max_depth(&mut self, max_depth: usize) {
+        self.max_depth = max_depth;
+    }
+
+    /// How many containers may be open at once.
+    ///
+    /// ```
+    /// assert_eq!(tarnwick::DeRonState::new().max_depth(), 128);
+    /// ```
+    pub fn max_depth(&self) -> usize {
+        self.max_depth
+    }
+
     /// Consumes the opening `c` of a nested value, counting the depth.
     pub(crate) fn open(&mut self, i: &mut Chars, c: u8) -> Result<(), DeRonErr> {
         expect(i, c)?;
         self.depth += 1;
-        if self.depth > MAX_DEPTH {
+        if self.depth > self.max_depth {
             let rem = i.as_str().len() + 1;
-            return Err(err_at(ron_too_deep(), rem));
+            let msg = format!("nesting deeper than {}", self.max_depth);
+            return Err(syntax_at(msg, rem));
         }
         Ok(())
     }
@@ -308,6 +390,78 @@ impl DeRonState {
         self.peek_key(i)
     }
 
+    /// [`paren_open`](Self::paren_open) for the struct `name`: a struct name
+    /// written before the parentheses (or standing alone, for a unit
+    /// struct) must be `name`, as the `ron` crate checks it. `name` is the
+    /// name without a raw identifier's `r#`.
+    ///
+    /// ```
+    /// use tarnwick::DeRonState;
+    ///
+    /// let mut s = DeRonState::new();
+    /// assert!(s.paren_open_named(&mut "Point(x: 1)".chars(), "Point").is_ok());
+    /// let e = s.paren_open_named(&mut "Other(x: 1)".chars(), "Point").unwrap_err();
+    /// assert_eq!(e.message(), "expected struct `Point`, found `Other`");
+    /// ```
+    pub fn paren_open_named(&mut self, i: &mut Chars, name: &str) -> Result<(), DeRonErr> {
+        skip_ws(i)?;
+        let s = i.as_str();
+        if let Some((start, end)) = scan_ident(s) {
+            if &s[start..end] != name {
+                let msg = format!("expected struct `{name}`, found `{}`", &s[start..end]);
+                return Err(err_at(msg, s.len()));
+            }
+        }
+        self.paren_open(i)
+    }
+
+    /// Reads the unit value `()`, written as `ron` writes it: nothing
+    /// between the parentheses, not even a blank.
+    ///
+    /// ```
+    /// use tarnwick::DeRonState;
+    ///
+    /// let mut s = DeRonState::new();
+    /// assert!(s.unit(&mut " ()".chars()).is_ok());
+    /// assert_eq!(s.unit(&mut "( )".chars()).unwrap_err().message(), "expected `()`, found `(`");
+    /// ```
+    pub fn unit(&mut self, i: &mut Chars) -> Result<(), DeRonErr> {
+        skip_ws(i)?;
+        let s = i.as_str();
+        if s.starts_with("()") {
+            adv(i, s, 2);
+            Ok(())
+        } else {
+            Err(expected(i, "`()`"))
+        }
+    }
+
+    /// Reads the unit struct `name`: its name alone, or `()`.
+    ///
+    /// ```
+    /// use tarnwick::DeRonState;
+    ///
+    /// let mut s = DeRonState::new();
+    /// assert!(s.unit_named(&mut "Marker".chars(), "Marker").is_ok());
+    /// assert!(s.unit_named(&mut "()".chars(), "Marker").is_ok());
+    /// assert!(s.unit_named(&mut "Other".chars(), "Marker").is_err());
+    /// ```
+    pub fn unit_named(&mut self, i: &mut Chars, name: &str) -> Result<(), DeRonErr> {
+        skip_ws(i)?;
+        let s = i.as_str();
+        match scan_ident(s) {
+            Some((start, end)) if &s[start..end] == name => {
+                adv(i, s, end);
+                Ok(())
+            }
+            Some((start, end)) => {
+                let msg = format!("expected struct `{name}`, found `{}`", &s[start..end]);
+                Err(err_at(msg, s.len()))
+            }
+            None => self.unit(i),
+        }
+    }
+
     /// Consumes the `)` that closes what [`paren_open`](Self::paren_open) opened.
     pub fn paren_close(&mut self, i: &mut Chars) -> Result<(), DeRonErr> {
         skip_ws(i)?;
@@ -382,9 +536,26 @@ impl DeRonState {
         }
     }
 
-    /// The error for a struct entry whose key names no field.
+    /// The error for a struct entry whose key names no field: "unknown
+    /// field `name`". [`err_unknown_field`](Self::err_unknown_field) also
+    /// names the fields there are.
     pub fn err_exp(&self, name: &str) -> DeRonErr {
         err_at(format!("unknown field `{name}`"), self.pos)
+    }
+
+    /// The error for a struct entry whose key `name` names none of the
+    /// fields `expected`, at the key.
+    ///
+    /// ```
+    /// use tarnwick::DeRonState;
+    ///
+    /// let mut s = DeRonState::new();
+    /// s.paren_open(&mut "(z: 1)".chars()).unwrap();
+    /// let e = s.err_unknown_field(&s.identbuf, &["x", "y"]);
+    /// assert_eq!(e.message(), "unknown field `z`, expected `x` or `y`");
+    /// ```
+    pub fn err_unknown_field(&self, name: &str, expected: &[&str]) -> DeRonErr {
+        err_at(unknown_field(name, expected), self.pos)
     }
 
     /// The error for a required field that the struct did not give.
@@ -392,9 +563,41 @@ impl DeRonState {
         err_at(format!("missing field `{name}`"), self.pos)
     }
 
-    /// The error for a name that matches no variant of the enum.
+    /// The error for a name that matches no variant of the enum: "unknown
+    /// variant `name`". [`err_unknown_variant`](Self::err_unknown_variant)
+    /// also names the variants there are.
     pub fn err_enum(&self, name: &str) -> DeRonErr {
         err_at(format!("unknown variant `{name}`"), self.pos)
+    }
+
+    /// The error for a variant name `name` (read by [`ident`](Self::ident))
+    /// that is none of `expected`, at the name.
+    ///
+    /// ```
+    /// use tarnwick::DeRonState;
+    ///
+    /// let mut s = DeRonState::new();
+    /// s.ident(&mut "C".chars()).unwrap();
+    /// let e = s.err_unknown_variant(&s.identbuf, &["A", "B"]);
+    /// assert_eq!(e.message(), "unknown variant `C`, expected `A` or `B`");
+    /// ```
+    pub fn err_unknown_variant(&self, name: &str, expected: &[&str]) -> DeRonErr {
+        err_at(unknown_variant(name, expected), self.pos)
+    }
+
+    /// The error for a field `name` given twice, at its second key: a
+    /// reader calls it when the announced key names a field it has already
+    /// read.
+    ///
+    /// ```
+    /// use tarnwick::DeRonState;
+    ///
+    /// let mut s = DeRonState::new();
+    /// s.paren_open(&mut "(x: 1)".chars()).unwrap();
+    /// assert_eq!(s.err_duplicate("x").message(), "duplicate field `x`");
+    /// ```
+    pub fn err_duplicate(&self, name: &str) -> DeRonErr {
+        err_at(format!("duplicate field `{name}`"), self.pos)
     }
 
     /// Reads the `#![enable(...)]` attributes that may open a document.
@@ -409,28 +612,30 @@ impl DeRonState {
             expect(i, b'[')?;
             self.ident(i)?;
             if self.identbuf != "enable" {
-                return Err(err_at(
+                return Err(syntax_at(
                     format!("unknown attribute `{}`", self.identbuf),
                     self.pos,
                 ));
             }
             expect(i, b'(')?;
+            // At least one extension, as `ron` requires.
             loop {
-                skip_ws(i)?;
-                if i.as_str().starts_with(')') {
-                    break;
-                }
                 self.ident(i)?;
                 // Options are always read with or without `Some(..)`; the other
                 // extensions change shapes this reader does not take apart.
                 if self.identbuf != "implicit_some" {
                     let msg = format!("unsupported extension `{}`", self.identbuf);
-                    return Err(err_at(msg, self.pos));
+                    return Err(syntax_at(msg, self.pos));
                 }
                 skip_ws(i)?;
                 let s = i.as_str();
-                if s.starts_with(',') {
-                    adv(i, s, 1);
+                if !s.starts_with(',') {
+                    break;
+                }
+                adv(i, s, 1);
+                skip_ws(i)?;
+                if i.as_str().starts_with(')') {
+                    break;
                 }
             }
             expect(i, b')')?;
@@ -461,13 +666,16 @@ impl DeRonState {
         Ok(v)
     }
 
-    /// Reads an integer: its sign (true when negative), its magnitude, and
-    /// the bytes left at its start for a range error. Decimal, `0x`, `0o`
-    /// and `0b` forms with `_` between digits; a magnitude beyond `u128` is
-    /// reported as `None`.
+    /// Reads an integer of a `signed` or unsigned type: its sign (true when
+    /// negative), its magnitude, and the bytes left at its start for a range
+    /// error. Decimal, `0x`, `0o` and `0b` forms with `_` between digits; a
+    /// magnitude beyond `u128` is reported as `None`, and so is any negative
+    /// number (`-0` too) for an unsigned type, which takes no `+` either, as
+    /// the `ron` crate reads them.
     pub(crate) fn read_int(
         &mut self,
         i: &mut Chars,
+        signed: bool,
     ) -> Result<(bool, Option<u128>, usize), DeRonErr> {
         skip_ws(i)?;
         let s = i.as_str();
@@ -478,7 +686,7 @@ impl DeRonState {
                 p = 1;
                 true
             }
-            Some(b'+') => {
+            Some(b'+') if signed => {
                 p = 1;
                 false
             }
@@ -528,7 +736,7 @@ impl DeRonState {
             return Err(expected(i, "an integer"));
         }
         adv(i, s, p);
-        let mag = if over {
+        let mag = if over || (neg && !signed) {
             None
         } else {
             Some(big.unwrap_or(u128::from(small)))
@@ -560,11 +768,10 @@ impl DeRonState {
         let mut sig = 0u32;
         let mut scale: i32 = 0;
         let mut digits = false;
-        let mut under = false;
         let mut frac;
         // Plain digits, a point and digits, a word at a time by the reader
-        // JSON uses too; anything else (a `_`, more than 19 digits) restarts
-        // in the general loop below.
+        // JSON uses too; more than 19 digits restart in the general loop
+        // below.
         let mut q = digits_from(b, p, &mut mant);
         let int_len = q - p;
         let mut frac_len = 0;
@@ -573,7 +780,14 @@ impl DeRonState {
             q = digits_from(b, frac_start, &mut mant);
             frac_len = q - frac_start;
         }
-        if b.get(q) != Some(&b'_') && int_len + frac_len <= 19 {
+        // `ron` takes `_` between the digits of an integer, never in a float.
+        if b.get(q) == Some(&b'_') {
+            return Err(syntax_at(
+                "unexpected `_` in a float".to_string(),
+                s.len() - q,
+            ));
+        }
+        if int_len + frac_len <= 19 {
             digits = int_len + frac_len > 0;
             scale = -(frac_len as i32);
             sig = (int_len + frac_len) as u32;
@@ -596,7 +810,6 @@ impl DeRonState {
                             scale = scale.saturating_add(i32::from(!frac));
                         }
                     }
-                    Some(b'_') if digits => under = true,
                     Some(b'.') if !frac => frac = true,
                     _ => break,
                 }
@@ -607,27 +820,27 @@ impl DeRonState {
             return Err(expected(i, "a number"));
         }
         if matches!(b.get(p), Some(b'e' | b'E')) {
-            let (e, end, e_under) = exponent(b, p + 1, 100_000, true).map_err(|at| {
-                err_at(
+            let (e, end, _) = exponent(b, p + 1, 100_000, false).map_err(|at| {
+                syntax_at(
                     "expected the digits of an exponent".to_string(),
                     s.len() - at,
                 )
             })?;
             scale = scale.saturating_add(e);
-            under |= e_under;
             p = end;
+        }
+        if b.get(p) == Some(&b'_') {
+            return Err(syntax_at(
+                "unexpected `_` in a float".to_string(),
+                s.len() - p,
+            ));
         }
         if b.get(p).is_some_and(|&c| is_ident_char(c) || c == b'.') {
             return Err(expected(i, "a number"));
         }
-        let parsed = if let Some(v) = to_float::<F>(neg, mant, scale, sig > 19) {
-            Ok(v)
-        } else if under {
-            self.scratch.clear();
-            self.scratch.extend(s[..p].chars().filter(|&c| c != '_'));
-            self.scratch.parse::<F>()
-        } else {
-            s[..p].parse::<F>()
+        let parsed = match to_float::<F>(neg, mant, scale, sig > 19) {
+            Some(v) => Ok(v),
+            None => s[..p].parse::<F>(),
         };
         match parsed {
             Ok(v) if !v.is_inf() => {
@@ -658,7 +871,7 @@ impl DeRonState {
         loop {
             p += ron_read_run(&b[p..]);
             if p == b.len() {
-                return Err(err_at("unterminated string".to_string(), s.len()));
+                return Err(eof_at("unterminated string", s.len()));
             }
             out.push_str(&s[start..p]);
             if b[p] == b'"' {
@@ -685,10 +898,13 @@ impl DeRonState {
             _ => return Err(expected(i, "a char")),
         };
         if s.as_bytes().get(1 + n) != Some(&b'\'') {
-            return Err(err_at(
-                "expected `'` to end the char".to_string(),
-                s.len() - 1 - n,
-            ));
+            let msg = "expected `'` to end the char".to_string();
+            let rem = s.len() - 1 - n;
+            return Err(if rem == 0 {
+                DeRonErr::of(msg, Category::Eof, rem)
+            } else {
+                syntax_at(msg, rem)
+            });
         }
         adv(i, s, n + 2);
         Ok(c)
@@ -725,14 +941,13 @@ impl DeRonState {
 /// and the bytes it takes.
 fn escape_at(t: &str) -> Result<(char, usize), DeRonErr> {
     let b = t.as_bytes();
-    let bad = || err_at("invalid escape in a string or char".to_string(), t.len());
+    let bad = || syntax_at("invalid escape in a string or char".to_string(), t.len());
+    // The escapes of the `ron` crate: no `\b`, no `\f`.
     let c = match b.get(1) {
         Some(b'n') => '\n',
         Some(b'r') => '\r',
         Some(b't') => '\t',
         Some(b'0') => '\0',
-        Some(b'b') => '\u{8}',
-        Some(b'f') => '\u{c}',
         Some(b'\\') => '\\',
         Some(b'"') => '"',
         Some(b'\'') => '\'',
@@ -743,11 +958,8 @@ fn escape_at(t: &str) -> Result<(char, usize), DeRonErr> {
             let v = hex
                 .and_then(|h| u8::from_str_radix(h, 16).ok())
                 .ok_or_else(bad)?;
-            return if v < 0x80 {
-                Ok((char::from(v), 4))
-            } else {
-                Err(bad())
-            };
+            // As `ron` reads it, `\xNN` is the char U+00NN, beyond ASCII too.
+            return Ok((char::from(v), 4));
         }
         Some(b'u') => {
             if b.get(2) != Some(&b'{') {
@@ -763,6 +975,7 @@ fn escape_at(t: &str) -> Result<(char, usize), DeRonErr> {
                 .ok_or_else(bad)?;
             return Ok((v, close + 1));
         }
+        None => return Err(eof_at("unterminated string", t.len() - 1)),
         _ => return Err(bad()),
     };
     Ok((c, 2))
@@ -780,7 +993,7 @@ fn read_raw_str(i: &mut Chars, out: &mut String) -> Result<(), DeRonErr> {
     let mut p = body;
     loop {
         let Some(q) = b[p..].iter().position(|&c| c == b'"') else {
-            return Err(err_at("unterminated raw string".to_string(), s.len()));
+            return Err(eof_at("unterminated raw string", s.len()));
         };
         p += q;
         if b.get(p + 1..p + 1 + hashes)

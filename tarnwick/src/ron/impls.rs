@@ -249,7 +249,7 @@ macro_rules! de_unsigned {
     ($($t:ty),*) => {$(
         impl DeRon for $t {
             fn de_ron(s: &mut DeRonState, i: &mut Chars) -> Result<Self, DeRonErr> {
-                let (neg, mag, rem) = s.read_int(i)?;
+                let (neg, mag, rem) = s.read_int(i, false)?;
                 match mag {
                     Some(0) => Ok(0),
                     Some(m) if !neg => <$t>::try_from(m).map_err(|_| range_err(stringify!($t), rem)),
@@ -265,7 +265,7 @@ macro_rules! de_signed {
     ($($t:ty),*) => {$(
         impl DeRon for $t {
             fn de_ron(s: &mut DeRonState, i: &mut Chars) -> Result<Self, DeRonErr> {
-                let (neg, mag, rem) = s.read_int(i)?;
+                let (neg, mag, rem) = s.read_int(i, true)?;
                 let v = match mag {
                     Some(m) if !neg => <$t>::try_from(m).ok(),
                     // -m fits when m is at most MAX + 1; i128 wraps only at

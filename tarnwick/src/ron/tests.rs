@@ -5,9 +5,10 @@ use super::DeRon;
 #[test]
 fn floats_of_every_digit_count_read_as_std_parses_them() {
     // Integer and fraction runs of every length around the eight-byte words
-    // the digit reader takes and the 19 digits the fast path holds, each
-    // ended by a byte that may follow it: a separator, an exponent, or a
-    // `_` that sends the number to the general loop.
+    // the digit reader takes and the 19 digits the fast path holds (more
+    // go to the general loop), each ended by a byte that may follow it: a
+    // separator or an exponent; or by a `_`, which a float may not hold
+    // (as in the `ron` crate), wherever the digits before it were read.
     let digits = "98765432109876543210123456";
     for int_len in 0..=digits.len() {
         for frac_len in 0..=digits.len() {
@@ -18,9 +19,9 @@ fn floats_of_every_digit_count_read_as_std_parses_them() {
             if frac_len > 0 {
                 num = format!("{num}.{}", &digits[digits.len() - frac_len..]);
             }
-            for tail in ["", " ,1", "e-3", "_5", "_5e2"] {
+            for tail in ["", " ,1", "e-3"] {
                 let text = format!("[{num}{tail}]");
-                let first = format!("{num}{tail}").replace('_', "");
+                let first = format!("{num}{tail}");
                 let first = first.split(' ').next().unwrap_or_default();
                 let want: f64 = first.parse().unwrap();
                 let got = Vec::<f64>::deserialize_ron(&text).unwrap();
@@ -28,6 +29,13 @@ fn floats_of_every_digit_count_read_as_std_parses_them() {
                 let want: f32 = first.parse().unwrap();
                 let got = Vec::<f32>::deserialize_ron(&text).unwrap();
                 assert_eq!(got[0].to_bits(), want.to_bits(), "{text}");
+            }
+            for (tail, at) in [("_5", 0), ("_5e2", 0), ("e2_", 2)] {
+                let text = format!("[{num}{tail}]");
+                let e = Vec::<f64>::deserialize_ron(&text).unwrap_err();
+                let col = 2 + num.len() + at;
+                let want = ("unexpected `_` in a float", 1, col);
+                assert_eq!((e.msg.as_str(), e.line, e.col), want, "{text}");
             }
         }
     }

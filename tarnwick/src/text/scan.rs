@@ -2,21 +2,10 @@
 //! the exponent of a number, and the limit on how deep their containers
 //! may nest.
 
-/// How many containers may be open at once in JSON or RON input. Deeper
-/// input is an error, so hostile nesting can never exhaust the stack.
+/// How many containers may be open at once in JSON or RON input unless a
+/// reader is set otherwise. Deeper input is an error, so hostile nesting
+/// can never exhaust the stack.
 pub(crate) const MAX_DEPTH: usize = 128;
-
-/// The JSON reader's message for input nested past [`MAX_DEPTH`].
-#[cold]
-pub(crate) fn json_too_deep() -> String {
-    format!("nesting deeper than {MAX_DEPTH} levels")
-}
-
-/// The RON reader's message for input nested past [`MAX_DEPTH`].
-#[cold]
-pub(crate) fn ron_too_deep() -> String {
-    format!("nesting deeper than {MAX_DEPTH}")
-}
 
 /// The value of the digit at `p` of `b`, if there is one.
 #[inline(always)]

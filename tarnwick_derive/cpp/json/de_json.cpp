@@ -177,7 +177,9 @@ void de_json_named(std::string& out, const View& v, const std::string& ctor,
       if (!f.skip) emit(expected, "\"$\",", {f.key});
     }
     skip_value.clear();
-    emit(skip_value, "return ::core::result::Result::Err(__s.err_unknown_field(&[$]))", {expected});
+    emit(skip_value,
+         "return ::core::result::Result::Err(__s.err_unknown_field(&__s.strbuf, &[$]))",
+         {expected});
   }
   out += lets;
   out += "__s.curly_open(__i)?; while let ::core::option::Option::Some(_) = __s.next_str() {";

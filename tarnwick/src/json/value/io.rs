@@ -180,7 +180,7 @@ impl DeJson for Value {
     /// let v = json::Value::deserialize_json(r#"{"a": 1, "a": [true, 2.5e0]}"#).unwrap();
     /// assert_eq!(v, json!({"a": [true, 2.5]}));
     /// let e = json::Value::deserialize_json("[1,\n 2,]").unwrap_err();
-    /// assert_eq!(e.to_string(), "trailing comma before `]` at line 2 column 4");
+    /// assert_eq!(e.to_string(), "trailing comma at line 2 column 4");
     /// ```
     fn de_json(s: &mut DeJsonState, i: &mut Chars) -> Result<Self, DeJsonErr> {
         let v = match s.tok {
@@ -323,7 +323,7 @@ fn ron_number(s: &mut DeRonState, i: &mut Chars) -> Result<Option<Number>, DeRon
     if ron_is_float(i.as_str()) {
         return Ok(Number::from_f64(s.read_float::<f64>(i)?));
     }
-    let (neg, mag, at) = s.read_int(i)?;
+    let (neg, mag, at) = s.read_int(i, true)?;
     let out_of_range = || DeRonErr::new("number out of range".to_string(), at);
     let mag = mag.ok_or_else(out_of_range)?;
     let n = match (neg, u64::try_from(mag)) {
