@@ -375,12 +375,8 @@ enum Ron {
     Extension,
     /// A float literal beyond its type is an error, not an infinity.
     Range,
-    /// `()` and unit structs share the reader of tuples' parentheses.
+    /// `()` shares the reader of tuples' parentheses.
     UnitParens,
-    /// The derived reader does not compare a struct's written name yet.
-    StructName,
-    /// The derived reader does not look for a repeated field yet.
-    Duplicate,
 }
 
 use Ron::*;
@@ -475,16 +471,16 @@ fn ron_accepts_what_the_ron_crate_accepts() {
         (accepts::<()>, "", Agree),
         (accepts::<Unit>, "Unit", Agree),
         (accepts::<Unit>, "()", Agree),
-        (accepts::<Unit>, "Unit()", UnitParens),
-        (accepts::<Unit>, "Other", StructName),
+        (accepts::<Unit>, "Unit()", Agree),
+        (accepts::<Unit>, "Other", Agree),
         (accepts::<Point>, "Point(a:1)", Agree),
         (accepts::<Point>, "Point (a:1)", Agree),
         (accepts::<Point>, "r#Point(a:1)", Agree),
         (accepts::<Point>, "(a:1)", Agree),
         (accepts::<Point>, "(b:1)", Agree),
         (accepts::<Point>, "()", Agree),
-        (accepts::<Point>, "Other(a:1)", StructName),
-        (accepts::<Point>, "(a:1,a:2)", Duplicate),
+        (accepts::<Point>, "Other(a:1)", Agree),
+        (accepts::<Point>, "(a:1,a:2)", Agree),
         (accepts::<BTreeMap<String, u8>>, "{\"a\":1,\"a\":2}", Agree),
         (accepts::<BTreeMap<String, u8>>, "{\"a\":1,}", Agree),
         (accepts::<BTreeMap<String, u8>>, "{,}", Agree),

@@ -534,14 +534,14 @@ fn malformed_documents_are_rejected_at_the_right_place() {
         ),
         (
             "{\"kinds\": [\"Circle\"]}",
-            "unknown variant `Circle`",
+            "unknown variant `Circle`, expected `Unit` or `renamed-unit`",
             1,
             12,
         ),
         ("{\"kinds\": [{\"Pair\": [1]}]}", "expected value", 1, 23),
         (
             "{\"kinds\": [{\"Unit\": []}]}",
-            "unknown variant `Unit`",
+            "unknown variant `Unit`, expected one of `Pair`, `Triple`, `Named`",
             1,
             13,
         ),

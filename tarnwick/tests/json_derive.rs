@@ -265,9 +265,11 @@ fn required_fields_are_reported_by_declared_name() {
 #[test]
 fn members_in_any_order_repeated_and_unknown() {
     assert_eq!(read::<Point>(r#"{"y":2,"x":1}"#), Point { x: 1, y: 2 });
+    // A member given twice is an error at its second key, as serde_json's
+    // derived readers make it.
     assert_eq!(
-        read::<Point>(r#"{"x":1,"y":2,"x":3}"#),
-        Point { x: 3, y: 2 }
+        read_err::<Point>(r#"{"x":1,"y":2,"x":3}"#),
+        "duplicate field `x` at line 1 column 14"
     );
     assert_eq!(
         read::<Point>(

@@ -204,9 +204,13 @@ fn enum_forms() {
 // ---- what the readers accept and reject ----
 
 #[test]
-fn entries_in_any_order_and_last_wins() {
+fn entries_in_any_order_and_no_repeats() {
     assert_eq!(read::<Point>("(y: 2, x: 1)"), Point { x: 1, y: 2 });
-    assert_eq!(read::<Point>("(x: 1, y: 2, x: 3,)"), Point { x: 3, y: 2 });
+    // An entry given twice is an error at its second key, as `ron` makes it.
+    assert_eq!(
+        read_err::<Point>("(x: 1, y: 2, x: 3,)"),
+        "duplicate field `x`"
+    );
     // Compact text, comments and a struct name, as the `ron` crate writes.
     assert_eq!(
         read::<Person>("Person(at:(x:1,y:2),/* a */n:\"C\", // c\n age: Some(4))"),
@@ -271,11 +275,13 @@ fn keys_and_names_that_are_rejected() {
         // Variant names match exactly.
         Case {
             result: read_err::<Shape>("dot"),
-            expected: "unknown variant `dot`",
+            expected:
+                "unknown variant `dot`, expected one of `Dot`, `Circle`, `Rect`, `Poly`, `At`",
         },
         Case {
             result: read_err::<Shape>("Square"),
-            expected: "unknown variant `Square`",
+            expected:
+                "unknown variant `Square`, expected one of `Dot`, `Circle`, `Rect`, `Poly`, `At`",
         },
     ];
     for c in &cases {
@@ -602,7 +608,10 @@ enum Commas {
 
 #[test]
 fn empty_enums_and_odd_tuple_variants() {
-    assert_eq!(read_err::<Never>("A"), "unknown variant `A`");
+    assert_eq!(
+        read_err::<Never>("A"),
+        "unknown variant `A`, there are no variants"
+    );
     assert!(Never::deserialize_ron("()").is_err());
     round_trip(&Commas::A(1), "A(1)");
     round_trip(&Commas::B(1, "b".into()), "B(1, \"b\")");

@@ -9,7 +9,8 @@ use core::str::Chars;
 use super::{DeJson, DeJsonErr, DeJsonState, SerJsonState};
 
 impl DeJsonState {
-    /// Reads the colon after a member's key and its value into `slot`.
+    /// Reads the colon after a member's key and its value into `slot`; a
+    /// member given twice is an error, as serde_json's derived readers make it.
     #[doc(hidden)]
     #[inline]
     pub fn member<T: DeJson>(
@@ -17,6 +18,9 @@ impl DeJsonState {
         i: &mut Chars,
         slot: &mut Option<T>,
     ) -> Result<(), DeJsonErr> {
+        if slot.is_some() {
+            return Err(self.err_duplicate(&self.strbuf));
+        }
         self.next_colon(i)?;
         *slot = Some(T::de_json(self, i)?);
         Ok(())

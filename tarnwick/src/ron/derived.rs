@@ -18,7 +18,8 @@ impl SerRonState {
 }
 
 impl DeRonState {
-    /// Reads the colon after an entry's key and its value into `slot`.
+    /// Reads the colon after an entry's key and its value into `slot`; an
+    /// entry given twice is an error.
     #[doc(hidden)]
     #[inline]
     pub fn member<T: DeRon>(
@@ -26,6 +27,10 @@ impl DeRonState {
         i: &mut Chars,
         slot: &mut Option<T>,
     ) -> Result<(), DeRonErr> {
+        // An entry given twice is an error, as `ron` makes it.
+        if slot.is_some() {
+            return Err(self.err_duplicate(&self.identbuf));
+        }
         self.next_colon(i)?;
         *slot = Some(T::de_ron(self, i)?);
         Ok(())

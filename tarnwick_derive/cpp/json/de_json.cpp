@@ -67,7 +67,18 @@ void enum_body(std::string& out, const View& v) {
         break;
     }
   }
-  const char* const unknown = "_ => return ::core::result::Result::Err(__s.err_enum(&__s.strbuf))";
+  // An unknown name is reported with the names that could stand there (in
+  // an object, the variants with a payload; in a string, the unit ones), as
+  // serde_json words it.
+  std::string unit_names, object_names;
+  for (const VariantView& variant : v.variants) {
+    emit(variant.shape == VariantShape::Unit ? unit_names : object_names, "\"$\",", {variant.key});
+  }
+  const char* const unknown_tmpl =
+      "_ => return ::core::result::Result::Err(__s.err_unknown_variant(&__s.strbuf, &[$]))";
+  std::string unknown, unit_unknown;
+  emit(unknown, unknown_tmpl, {object_names});
+  emit(unit_unknown, unknown_tmpl, {unit_names});
   const char* const key = "::core::convert::AsRef::<str>::as_ref(&__s.strbuf)";
   emit(out, "match __s.tok {", {});
   if (!object_arms.empty()) {
@@ -79,7 +90,7 @@ void enum_body(std::string& out, const View& v) {
          {v.krate, key, object_arms, unknown});
   }
   // A variant marked `other` takes every name that no variant has.
-  std::string unit_fallback = unknown;
+  std::string unit_fallback = unit_unknown;
   for (const VariantView& variant : v.variants) {
     if (variant.other) unit_fallback = "_ => Self::" + variant.name;
   }
@@ -177,8 +188,7 @@ void de_json_named(std::string& out, const View& v, const std::string& ctor,
       if (!f.skip) emit(expected, "\"$\",", {f.key});
     }
     skip_value.clear();
-    emit(skip_value,
-         "return ::core::result::Result::Err(__s.err_unknown_field(&__s.strbuf, &[$]))",
+    emit(skip_value, "return ::core::result::Result::Err(__s.err_unknown_field(&__s.strbuf, &[$]))",
          {expected});
   }
   out += lets;

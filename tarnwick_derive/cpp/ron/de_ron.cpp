@@ -26,7 +26,11 @@ std::string elements(const View& v, std::size_t count) {
 }
 
 void enum_body(std::string& out, const View& v) {
-  const char* const unknown = "::core::result::Result::Err(__s.err_enum(&__s.identbuf))";
+  std::string names;
+  for (const VariantView& variant : v.variants) emit(names, "\"$\",", {variant.key});
+  std::string unknown;
+  emit(unknown, "::core::result::Result::Err(__s.err_unknown_variant(&__s.identbuf, &[$]))",
+       {names});
   out += "__s.ident(__i)?;";
   // Without variants every name is unknown. A match with only the `_` arm
   // would neither infer the type of `as_ref` nor let `Ok(...)` be reached.
@@ -55,7 +59,7 @@ void enum_body(std::string& out, const View& v) {
     }
   }
   // A variant marked `other` takes every name that no variant has.
-  std::string fallback = std::string("return ") + unknown;
+  std::string fallback = "return " + unknown;
   for (const VariantView& variant : v.variants) {
     if (variant.other) fallback = "Self::" + variant.name;
   }
@@ -103,9 +107,14 @@ void de_ron_named(std::string& out, const View& v, const std::string& ctor,
     }
     arms += ',';
   }
-  emit(out,
-       "{ $ __s.paren_open(__i)?; while let ::core::option::Option::Some(_) = __s.next_ident() {",
-       {lets});
+  // A struct's own reader checks a name the text gives; a variant's has
+  // had its name read already.
+  if (ctor.compare(0, 6, "Self::") == 0) {
+    emit(out, "{ $ __s.paren_open(__i)?;", {lets});
+  } else {
+    emit(out, "{ $ __s.paren_open_named(__i, \"$\")?;", {lets, unraw(v.name)});
+  }
+  out += "while let ::core::option::Option::Some(_) = __s.next_ident() {";
   // Without fields the loop reads no key; the state then reports the key
   // it announced as naming no field.
   if (!fields.empty()) {
@@ -142,14 +151,17 @@ void gen_de_ron(std::string& out, const View& v) {
     out += ')';
   } else if (v.kind == Data::Kind::Struct) {
     de_ron_gen::signature(out, v);
-    out += "__s.paren_open(__i)?; let __r = ";
-    // `Self {}` builds a unit struct and `struct S();` alike; `Self()` only the latter.
     if (v.fields.empty()) {
-      out += "Self {}";
+      // `Self {}` builds a unit struct and `struct S();` alike, written
+      // `()` or by name.
+      emit(out, "__s.unit_named(__i, \"$\")?; ::core::result::Result::Ok(Self {})",
+           {unraw(v.name)});
     } else {
-      emit(out, "Self($)", {de_ron_gen::elements(v, v.fields.size())});
+      emit(out,
+           "__s.paren_open_named(__i, \"$\")?; let __r = Self($); __s.paren_close(__i)?;"
+           "::core::result::Result::Ok(__r)",
+           {unraw(v.name), de_ron_gen::elements(v, v.fields.size())});
     }
-    out += "; __s.paren_close(__i)?; ::core::result::Result::Ok(__r)";
   } else {
     de_ron_gen::signature(out, v);
     de_ron_gen::enum_body(out, v);

@@ -678,7 +678,8 @@ TEST(DeJson, Enum) {
                     one_field_block("Self::D",
                                     R"(::tarnwick::DeJson::de_json_missing(__s, "a")?)") +
                     R"(},
-              _ => return ::core::result::Result::Err(__s.err_enum(&__s.strbuf))
+              _ => return ::core::result::Result::Err(
+                  __s.err_unknown_variant(&__s.strbuf, &["C", "D",]))
             });
             __s.curly_close(__i)?;
             __r
@@ -688,7 +689,8 @@ TEST(DeJson, Enum) {
             ::core::result::Result::Ok(match ::core::convert::AsRef::<str>::as_ref(&__s.strbuf) {
               "A" => Self::A,
               "bee" => Self::r#B,
-              _ => return ::core::result::Result::Err(__s.err_enum(&__s.strbuf))
+              _ => return ::core::result::Result::Err(
+                  __s.err_unknown_variant(&__s.strbuf, &["A", "bee",]))
             })
           },)" + kDeTail);
 }
@@ -712,7 +714,7 @@ TEST(DeJson, EnumBranchesOnlyWhenUsed) {
             let _ = __s.string(__i)?;
             ::core::result::Result::Ok(match ::core::convert::AsRef::<str>::as_ref(&__s.strbuf) {
               "A" => Self::A,
-              _ => return ::core::result::Result::Err(__s.err_enum(&__s.strbuf))
+              _ => return ::core::result::Result::Err(__s.err_unknown_variant(&__s.strbuf, &["A",]))
             })
           },)" + kDeTail +
                     R"(

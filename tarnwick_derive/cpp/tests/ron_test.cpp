@@ -283,11 +283,13 @@ TEST(DeRon, Proxy) {
 }
 
 // The expected reader block for fields whose slots, arms and initialisers
-// are given.
+// are given: a struct's own block checks a written name, a variant's does not.
 std::string named_block(const std::string& name, const std::string& lets, const std::string& arms,
                         const std::string& inits) {
-  return "{" + lets +
-         "__s.paren_open(__i)?;"
+  std::string open = name.compare(0, 6, "Self::") == 0
+                         ? "__s.paren_open(__i)?;"
+                         : "__s.paren_open_named(__i, \"" + name + "\")?;";
+  return "{" + lets + open +
          "while let ::core::option::Option::Some(_) = __s.next_ident() {"
          "  match ::core::convert::AsRef::<str>::as_ref(&__s.identbuf) {" +
          arms +
@@ -389,7 +391,7 @@ TEST(DeRon, NoFields) {
   // No key names a field: the loop only steps to the state's separator
   // check, which rejects the key it announced.
   expect_text_tokens(ron_named("S", {}), R"({
-      __s.paren_open(__i)?;
+      __s.paren_open_named(__i, "S")?;
       while let ::core::option::Option::Some(_) = __s.next_ident() { __s.eat_comma_paren(__i)?; }
       __s.paren_close(__i)?;
       S {}
@@ -416,9 +418,18 @@ TEST(DeRon, TupleStructs) {
     std::size_t m;
     std::string value;
   };
-  // No elements: `Self {}`, which builds `struct S;` as well as `struct S();`.
+  // No elements: `Self {}`, which builds `struct S;` as well as `struct S();`,
+  // read as `()` or by name.
+  expect_tokens(generated(Derive::DeRon, tuple_struct("T", 0)), R"(
+      #[allow(deprecated)]
+      impl ::tarnwick::DeRon for T {
+        fn de_ron(__s: &mut ::tarnwick::DeRonState, __i: &mut ::core::str::Chars)
+            -> ::core::result::Result<Self, ::tarnwick::DeRonErr> {
+          __s.unit_named(__i, "T")?;
+          ::core::result::Result::Ok(Self {})
+        }
+      })");
   const Case cases[] = {
-      {0, "Self {}"},
       {1, std::string("Self(") + elem + ")"},
       {2, std::string("Self(") + elem + elem + ")"},
   };
@@ -429,7 +440,7 @@ TEST(DeRon, TupleStructs) {
       impl ::tarnwick::DeRon for T {
         fn de_ron(__s: &mut ::tarnwick::DeRonState, __i: &mut ::core::str::Chars)
             -> ::core::result::Result<Self, ::tarnwick::DeRonErr> {
-          __s.paren_open(__i)?;
+          __s.paren_open_named(__i, "T")?;
           let __r = )" +
                       c.value +
                       R"(;
@@ -449,27 +460,29 @@ TEST(DeRon, Enum) {
             unit_variant("r#type")});
   const std::string elem =
       "{ let __r = ::tarnwick::DeRon::de_ron(__s, __i)?; __s.eat_comma_paren(__i)?; __r },";
-  expect_tokens(generated(Derive::DeRon, e),
-                "#[allow(deprecated)] impl ::tarnwick::DeRon for E {"
-                "  "
-                "  fn de_ron(__s: &mut ::tarnwick::DeRonState, __i: &mut ::core::str::Chars)"
-                "      -> ::core::result::Result<Self, ::tarnwick::DeRonErr> {"
-                "    __s.ident(__i)?;"
-                "    ::core::result::Result::Ok("
-                "        match ::core::convert::AsRef::<str>::as_ref(&__s.identbuf) {"
-                "      \"A\" => Self::A,"
-                "      \"B\" => { __s.paren_open(__i)?; let __r = Self::B(" +
-                    elem + elem +
-                    "); __s.paren_close(__i)?; __r },"
-                    "      \"C\" => " +
-                    named_block("Self::C", slot("__v_x", "u8"), arm("ex", "__v_x"),
-                                init("x", "__v_x", missing("x"))) +
-                    ","
-                    "      \"type\" => Self::r#type,"
-                    "      _ => return ::core::result::Result::Err(__s.err_enum(&__s.identbuf))"
-                    "    })"
-                    "  }"
-                    "}");
+  expect_tokens(
+      generated(Derive::DeRon, e),
+      "#[allow(deprecated)] impl ::tarnwick::DeRon for E {"
+      "  "
+      "  fn de_ron(__s: &mut ::tarnwick::DeRonState, __i: &mut ::core::str::Chars)"
+      "      -> ::core::result::Result<Self, ::tarnwick::DeRonErr> {"
+      "    __s.ident(__i)?;"
+      "    ::core::result::Result::Ok("
+      "        match ::core::convert::AsRef::<str>::as_ref(&__s.identbuf) {"
+      "      \"A\" => Self::A,"
+      "      \"B\" => { __s.paren_open(__i)?; let __r = Self::B(" +
+          elem + elem +
+          "); __s.paren_close(__i)?; __r },"
+          "      \"C\" => " +
+          named_block("Self::C", slot("__v_x", "u8"), arm("ex", "__v_x"),
+                      init("x", "__v_x", missing("x"))) +
+          ","
+          "      \"type\" => Self::r#type,"
+          "      _ => return ::core::result::Result::Err("
+          "          __s.err_unknown_variant(&__s.identbuf, &[\"A\", \"B\", \"C\", \"type\",]))"
+          "    })"
+          "  }"
+          "}");
   // A container default has no meaning on an enum, whose variants it could
   // not reach: it stops the derive.
   e.attributes.push_back(twk_attr("default"));
@@ -487,7 +500,7 @@ TEST(DeRon, EmptyEnum) {
       fn de_ron(__s: &mut ::tarnwick::DeRonState, __i: &mut ::core::str::Chars)
           -> ::core::result::Result<Self, ::tarnwick::DeRonErr> {
         __s.ident(__i)?;
-        ::core::result::Result::Err(__s.err_enum(&__s.identbuf))
+        ::core::result::Result::Err(__s.err_unknown_variant(&__s.identbuf, &[]))
       }
     })");
 }
