@@ -36,10 +36,10 @@ struct FieldView {
   std::uint32_t missing_token = 0;
   std::uint32_t proxy_token = 0;
   const Type* ty = nullptr;
-  bool skip = false;           // left out of this format
-  Opt<std::string> skip_if;    // writers: left out when this predicate holds
-  Vec<std::string> aliases;    // readers: other keys it is read under
-  bool discard = false;        // skipped by a reader that must still read its value (RON)
+  bool skip = false;         // left out of this format
+  Opt<std::string> skip_if;  // writers: left out when this predicate holds
+  Vec<std::string> aliases;  // readers: other keys it is read under
+  bool discard = false;      // skipped by a reader that must still read its value (RON)
   Opt<std::string> with;     // the user's function this derive writes or reads it with
   std::uint32_t with_token = 0;
   bool option = false;         // an Option field: absent when missing, not an error
