@@ -65,6 +65,11 @@ where
     assert_eq!(&T::deserialize_json(&json).unwrap(), v, "JSON {json}");
     assert_eq!(&serde_json::from_str::<T>(&json).unwrap(), v, "JSON {json}");
     let pretty = v.serialize_json_pretty();
+    assert_eq!(
+        pretty,
+        serde_json::to_string_pretty(v).unwrap(),
+        "pretty JSON of {v:?}"
+    );
     assert_eq!(&serde_json::from_str::<T>(&pretty).unwrap(), v, "{pretty}");
     let theirs = serde_json::to_string_pretty(v).unwrap();
     assert_eq!(&T::deserialize_json(&theirs).unwrap(), v, "{theirs}");

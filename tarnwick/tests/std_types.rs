@@ -221,13 +221,17 @@ fn texts_written() {
         // A variant's wrapper stays on its value's line, as for derived enums.
         (
             texts(&vec![Ok::<u8, ()>(1)]),
-            ["[{\"Ok\":1}]", "[\n  {\"Ok\":1}\n]", "[\n    Ok(1),\n]"],
+            [
+                "[{\"Ok\":1}]",
+                "[\n  {\n    \"Ok\": 1\n  }\n]",
+                "[\n    Ok(1),\n]",
+            ],
         ),
         (
             texts(&(Bound::Excluded(vec![1u8]), Bound::<u8>::Unbounded)),
             [
                 r#"[{"Excluded":[1]},"Unbounded"]"#,
-                "[\n  {\"Excluded\":[\n    1\n  ]},\n  \"Unbounded\"\n]",
+                "[\n  {\n    \"Excluded\": [\n      1\n    ]\n  },\n  \"Unbounded\"\n]",
                 "(Excluded([\n    1,\n]), Unbounded)",
             ],
         ),

@@ -281,15 +281,6 @@ impl DeJson for PathBuf {
     }
 }
 
-/// Writes `{"name":` before a variant's value; [`SerJsonState::out`] then
-/// takes the value and the closing `}`. The wrapper stays on the value's
-/// line in the pretty layout too, as for derived enums.
-fn variant_open(s: &mut SerJsonState, name: &str) {
-    s.out.push('{');
-    write_str(&mut s.out, name);
-    s.out.push(':');
-}
-
 /// Reads the start of a value of an externally tagged enum whose variants
 /// are `names`, of which those whose bit is set in `units` hold no value:
 /// the name as a string for those, else `{`, the name and `:`, whose value
@@ -343,9 +334,9 @@ impl SerJson for std::ffi::OsStr {
     #[inline]
     fn ser_json(&self, d: usize, s: &mut SerJsonState) {
         use std::os::unix::ffi::OsStrExt;
-        variant_open(s, "Unix");
-        s.seq(d, self.as_bytes());
-        s.out.push('}');
+        s.variant_open(d, "Unix");
+        s.seq(d + 1, self.as_bytes());
+        s.variant_close(d);
     }
 }
 
@@ -512,9 +503,9 @@ impl<T: SerJson> SerJson for Bound<T> {
             Bound::Included(v) => ("Included", v),
             Bound::Excluded(v) => ("Excluded", v),
         };
-        variant_open(s, name);
-        v.ser_json(d, s);
-        s.out.push('}');
+        s.variant_open(d, name);
+        v.ser_json(d + 1, s);
+        s.variant_close(d);
     }
 }
 
@@ -536,15 +527,15 @@ impl<T: SerJson, E: SerJson> SerJson for Result<T, E> {
     fn ser_json(&self, d: usize, s: &mut SerJsonState) {
         match self {
             Ok(v) => {
-                variant_open(s, "Ok");
-                v.ser_json(d, s);
+                s.variant_open(d, "Ok");
+                v.ser_json(d + 1, s);
             }
             Err(e) => {
-                variant_open(s, "Err");
-                e.ser_json(d, s);
+                s.variant_open(d, "Err");
+                e.ser_json(d + 1, s);
             }
         }
-        s.out.push('}');
+        s.variant_close(d);
     }
 }
 
