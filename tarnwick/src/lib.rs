@@ -126,6 +126,30 @@
 //! assert_eq!(Pair(1, 2).serialize_json_pretty(), "[\n  1,\n  2\n]");
 //! ```
 //!
+//! # Borrowed data
+//!
+//! Writers take borrowed fields (`&'a str`, `&'a [T]`, `&'a T`) as they take
+//! owned ones. Readers build owned values: the reader traits take the input
+//! as a `&mut Chars` (JSON, RON) or a slice and an offset (binary) with no
+//! lifetime that a value could borrow from, so a `&'a str` field has no
+//! reader; a `Cow<'a, str>` (or `Cow<'a, [T]>`) field reads as the owned
+//! form and is the way to keep one type for both directions:
+//!
+//! ```
+//! use std::borrow::Cow;
+//! use tarnwick::{DeJson, SerJson};
+//!
+//! #[derive(SerJson, DeJson, Debug, PartialEq)]
+//! struct Note<'a> {
+//!     text: Cow<'a, str>,
+//! }
+//!
+//! let n = Note { text: Cow::Borrowed("hi") };
+//! let back = Note::deserialize_json(&n.serialize_json()).unwrap();
+//! assert!(matches!(back.text, Cow::Owned(_)));
+//! assert_eq!(back, n);
+//! ```
+//!
 //! # Attributes
 //!
 //! Written `#[twk(...)]` on the container, a field or a variant. Every entry
