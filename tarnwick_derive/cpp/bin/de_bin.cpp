@@ -11,7 +11,8 @@ namespace de_bin_gen {
 void field(std::string& out, const View& v, const FieldView& f) {
   emit(out, "$: ", {f.member});
   if (f.skip) {
-    emit_at(out, f.missing_token, f.missing_token ? "($)," : "$,", {*f.missing});
+    missing_value(out, f);
+    out += ',';
     return;
   }
   if (f.with) {
@@ -44,7 +45,9 @@ void arm(std::string& out, const View& v, const VariantView& variant) {
       out += " {";
       for (const FieldView& f : variant.fields) {
         if (f.skip) {
-          emit(out, "$: $,", {f.member, *f.missing});
+          emit(out, "$: ", {f.member});
+          missing_value(out, f);
+          out += ',';
         } else {
           emit(out, "$: $::DeBin::de_bin(__o, __d)?,", {f.member, v.krate});
         }

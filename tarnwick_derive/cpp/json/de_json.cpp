@@ -136,7 +136,7 @@ void de_json_named(std::string& out, const View& v, const std::string& ctor,
   for (const FieldView& f : fields) {
     emit(inits, "$: ", {f.member});
     if (f.skip) {
-      emit_at(inits, f.missing_token, f.missing_token ? "($)" : "$", {*f.missing});
+      missing_value(inits, f);
       inits += ',';
       continue;
     }
@@ -151,7 +151,7 @@ void de_json_named(std::string& out, const View& v, const std::string& ctor,
     }
     inits += ", ::core::option::Option::None => ";
     if (f.missing) {
-      emit_at(inits, f.missing_token, f.missing_token ? "($)" : "$", {*f.missing});
+      missing_value(inits, f);
     } else if (f.proxy || f.with) {
       emit(inits, "return ::core::result::Result::Err(__s.err_nf(\"$\"))", {f.name});
     } else {

@@ -75,7 +75,8 @@ void de_ron_named(std::string& out, const View& v, const std::string& ctor,
     if (f.skip) {
       // Built as a missing field is; its value, if given, is read and dropped.
       emit(inits, "$: ", {f.member});
-      emit_at(inits, f.missing_token, f.missing_token ? "($)," : "$,", {*f.missing});
+      missing_value(inits, f);
+      inits += ',';
       key_pattern(arms, f.key, f.aliases);
       emit(arms, " => __s.discard::<$>(__i)?,", {f.slot_type});
       continue;
@@ -84,7 +85,7 @@ void de_ron_named(std::string& out, const View& v, const std::string& ctor,
          "$: match $ { ::core::option::Option::Some(__t) => __t, ::core::option::Option::None => ",
          {f.member, f.slot});
     if (f.missing) {
-      emit_at(inits, f.missing_token, f.missing_token ? "($)" : "$", {*f.missing});
+      missing_value(inits, f);
     } else if (f.with) {
       emit(inits, "return ::core::result::Result::Err(__s.err_nf(\"$\"))", {f.name});
     } else {

@@ -30,6 +30,10 @@ void emit_at(std::string& out, std::uint32_t token, const char* tmpl,
   if (token != 0) mark(out, 0);
 }
 
+void missing_value(std::string& out, const FieldView& f) {
+  emit_at(out, f.missing_token, f.missing_token ? "($)" : "$", {*f.missing});
+}
+
 void key_pattern(std::string& out, const std::string& key, const Vec<std::string>& aliases) {
   emit(out, "\"$\"", {key});
   for (const std::string& a : aliases) emit(out, " | \"$\"", {a});

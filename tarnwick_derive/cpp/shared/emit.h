@@ -40,6 +40,11 @@ void mark(std::string& out, std::uint32_t token);
 void emit_at(std::string& out, std::uint32_t token, const char* tmpl,
              std::initializer_list<Hole> holes);
 
+// Appends what a missing field is built from: a default of the user's
+// goes in parentheses that carry the attribute's span, so that an
+// expression that does not parse, or has the wrong type, is shown there.
+void missing_value(std::string& out, const FieldView& f);
+
 // Appends a match pattern of `key` and its aliases: `"k" | "a"`.
 void key_pattern(std::string& out, const std::string& key, const Vec<std::string>& aliases);
 

@@ -36,7 +36,7 @@ struct FieldView {
   std::uint32_t missing_token = 0;
   std::uint32_t proxy_token = 0;
   const Type* ty = nullptr;
-  bool skip = false;         // left out of this format
+  bool skip = false;         // left out by this derive
   Opt<std::string> skip_if;  // writers: left out when this predicate holds
   Vec<std::string> aliases;  // readers: other keys it is read under
   bool discard = false;      // skipped by a reader that must still read its value (RON)
@@ -61,7 +61,7 @@ struct VariantView {
   std::size_t tag = 0;          // its position, the binary tag
   std::size_t arity = 0;        // Tuple: its element count
   Vec<FieldView> fields;        // Struct: its fields
-  bool fields_skipped = false;  // Struct: some field is left out of this format
+  bool fields_skipped = false;  // Struct: some field is left out by this derive
   bool other = false;           // Unit: any unknown variant name reads as it
   Vec<std::string> aliases;     // readers: other names it is read under
 };
