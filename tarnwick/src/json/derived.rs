@@ -83,3 +83,34 @@ impl SerJsonState {
         self.out.push(']');
     }
 }
+
+/// Where a reader stood: its token and the input after it. Readers that
+/// must look at an object before they know how to read it (a tag that may
+/// come last, variants tried in turn, flattened fields) rewind to a mark
+/// and read the text again instead of buffering it.
+#[doc(hidden)]
+#[derive(Clone)]
+pub struct JsonMark<'a> {
+    state: DeJsonState,
+    rest: Chars<'a>,
+}
+
+impl DeJsonState {
+    /// Marks where the reader stands; [`rewind`](Self::rewind) goes back.
+    #[doc(hidden)]
+    #[inline]
+    pub fn mark<'a>(&self, i: &Chars<'a>) -> JsonMark<'a> {
+        JsonMark {
+            state: self.clone(),
+            rest: i.clone(),
+        }
+    }
+
+    /// Goes back to `mark`: the same token, the same input after it.
+    #[doc(hidden)]
+    #[inline]
+    pub fn rewind<'a>(&mut self, i: &mut Chars<'a>, mark: &JsonMark<'a>) {
+        self.clone_from(&mark.state);
+        *i = mark.rest.clone();
+    }
+}

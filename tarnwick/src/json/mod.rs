@@ -73,6 +73,8 @@ mod value;
 use std::io;
 
 pub use de::{DeJsonState, DeJsonTok, StreamDeserializer};
+#[doc(hidden)]
+pub use derived::JsonMark;
 pub use error::DeJsonErr;
 pub use impls::{DeJsonKey, SerJsonKey};
 pub use ser::SerJsonState;

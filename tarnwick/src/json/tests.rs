@@ -1,6 +1,6 @@
 //! The JSON writer and reader on inputs chosen to reach each of their paths.
 
-use super::{DeJson, SerJson, SerJsonState};
+use super::{DeJson, DeJsonState, DeJsonTok, SerJson, SerJsonState};
 
 /// Writes itself as bytes only when even, so a sequence of them mixes
 /// both ways of writing.
@@ -153,4 +153,24 @@ fn fractions_of_every_length_read_as_std_parses_them() {
     ] {
         assert!(f64::deserialize_json(bad).is_err(), "{bad}");
     }
+}
+
+#[test]
+fn a_rewound_reader_reads_the_same_value_again_with_the_same_positions() {
+    let text = "{\"a\": [1, 2],\n \"b\": \"x\"}";
+    let mut s = DeJsonState::new();
+    let mut i = text.chars();
+    s.next_tok(&mut i).unwrap();
+    let mark = s.mark(&i);
+    s.whole_field(&mut i).unwrap();
+    assert_eq!(s.tok, DeJsonTok::Eof);
+    s.rewind(&mut i, &mark);
+    let v = crate::json::Value::de_json(&mut s, &mut i).unwrap();
+    assert_eq!(v["b"], "x");
+    s.rewind(&mut i, &mark);
+    let e = u8::de_json(&mut s, &mut i).unwrap_err();
+    assert_eq!(
+        e.to_string(),
+        "invalid type: map, expected u8 at line 1 column 1"
+    );
 }
