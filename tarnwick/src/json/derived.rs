@@ -114,3 +114,40 @@ impl DeJsonState {
         *i = mark.rest.clone();
     }
 }
+
+impl SerJsonState {
+    /// Writes what `write` writes at depth `d` as members of the object
+    /// being written at depth `d`, after the members before it (`first`
+    /// says whether there are any, as generated writers keep it): an object
+    /// loses its braces, `{}` and `null` write nothing. Any other value
+    /// cannot be spread, so it stays whole, as the member `key`, and nothing
+    /// is lost. Flattened fields and the payloads of internally tagged
+    /// variants are written this way.
+    #[doc(hidden)]
+    pub fn spread(&mut self, d: usize, first: &mut bool, key: &str, write: impl FnOnce(&mut Self)) {
+        let start = self.out.len();
+        write(self);
+        let text = &self.out[start..];
+        if text == "{}" || text == "null" {
+            self.out.truncate(start);
+        } else if text.starts_with('{') {
+            self.out.pop();
+            let end = self.out.trim_end_matches([' ', '\n']).len();
+            self.out.truncate(end);
+            if *first {
+                self.out.replace_range(start..start + 1, ",");
+            } else {
+                self.out.remove(start);
+            }
+            *first = true;
+        } else {
+            let value = self.out.split_off(start);
+            if *first {
+                self.conl();
+            }
+            *first = true;
+            self.field(d + 1, key);
+            self.out.push_str(&value);
+        }
+    }
+}

@@ -174,3 +174,30 @@ fn a_rewound_reader_reads_the_same_value_again_with_the_same_positions() {
         "invalid type: map, expected u8 at line 1 column 1"
     );
 }
+
+#[test]
+fn spread_values_become_members_of_the_open_object() {
+    use std::collections::BTreeMap;
+    let map: BTreeMap<String, u8> = [("b".to_string(), 2), ("c".to_string(), 3)].into();
+    let empty: BTreeMap<String, u8> = BTreeMap::new();
+    for pretty in [false, true] {
+        let mut s = if pretty {
+            SerJsonState::pretty()
+        } else {
+            SerJsonState::new()
+        };
+        s.st_pre();
+        let mut first = false;
+        s.spread(0, &mut first, "m", |s| empty.ser_json(0, s));
+        s.spread(0, &mut first, "o", |s| None::<u8>.ser_json(0, s));
+        s.spread(0, &mut first, "m", |s| map.ser_json(0, s));
+        s.spread(0, &mut first, "n", |s| 7u8.ser_json(0, s));
+        s.st_post(0);
+        let want = if pretty {
+            "{\n  \"b\": 2,\n  \"c\": 3,\n  \"n\": 7\n}"
+        } else {
+            "{\"b\":2,\"c\":3,\"n\":7}"
+        };
+        assert_eq!(s.out, want);
+    }
+}
