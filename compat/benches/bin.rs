@@ -1,17 +1,24 @@
-//! Binary write and read throughput against bincode 1.x on the same values:
-//! a few thousand records of numbers, strings, vectors and options.
-//! Run with `cargo bench -p compat --bench bin`.
+//! Binary write and read throughput against bincode 1 and 2, postcard and
+//! bitcode on the same values, on three data sets: customer records (numbers,
+//! strings, vectors, options), web server log records (addresses,
+//! identities, dates, request lines, codes, sizes) and a mesh of float
+//! triples.
+//!
+//! `cargo bench -p compat --bench bin` prints one table: for each data set
+//! and each direction, the median time of interleaved runs of every library
+//! and tarnwick's speed over each peer's (above 1: tarnwick is faster).
+//! Each peer writes its own format, so the sizes differ; the values are the
+//! same and each reads its own bytes back to them.
 
-use divan::counter::BytesCount;
-use divan::{black_box, Bencher};
-use serde::{Deserialize, Serialize};
+use std::hint::black_box;
+use std::time::{Duration, Instant};
+
+use serde::{de::DeserializeOwned, Deserialize, Serialize};
 use tarnwick::{DeBin, SerBin};
 
-fn main() {
-    divan::main();
-}
-
-#[derive(SerBin, DeBin, Serialize, Deserialize, Debug, PartialEq, Clone)]
+#[derive(
+    SerBin, DeBin, Serialize, Deserialize, bitcode::Encode, bitcode::Decode, Debug, PartialEq, Clone,
+)]
 struct Address {
     street: String,
     city: String,
@@ -19,7 +26,9 @@ struct Address {
     geo: Option<(f64, f64)>,
 }
 
-#[derive(SerBin, DeBin, Serialize, Deserialize, Debug, PartialEq, Clone)]
+#[derive(
+    SerBin, DeBin, Serialize, Deserialize, bitcode::Encode, bitcode::Decode, Debug, PartialEq, Clone,
+)]
 struct Order {
     id: u64,
     items: Vec<u32>,
@@ -28,7 +37,9 @@ struct Order {
     shipped: bool,
 }
 
-#[derive(SerBin, DeBin, Serialize, Deserialize, Debug, PartialEq, Clone)]
+#[derive(
+    SerBin, DeBin, Serialize, Deserialize, bitcode::Encode, bitcode::Decode, Debug, PartialEq, Clone,
+)]
 struct Customer {
     id: u64,
     name: String,
@@ -42,11 +53,45 @@ struct Customer {
     avatar: Option<Vec<u8>>,
 }
 
-const RECORDS: u64 = 4000;
+#[derive(
+    SerBin, DeBin, Serialize, Deserialize, bitcode::Encode, bitcode::Decode, Debug, PartialEq, Clone,
+)]
+enum Method {
+    Get,
+    Post,
+    Put,
+    Delete,
+}
 
-/// Deterministic data: the same records on every run.
-fn records() -> Vec<Customer> {
-    (0..RECORDS)
+#[derive(
+    SerBin, DeBin, Serialize, Deserialize, bitcode::Encode, bitcode::Decode, Debug, PartialEq, Clone,
+)]
+struct LogRecord {
+    address: [u8; 4],
+    identity: Option<String>,
+    user: Option<String>,
+    timestamp: u64,
+    method: Method,
+    path: String,
+    protocol: String,
+    code: u16,
+    size: u64,
+    referrer: Option<String>,
+    agent: String,
+}
+
+#[derive(
+    SerBin, DeBin, Serialize, Deserialize, bitcode::Encode, bitcode::Decode, Debug, PartialEq, Clone,
+)]
+struct Mesh {
+    vertices: Vec<[f32; 3]>,
+    normals: Vec<[f32; 3]>,
+    triangles: Vec<[u32; 3]>,
+}
+
+/// A few thousand customers; the same records on every run.
+fn customers() -> Vec<Customer> {
+    (0..4000u64)
         .map(|i| {
             let address = |n: u64| Address {
                 street: format!("{} Long Street", n * 7 % 991),
@@ -78,55 +123,209 @@ fn records() -> Vec<Customer> {
         .collect()
 }
 
-fn encoded_len() -> usize {
-    records().serialize_bin().len()
+/// Ten thousand requests as a web server logs them.
+fn logs() -> Vec<LogRecord> {
+    const PATHS: [&str; 5] = [
+        "/",
+        "/index.html",
+        "/api/v2/items?page=3",
+        "/static/app.3f9c2b.js",
+        "/images/logo-large.png",
+    ];
+    const AGENTS: [&str; 3] = [
+        "Mozilla/5.0 (X11; Linux x86_64; rv:128.0) Gecko/20100101 Firefox/128.0",
+        "curl/8.5.0",
+        "Mozilla/5.0 (iPhone; CPU iPhone OS 17_4 like Mac OS X) AppleWebKit/605.1.15",
+    ];
+    (0..10_000u64)
+        .map(|i| LogRecord {
+            address: [
+                10,
+                (i % 256) as u8,
+                (i / 256 % 256) as u8,
+                (i * 7 % 251) as u8,
+            ],
+            identity: None,
+            user: i.is_multiple_of(5).then(|| format!("user{}", i % 97)),
+            timestamp: 1_700_000_000 + i * 13,
+            method: [
+                Method::Get,
+                Method::Get,
+                Method::Post,
+                Method::Put,
+                Method::Delete,
+            ][(i % 5) as usize]
+                .clone(),
+            path: PATHS[(i % 5) as usize].to_string(),
+            protocol: "HTTP/1.1".to_string(),
+            code: [200, 200, 304, 404, 500][(i * 3 % 5) as usize],
+            size: i * 37 % 100_000,
+            referrer: i
+                .is_multiple_of(3)
+                .then(|| "https://example.org/search?q=tarnwick".to_string()),
+            agent: AGENTS[(i % 3) as usize].to_string(),
+        })
+        .collect()
 }
 
-#[divan::bench_group]
-mod write {
-    use super::*;
-
-    #[divan::bench]
-    fn tarnwick(bencher: Bencher) {
-        let data = records();
-        bencher
-            .counter(BytesCount::new(encoded_len()))
-            .bench_local(|| black_box(&data).serialize_bin());
-    }
-
-    #[divan::bench]
-    fn bincode(bencher: Bencher) {
-        let data = records();
-        bencher
-            .counter(BytesCount::new(encoded_len()))
-            .bench_local(|| bincode::serialize(black_box(&data)).unwrap());
-    }
-}
-
-#[divan::bench_group]
-mod read {
-    use super::*;
-
-    #[divan::bench]
-    fn tarnwick(bencher: Bencher) {
-        let bytes = records().serialize_bin();
-        bencher
-            .counter(BytesCount::new(bytes.len()))
-            .bench_local(|| Vec::<Customer>::deserialize_bin(black_box(&bytes)).unwrap());
-    }
-
-    #[divan::bench]
-    fn bincode(bencher: Bencher) {
-        let bytes = bincode::serialize(&records()).unwrap();
-        bencher
-            .counter(BytesCount::new(bytes.len()))
-            .bench_local(|| bincode::deserialize::<Vec<Customer>>(black_box(&bytes)).unwrap());
+/// A sphere-like mesh of 20,000 vertices.
+fn mesh() -> Mesh {
+    let n = 20_000u32;
+    let vertices: Vec<[f32; 3]> = (0..n)
+        .map(|i| {
+            let t = i as f32 * 0.001;
+            [t.sin() * 3.0, t.cos() * 3.0, t * 0.5 - 5.0]
+        })
+        .collect();
+    let normals = vertices
+        .iter()
+        .map(|v| {
+            let l = (v[0] * v[0] + v[1] * v[1] + v[2] * v[2]).sqrt();
+            [v[0] / l, v[1] / l, v[2] / l]
+        })
+        .collect();
+    let triangles = (0..n - 2).map(|i| [i, i + 1, i + 2]).collect();
+    Mesh {
+        vertices,
+        normals,
+        triangles,
     }
 }
 
-/// The two libraries agree on these values, so the timings compare like work.
-#[divan::bench(sample_count = 1, sample_size = 1)]
-fn same_bytes_as_bincode() {
-    let data = records();
-    assert_eq!(data.serialize_bin(), bincode::serialize(&data).unwrap());
+type Enc<T> = fn(&T) -> Vec<u8>;
+type Dec<T> = fn(&[u8]) -> T;
+
+/// Every library's writer and reader for one type.
+fn codecs<T>() -> Vec<(&'static str, Enc<T>, Dec<T>)>
+where
+    T: SerBin + DeBin + Serialize + DeserializeOwned + bitcode::Encode + bitcode::DecodeOwned,
+{
+    vec![
+        (
+            "tarnwick",
+            |v| v.serialize_bin(),
+            |b| T::deserialize_bin(b).unwrap(),
+        ),
+        (
+            "bincode1",
+            |v| bincode::serialize(v).unwrap(),
+            |b| bincode::deserialize(b).unwrap(),
+        ),
+        (
+            "bincode2",
+            |v| bincode2::serde::encode_to_vec(v, bincode2::config::standard()).unwrap(),
+            |b| {
+                bincode2::serde::decode_from_slice(b, bincode2::config::standard())
+                    .unwrap()
+                    .0
+            },
+        ),
+        (
+            "postcard",
+            |v| postcard::to_allocvec(v).unwrap(),
+            |b| postcard::from_bytes(b).unwrap(),
+        ),
+        (
+            "bitcode",
+            |v| bitcode::encode(v),
+            |b| bitcode::decode(b).unwrap(),
+        ),
+    ]
+}
+
+/// The median of each closure's times, the closures run in turn so that
+/// drift in the machine's speed falls on all of them alike.
+fn interleaved(fs: &mut [Box<dyn FnMut() + '_>]) -> Vec<Duration> {
+    let mut times = vec![Vec::new(); fs.len()];
+    let start = Instant::now();
+    while times[0].len() < 7 || (start.elapsed() < Duration::from_secs(3) && times[0].len() < 301) {
+        for (f, t) in fs.iter_mut().zip(&mut times) {
+            let at = Instant::now();
+            f();
+            t.push(at.elapsed());
+        }
+    }
+    times
+        .into_iter()
+        .map(|mut t| {
+            t.sort();
+            t[t.len() / 2]
+        })
+        .collect()
+}
+
+fn table<T>(name: &str, value: T)
+where
+    T: SerBin
+        + DeBin
+        + Serialize
+        + DeserializeOwned
+        + bitcode::Encode
+        + bitcode::DecodeOwned
+        + PartialEq
+        + std::fmt::Debug,
+{
+    let codecs = codecs::<T>();
+    let encoded: Vec<Vec<u8>> = codecs.iter().map(|c| (c.1)(&value)).collect();
+    for ((lib, _, dec), bytes) in codecs.iter().zip(&encoded) {
+        assert!(
+            dec(bytes) == value,
+            "{name}: {lib} reads its own bytes back"
+        );
+    }
+    let writes = interleaved(
+        &mut codecs
+            .iter()
+            .map(|c| {
+                let v = &value;
+                let enc = c.1;
+                Box::new(move || drop(black_box(enc(black_box(v))))) as Box<dyn FnMut()>
+            })
+            .collect::<Vec<_>>(),
+    );
+    let reads = interleaved(
+        &mut codecs
+            .iter()
+            .zip(&encoded)
+            .map(|(c, b)| {
+                let dec = c.2;
+                Box::new(move || drop(black_box(dec(black_box(b))))) as Box<dyn FnMut()>
+            })
+            .collect::<Vec<_>>(),
+    );
+    for (op, times) in [("write", &writes), ("read", &reads)] {
+        let mut line = format!("{name:<10} {op:<6}");
+        for (n, t) in times.iter().enumerate() {
+            let us = t.as_secs_f64() * 1e6;
+            if n == 0 {
+                line += &format!(" {us:>10.0}");
+            } else {
+                line += &format!(
+                    " {us:>8.0} {:>5.2}",
+                    t.as_secs_f64() / times[0].as_secs_f64()
+                );
+            }
+        }
+        println!("{line}");
+    }
+    let sizes: Vec<String> = encoded.iter().map(|b| b.len().to_string()).collect();
+    println!("{name:<10} {:<6} {}", "bytes", sizes.join(" / "));
+}
+
+fn main() {
+    // The same format as bincode 1 with its default options.
+    let c = customers();
+    assert_eq!(c.serialize_bin(), bincode::serialize(&c).unwrap());
+    let mut header = format!("{:<10} {:<6} {:>10}", "data", "op", "tarnwick");
+    for (lib, _, _) in codecs::<Mesh>().iter().skip(1) {
+        header += &format!(" {lib:>8} {:>5}", "ratio");
+    }
+    println!("{header}");
+    println!(
+        "{:<17} {:>10}  (median time in µs; ratio = peer's time / tarnwick's)",
+        "", "µs"
+    );
+    table("customers", c);
+    table("logs", logs());
+    table("mesh", mesh());
 }

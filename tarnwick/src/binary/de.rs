@@ -94,6 +94,25 @@ pub(crate) fn prealloc<T>(len: usize, o: usize, d: &[u8]) -> usize {
     len.min(budget / core::mem::size_of::<T>().max(1))
 }
 
+/// Reads `M` values one after the other into an array, without a heap
+/// allocation.
+#[inline]
+pub(crate) fn array_elements<T: DeBin, const M: usize>(
+    o: &mut usize,
+    d: &[u8],
+) -> Result<[T; M], DeBinErr> {
+    let mut failed = None;
+    let items: [Option<T>; M] = core::array::from_fn(|_| match failed {
+        Some(_) => None,
+        None => T::de_bin(o, d).map_err(|e| failed = Some(e)).ok(),
+    });
+    match failed {
+        Some(e) => Err(e),
+        // Every element is there when nothing failed.
+        None => Ok(items.map(|item| item.expect("every element was read"))),
+    }
+}
+
 thread_local! {
     /// The levels open now, and how many may be.
     static DEPTH: Cell<(u32, u32)> = const { Cell::new((0, MAX_DEPTH)) };

@@ -7,7 +7,7 @@ use std::marker::PhantomData;
 use std::rc::Rc;
 use std::sync::Arc;
 
-use super::de::{de_collect, read_len, read_seq_len, take, take_slice, DepthGuard};
+use super::de::{array_elements, de_collect, read_len, read_seq_len, take, take_slice, DepthGuard};
 use super::ser::{ser_map, ser_seq};
 use super::{DeBin, DeBinErr, SerBin};
 
@@ -54,6 +54,23 @@ macro_rules! numbers {
                     })
                     .collect())
             }
+
+            #[inline]
+            fn de_bin_array<const M: usize>(o: &mut usize, d: &[u8]) -> Result<[Self; M], DeBinErr> {
+                const N: usize = core::mem::size_of::<$t>();
+                let start = *o;
+                let end = M.checked_mul(N).and_then(|n| start.checked_add(n));
+                let Some(bytes) = end.and_then(|end| d.get(start..end)) else {
+                    // Short input: the element-wise read names the element that breaks.
+                    return array_elements(o, d);
+                };
+                *o = start + bytes.len();
+                Ok(core::array::from_fn(|n| {
+                    let mut array = [0u8; N];
+                    array.copy_from_slice(&bytes[n * N..n * N + N]);
+                    <$t>::from_le_bytes(array)
+                }))
+            }
         }
     )*};
 }
@@ -88,6 +105,17 @@ impl DeBin for u8 {
     fn de_bin_vec(len: usize, o: &mut usize, d: &[u8]) -> Result<Vec<Self>, DeBinErr> {
         let prefix = o.saturating_sub(8);
         take_slice(o, d, len, prefix).map(<[u8]>::to_vec)
+    }
+
+    #[inline]
+    fn de_bin_array<const M: usize>(o: &mut usize, d: &[u8]) -> Result<[Self; M], DeBinErr> {
+        match o.checked_add(M).and_then(|end| d.get(*o..end)) {
+            Some(bytes) => {
+                *o += M;
+                Ok(core::array::from_fn(|n| bytes[n]))
+            }
+            None => array_elements(o, d),
+        }
     }
 }
 
@@ -398,14 +426,7 @@ impl<T: SerBin, const N: usize> SerBin for [T; N] {
 impl<T: DeBin, const N: usize> DeBin for [T; N] {
     #[inline]
     fn de_bin(o: &mut usize, d: &[u8]) -> Result<Self, DeBinErr> {
-        let start = *o;
-        let mut v = Vec::with_capacity(N);
-        for _ in 0..N {
-            v.push(T::de_bin(o, d)?);
-        }
-        // Exactly N elements were pushed, so this conversion cannot fail.
-        v.try_into()
-            .map_err(|_| DeBinErr::custom("array of the wrong length", start, d.len()))
+        T::de_bin_array(o, d)
     }
 }
 

@@ -265,4 +265,14 @@ pub trait DeBin: Sized {
         }
         Ok(v)
     }
+
+    /// Reads `N` values one after the other into an array, without a heap
+    /// allocation. Numbers override it with one bounds check for the run.
+    #[doc(hidden)]
+    fn de_bin_array<const N: usize>(
+        o: &mut usize,
+        d: &[u8],
+    ) -> core::result::Result<[Self; N], DeBinErr> {
+        de::array_elements(o, d)
+    }
 }

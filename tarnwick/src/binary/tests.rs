@@ -334,3 +334,22 @@ fn errors_are_std_errors() {
         "unknown variant tag 9 of enum `Shape` at offset 10"
     );
 }
+
+#[test]
+fn arrays_read_as_their_elements_would_one_by_one() {
+    fn same<A: SerBin + DeBin + PartialEq + core::fmt::Debug, T: DeBin + core::fmt::Debug>(a: A) {
+        let bytes = a.serialize_bin();
+        assert_eq!(A::deserialize_bin(&bytes).unwrap(), a);
+        // Short input fails as the same elements read one by one fail.
+        for cut in 0..bytes.len() {
+            let ours = A::deserialize_bin(&bytes[..cut]).unwrap_err();
+            let theirs = T::deserialize_bin(&bytes[..cut]).unwrap_err();
+            assert_eq!(ours.to_string(), theirs.to_string(), "cut at {cut}");
+        }
+    }
+    same::<_, (f32, f32, f32)>([1.5f32, -2.0, 3.25]);
+    same::<_, (u8, u8, u8, u8)>([1u8, 2, 3, 4]);
+    same::<_, (String, String)>(["ab".to_string(), "c".to_string()]);
+    same::<_, ((u16, bool), (u16, bool))>([(7u16, true), (9, false)]);
+    same::<_, ()>([0u64; 0]);
+}
