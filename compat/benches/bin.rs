@@ -10,11 +10,14 @@
 //! Each peer writes its own format, so the sizes differ; the values are the
 //! same and each reads its own bytes back to them.
 
+mod timing;
+
 use std::hint::black_box;
-use std::time::{Duration, Instant};
+use std::time::Duration;
 
 use serde::{de::DeserializeOwned, Deserialize, Serialize};
 use tarnwick::{DeBin, SerBin};
+use timing::interleaved;
 
 #[derive(
     SerBin, DeBin, Serialize, Deserialize, bitcode::Encode, bitcode::Decode, Debug, PartialEq, Clone,
@@ -233,27 +236,6 @@ where
     ]
 }
 
-/// The median of each closure's times, the closures run in turn so that
-/// drift in the machine's speed falls on all of them alike.
-fn interleaved(fs: &mut [Box<dyn FnMut() + '_>]) -> Vec<Duration> {
-    let mut times = vec![Vec::new(); fs.len()];
-    let start = Instant::now();
-    while times[0].len() < 7 || (start.elapsed() < Duration::from_secs(3) && times[0].len() < 301) {
-        for (f, t) in fs.iter_mut().zip(&mut times) {
-            let at = Instant::now();
-            f();
-            t.push(at.elapsed());
-        }
-    }
-    times
-        .into_iter()
-        .map(|mut t| {
-            t.sort();
-            t[t.len() / 2]
-        })
-        .collect()
-}
-
 fn table<T>(name: &str, value: T)
 where
     T: SerBin
@@ -274,6 +256,7 @@ where
         );
     }
     let writes = interleaved(
+        Duration::from_secs(3),
         &mut codecs
             .iter()
             .map(|c| {
@@ -284,6 +267,7 @@ where
             .collect::<Vec<_>>(),
     );
     let reads = interleaved(
+        Duration::from_secs(3),
         &mut codecs
             .iter()
             .zip(&encoded)

@@ -1,20 +1,24 @@
 //! Typed JSON reading and writing of canada, citm_catalog and twitter:
-//! tarnwick against serde_json on the same values.
+//! tarnwick against serde_json, simd-json and sonic-rs on the same values.
 //!
 //! `cargo bench -p compat --bench json` runs the divan benchmarks, then
-//! prints a summary of MB/s (of the original document's size) and the ratio
-//! tarnwick / serde_json, where above 1 means tarnwick is faster.
+//! prints a summary of MB/s (of the original document's size) from
+//! interleaved runs of tarnwick, serde_json, simd-json and sonic-rs, and the
+//! ratio of tarnwick's speed over each peer's, where above 1 means tarnwick
+//! is faster.
 
 mod json_docs;
+mod timing;
 
 use std::path::PathBuf;
-use std::time::{Duration, Instant};
+use std::time::Duration;
 
 use divan::counter::BytesCount;
 use divan::{black_box, Bencher};
 use json_docs::{canada::FeatureCollection, citm::Catalog, twitter::Twitter};
 use serde::{de::DeserializeOwned, Serialize};
 use tarnwick::{DeJson, SerJson};
+use timing::interleaved;
 
 trait Document: Serialize + DeserializeOwned + SerJson + DeJson + Sync {
     const FILE: &'static str;
@@ -77,60 +81,87 @@ fn write_serde_json<T: Document>(b: Bencher) {
         .bench(|| serde_json::to_string(black_box(&value)).unwrap());
 }
 
-/// The median time of `f` over repeated runs of about a second in total.
-fn median(mut f: impl FnMut()) -> Duration {
-    let mut times = Vec::new();
-    let start = Instant::now();
-    while times.len() < 5 || (start.elapsed() < Duration::from_secs(1) && times.len() < 500) {
-        let t = Instant::now();
-        f();
-        times.push(t.elapsed());
-    }
-    times.sort();
-    times[times.len() / 2]
+type Read<T> = Box<dyn Fn(&str) -> T>;
+type Write<T> = Box<dyn Fn(&T) -> String>;
+
+/// Every library's typed reader and writer; simd-json reads a copy of the
+/// text, since it parses in place.
+fn libraries<T: Document>() -> Vec<(&'static str, Read<T>, Write<T>)> {
+    vec![
+        (
+            "tarnwick",
+            Box::new(|t| T::deserialize_json(t).unwrap()),
+            Box::new(|v| v.serialize_json()),
+        ),
+        (
+            "serde_json",
+            Box::new(|t| serde_json::from_str(t).unwrap()),
+            Box::new(|v| serde_json::to_string(v).unwrap()),
+        ),
+        (
+            "simd-json",
+            Box::new(|t| simd_json::serde::from_slice(&mut t.as_bytes().to_vec()).unwrap()),
+            Box::new(|v| simd_json::serde::to_string(v).unwrap()),
+        ),
+        (
+            "sonic-rs",
+            Box::new(|t| sonic_rs::from_str(t).unwrap()),
+            Box::new(|v| sonic_rs::to_string(v).unwrap()),
+        ),
+    ]
 }
 
 fn summary<T: Document>() {
     let (text, value) = load::<T>();
     let mb = text.len() as f64 / 1e6;
-    let rows = [
-        (
-            "read",
-            median(|| drop(black_box(T::deserialize_json(black_box(&text)).unwrap()))),
-            median(|| {
-                drop(black_box(
-                    serde_json::from_str::<T>(black_box(&text)).unwrap(),
-                ))
-            }),
-        ),
-        (
-            "write",
-            median(|| drop(black_box(black_box(&value).serialize_json()))),
-            median(|| drop(black_box(serde_json::to_string(black_box(&value)).unwrap()))),
-        ),
-    ];
-    for (op, ours, theirs) in rows {
-        let (ours, theirs) = (mb / ours.as_secs_f64(), mb / theirs.as_secs_f64());
-        println!(
-            "{:<18} {:<6} {:>9.0} {:>11.0} {:>7.2}",
-            T::FILE,
-            op,
-            ours,
-            theirs,
-            ours / theirs
-        );
+    let libs = libraries::<T>();
+    let reads = interleaved(
+        Duration::from_secs(2),
+        &mut libs
+            .iter()
+            .map(|(_, read, _)| {
+                let text = &text;
+                Box::new(move || drop(black_box(read(black_box(text))))) as Box<dyn FnMut()>
+            })
+            .collect::<Vec<_>>(),
+    );
+    let writes = interleaved(
+        Duration::from_secs(2),
+        &mut libs
+            .iter()
+            .map(|(_, _, write)| {
+                let value = &value;
+                Box::new(move || drop(black_box(write(black_box(value))))) as Box<dyn FnMut()>
+            })
+            .collect::<Vec<_>>(),
+    );
+    for (op, times) in [("read", reads), ("write", writes)] {
+        let mut line = format!("{:<18} {op:<6}", T::FILE);
+        for (n, t) in times.iter().enumerate() {
+            let speed = mb / t.as_secs_f64();
+            if n == 0 {
+                line += &format!(" {speed:>9.0}");
+            } else {
+                line += &format!(
+                    " {speed:>10.0} {:>5.2}",
+                    t.as_secs_f64() / times[0].as_secs_f64()
+                );
+            }
+        }
+        println!("{line}");
     }
 }
 
 fn main() {
     divan::main();
+    let mut header = format!("\n{:<18} {:<6} {:>9}", "document", "op", "tarnwick");
+    for (lib, _, _) in libraries::<Twitter>().iter().skip(1) {
+        header += &format!(" {lib:>10} {:>5}", "ratio");
+    }
+    println!("{header}");
     println!(
-        "\n{:<18} {:<6} {:>9} {:>11} {:>7}",
-        "document", "op", "tarnwick", "serde_json", "ratio"
-    );
-    println!(
-        "{:<18} {:<6} {:>9} {:>11} {:>7}",
-        "", "", "MB/s", "MB/s", ""
+        "{:<25} {:>9}  (MB/s of the document; ratio = tarnwick's speed / the peer's)",
+        "", "MB/s"
     );
     summary::<FeatureCollection>();
     summary::<Catalog>();
