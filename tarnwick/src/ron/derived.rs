@@ -32,8 +32,15 @@ impl DeRonState {
             return Err(self.err_duplicate(&self.identbuf));
         }
         self.next_colon(i)?;
-        *slot = Some(T::de_ron(self, i)?);
-        Ok(())
+        // Without `?` on the value: fewer results held in this frame, which
+        // stays on the stack for every level of a recursive type.
+        match T::de_ron(self, i) {
+            Ok(v) => {
+                *slot = Some(v);
+                Ok(())
+            }
+            Err(e) => Err(e),
+        }
     }
 }
 
