@@ -729,18 +729,26 @@ impl DeJsonState {
     /// Checks that `word` stands at `p` of `b`; returns its end. What follows
     /// is the next token's business, as in serde_json (`truex` is `true`
     /// and then a stray `x`).
+    #[inline(always)]
     fn lex_word(&self, b: &[u8], p: usize, word: &str) -> Result<usize, DeJsonErr> {
         let end = p + word.len();
         if b.get(p..end) == Some(word.as_bytes()) {
             return Ok(end);
         }
+        Err(self.bad_word(b, p, word))
+    }
+
+    /// The error of a `word` misspelt at `p` of `b`.
+    #[cold]
+    #[inline(never)]
+    fn bad_word(&self, b: &[u8], p: usize, word: &str) -> DeJsonErr {
         // At the first byte that differs, or the end.
         let same = word
             .bytes()
             .zip(&b[p..])
             .take_while(|&(w, &c)| w == c)
             .count();
-        Err(self.bad_at(b, p + same, "expected ident"))
+        self.bad_at(b, p + same, "expected ident")
     }
 
     /// `msg` at `p` of `b`, or "EOF while parsing a value" when `p` is its end.
@@ -1066,6 +1074,7 @@ impl DeJsonState {
 
     /// `Some` while the current token is a key (a string, whose text is in
     /// `strbuf`); `None` at the end of an object. Consumes nothing.
+    #[inline]
     pub fn next_str(&self) -> Option<()> {
         if self.tok == DeJsonTok::Str {
             Some(())
@@ -1078,8 +1087,12 @@ impl DeJsonState {
     pub fn next_colon(&mut self, i: &mut Chars) -> Result<(), DeJsonErr> {
         // A colon right after the key is stepped over without becoming a
         // token; anything else takes the general path and its errors.
-        if i.as_str().as_bytes().first() == Some(&b':') && !matches!(self.tok, DeJsonTok::Bof) {
-            i.next();
+        let rest = i.as_str();
+        let b = rest.as_bytes();
+        if b.first() == Some(&b':') && !matches!(self.tok, DeJsonTok::Bof) {
+            // So is the one space that pretty text puts after it.
+            let skip = if b.get(1) == Some(&b' ') { 2 } else { 1 };
+            *i = rest[skip..].chars();
             return self.next_tok(i);
         }
         self.next_tok(i)?;
