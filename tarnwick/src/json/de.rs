@@ -907,7 +907,7 @@ impl DeJsonState {
     fn scan_string(&mut self, rest: &str, mut p: usize, keep: bool) -> Result<usize, DeJsonErr> {
         let b = rest.as_bytes();
         loop {
-            let run = json_run(&b[p..]);
+            let run = string_run(b, p);
             if keep && run > 0 {
                 // The run ends before an ASCII byte or at the end, so both
                 // ends are char boundaries.
