@@ -136,11 +136,13 @@ fn json_at_its_limit_fits_a_small_stack() {
     deepest::<Tree>(1, limit, json, dejson);
 }
 
-// In a debug build a level of binary nesting takes up to 2.3 KiB of stack
-// (a derived reader, `Vec`'s and its element loop), so the 512 levels allowed
-// need over 1 MiB.
+// In a debug build a level of binary nesting takes up to 1.7 KiB of stack
+// (the recursive enum: its derived reader 872 B, `Vec`'s 440 B and the
+// element loop 408 B), so the 512 levels allowed need about 850 KiB; at 512
+// levels in 256 KiB a level may take 512 B, less than a derived reader's
+// frame alone.
 #[test]
-#[ignore = "the binary reader's frames need 2.3 KiB a level in debug builds; 512 levels overflow 256 KiB"]
+#[ignore = "binary frames take up to 1.7 KiB a level in debug builds: 512 levels need ~850 KiB"]
 fn binary_at_its_limit_fits_a_small_stack() {
     let limit = tarnwick::bin::ReadOptions::new().get_max_depth();
     deepest::<Nest>(0, limit, bin, debin);
@@ -148,10 +150,11 @@ fn binary_at_its_limit_fits_a_small_stack() {
     deepest::<Tree>(0, limit, bin, debin);
 }
 
-// A RON level takes up to 2.4 KiB (a derived struct's reader alone 1.3 KiB,
-// an enum's 2 KiB), so 128 levels need about 300 KiB.
+// A RON level takes up to 2.4 KiB (the chain: its derived reader 1256 B,
+// the field helper 536 B, `Option`'s 488 B, `Box`'s 104 B), so 128 levels
+// need about 300 KiB.
 #[test]
-#[ignore = "the RON readers' frames need 2.4 KiB a level in debug builds; 128 levels overflow 256 KiB"]
+#[ignore = "RON frames take up to 2.4 KiB a level in debug builds: 128 levels need ~300 KiB"]
 fn ron_at_its_limit_fits_a_small_stack() {
     let limit = tarnwick::DeRonState::new().max_depth();
     deepest::<Nest>(2, limit, ron, deron);

@@ -27,11 +27,7 @@ impl DeRonState {
         i: &mut Chars,
         slot: &mut Option<T>,
     ) -> Result<(), DeRonErr> {
-        // An entry given twice is an error, as `ron` makes it.
-        if slot.is_some() {
-            return Err(self.err_duplicate(&self.identbuf));
-        }
-        self.next_colon(i)?;
+        self.member_head(i, slot.is_some())?;
         // Without `?` on the value: fewer results held in this frame, which
         // stays on the stack for every level of a recursive type.
         match T::de_ron(self, i) {

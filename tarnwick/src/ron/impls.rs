@@ -404,13 +404,15 @@ fn de_seq<T: DeRon>(
     mut push: impl FnMut(T),
 ) -> Result<(), DeRonErr> {
     s.open(i, b'[')?;
-    while s.more(i, b']')? {
-        // Without `?` on the element: fewer results held in this frame.
+    // One call between elements and no `?` on them: fewer results held in
+    // a frame that stays on the stack for every level of a recursive type.
+    let mut after = false;
+    while s.next_element(i, b']', after)? {
         match T::de_ron(s, i) {
             Ok(v) => push(v),
             Err(e) => return Err(e),
         }
-        s.sep(i, b']')?;
+        after = true;
     }
     Ok(())
 }
