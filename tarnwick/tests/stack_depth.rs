@@ -138,11 +138,10 @@ fn json_at_its_limit_fits_a_small_stack() {
 
 // In a debug build a level of binary nesting takes up to 1.7 KiB of stack
 // (the recursive enum: its derived reader 872 B, `Vec`'s 440 B and the
-// element loop 408 B), so the 512 levels allowed need about 850 KiB; at 512
-// levels in 256 KiB a level may take 512 B, less than a derived reader's
-// frame alone.
+// element loop 408 B), most of it results that hold a `DeBinErr` by value:
+// 128 levels fit, the 512 allowed need about 850 KiB.
 #[test]
-#[ignore = "binary frames take up to 1.7 KiB a level in debug builds: 512 levels need ~850 KiB"]
+#[ignore = "binary frames take up to 1.7 KiB a level in debug builds: 128 levels fit 256 KiB, 512 do not"]
 fn binary_at_its_limit_fits_a_small_stack() {
     let limit = tarnwick::bin::ReadOptions::new().get_max_depth();
     deepest::<Nest>(0, limit, bin, debin);
@@ -150,11 +149,11 @@ fn binary_at_its_limit_fits_a_small_stack() {
     deepest::<Tree>(0, limit, bin, debin);
 }
 
-// A RON level takes up to 2.4 KiB (the chain: its derived reader 1256 B,
-// the field helper 536 B, `Option`'s 488 B, `Box`'s 104 B), so 128 levels
-// need about 300 KiB.
+// A RON level takes up to 2.1 KiB (the chain: its derived reader 1256 B,
+// the field helper 360 B, `Option`'s 344 B, `Box`'s 104 B), most of it
+// results that hold a `DeRonErr` by value: 112 levels fit, 128 do not.
 #[test]
-#[ignore = "RON frames take up to 2.4 KiB a level in debug builds: 128 levels need ~300 KiB"]
+#[ignore = "RON frames take up to 2.1 KiB a level in debug builds: 112 levels fit 256 KiB, 128 do not"]
 fn ron_at_its_limit_fits_a_small_stack() {
     let limit = tarnwick::DeRonState::new().max_depth();
     deepest::<Nest>(2, limit, ron, deron);

@@ -27,17 +27,20 @@ impl DeRonState {
         i: &mut Chars,
         slot: &mut Option<T>,
     ) -> Result<(), DeRonErr> {
-        self.member_head(i, slot.is_some())?;
-        // Without `?` on the value: fewer results held in this frame, which
-        // stays on the stack for every level of a recursive type.
-        match T::de_ron(self, i) {
-            Ok(v) => {
-                *slot = Some(v);
-                Ok(())
-            }
+        // Without `?`: fewer results held in this frame, which stays on
+        // the stack for every level of a recursive type.
+        let v = match self.member_head(i, slot.is_some()) {
+            Ok(()) => T::de_ron(self, i),
             Err(e) => Err(e),
-        }
+        };
+        fill(slot, v)
     }
+}
+
+/// Puts the value read, `v`, into `slot`.
+fn fill<T>(slot: &mut Option<T>, v: Result<T, DeRonErr>) -> Result<(), DeRonErr> {
+    *slot = Some(v?);
+    Ok(())
 }
 
 impl DeRonState {

@@ -316,14 +316,16 @@ impl<T: DeRon> DeRon for Option<T> {
     fn de_ron(s: &mut DeRonState, i: &mut Chars) -> Result<Self, DeRonErr> {
         // One call of the value's reader and few results held: this frame
         // stays on the stack for every level of a recursive type.
-        let head = s.option_head(i)?;
-        if head == Some(false) {
-            return Ok(None);
+        match s.option_head(i) {
+            Ok(Some(false)) => Ok(None),
+            Ok(head) => {
+                let v = T::de_ron(s, i);
+                // A bare value is an option that holds it (`implicit_some`);
+                // after `Some(` the parenthesis closes.
+                s.some_close(i, head.is_some(), v)
+            }
+            Err(e) => Err(e),
         }
-        let v = T::de_ron(s, i);
-        // A bare value is an option that holds it (`implicit_some`); after
-        // `Some(` the parenthesis closes.
-        s.some_close(i, head.is_some(), v)
     }
 
     fn de_ron_missing(_: &DeRonState, _: &str) -> Result<Self, DeRonErr> {
