@@ -824,3 +824,89 @@ fn floats_read_exactly_as_std_parses_them() {
         }
     }
 }
+
+/// Reads a document with `read` driving the state by hand; what is left
+/// after it: the result, the current token and the text after it.
+fn drive(
+    text: &str,
+    read: impl FnOnce(&mut DeJsonState, &mut std::str::Chars) -> Result<(), DeJsonErr>,
+) -> (Result<(), String>, DeJsonTok, String) {
+    let mut s = DeJsonState::new();
+    let mut i = text.chars();
+    let r = s
+        .next_tok(&mut i)
+        .and_then(|()| s.curly_open(&mut i))
+        .and_then(|()| read(&mut s, &mut i))
+        .map_err(|e| e.to_string());
+    (r, s.tok.clone(), i.as_str().to_string())
+}
+
+#[test]
+fn string_members_read_straight_agree_with_the_token_path() {
+    #[derive(DeJson, Debug, PartialEq)]
+    struct Rec {
+        a: String,
+        b: Option<String>,
+    }
+    // The map reader takes every value through the token and `strbuf`.
+    fn via_tokens(text: &str) -> Result<(String, Option<String>), String> {
+        let m = tarnwick::json::from_str::<BTreeMap<String, Option<String>>>(text)
+            .map_err(|e| e.to_string())?;
+        Ok((
+            m["a"].clone().unwrap_or_default(),
+            m.get("b").cloned().flatten(),
+        ))
+    }
+    for text in [
+        r#"{"a":"plain"}"#,
+        r#"{"a": "one space","b": "x"}"#,
+        "{\"a\":\n  \"after a line\"}",
+        r#"{"a":  "two spaces"}"#,
+        r#"{"a":"esc\n\u00e9\ud83d\ude00\/","b":"\"q\""}"#,
+        r#"{"a":"é ü 😀 plain","b":null}"#,
+        r#"{"a":"x"  ,"b":"y" }"#,
+        r#"{"a":"","b":""}"#,
+        r#"{"a":"bad \x"}"#,
+        r#"{"a":"lone \ud800 x"}"#,
+        "{\"a\":\"control \u{1}\"}",
+        r#"{"a":"eof"#,
+        r#"{"a":"x","b":"bad \q"}"#,
+        r#"{"a":"x""b":"y"}"#,
+        r#"{"a":"x"]"#,
+    ] {
+        let direct = tarnwick::json::from_str::<Rec>(text)
+            .map(|r| (r.a, r.b))
+            .map_err(|e| e.to_string());
+        assert_eq!(direct, via_tokens(text), "{text}");
+    }
+    let e = tarnwick::json::from_str::<Rec>(r#"{"a":1}"#).unwrap_err();
+    assert_eq!(
+        e.to_string(),
+        "invalid type: integer `1`, expected a string at line 1 column 6"
+    );
+}
+
+#[test]
+fn skip_member_skips_as_colon_and_whole_field_do() {
+    for text in [
+        r#"{"k":"plain","z":1}"#,
+        r#"{"k": "spaced" }"#,
+        r#"{"k":"esc \n \u00e9 \"","z":1}"#,
+        r#"{"k":"bad \x","z":1}"#,
+        r#"{"k":"unterminated"#,
+        "{\"k\":\"control \u{1}\"}",
+        r#"{"k":"x"y}"#,
+        r#"{"k" :"x"}"#,
+        r#"{"k":[1,{"a":"b"}],"z":1}"#,
+        r#"{"k":-1.5e3}"#,
+        r#"{"k":}"#,
+        r#"{"k""x"}"#,
+    ] {
+        let skipped = drive(text, |s, i| s.skip_member(i));
+        let general = drive(text, |s, i| {
+            s.next_colon(i)?;
+            s.whole_field(i)
+        });
+        assert_eq!(skipped, general, "{text}");
+    }
+}

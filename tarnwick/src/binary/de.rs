@@ -176,6 +176,36 @@ impl Drop for Limits {
     }
 }
 
+/// Enters the nesting level of a sequence and reads its length prefix,
+/// checked as [`read_seq_len`] checks it (`zero_sized` for elements of no
+/// size). Not generic and one result, so that the recursive readers that
+/// call it keep small frames in builds that do not inline.
+#[inline]
+pub(crate) fn enter_seq(
+    o: &mut usize,
+    d: &[u8],
+    zero_sized: bool,
+) -> Result<(DepthGuard, usize), DeBinErr> {
+    let guard = DepthGuard::enter(*o, d)?;
+    let len = if zero_sized {
+        read_seq_len::<()>(o, d)?
+    } else {
+        read_seq_len::<u8>(o, d)?
+    };
+    Ok((guard, len))
+}
+
+/// The tag of an `Option`: whether a value follows.
+#[inline]
+pub(crate) fn option_tag(o: &mut usize, d: &[u8]) -> Result<bool, DeBinErr> {
+    let start = *o;
+    match take::<1>(o, d)? {
+        [0] => Ok(false),
+        [1] => Ok(true),
+        [b] => Err(DeBinErr::invalid_option_tag(start, d.len(), b)),
+    }
+}
+
 /// Reads a length and that many elements, one nesting level down, into the
 /// collection `start` makes; `start` gets the number of elements worth
 /// reserving room for, and what `add` answers (say, whether a set already

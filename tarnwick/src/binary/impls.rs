@@ -7,7 +7,9 @@ use std::marker::PhantomData;
 use std::rc::Rc;
 use std::sync::Arc;
 
-use super::de::{array_elements, de_collect, read_len, read_seq_len, take, take_slice, DepthGuard};
+use super::de::{
+    array_elements, de_collect, enter_seq, option_tag, read_len, take, take_slice, DepthGuard,
+};
 use super::ser::{ser_map, ser_seq};
 use super::{DeBin, DeBinErr, SerBin};
 
@@ -269,11 +271,12 @@ impl<T: SerBin> SerBin for Option<T> {
 impl<T: DeBin> DeBin for Option<T> {
     #[inline]
     fn de_bin(o: &mut usize, d: &[u8]) -> Result<Self, DeBinErr> {
-        let start = *o;
-        match u8::de_bin(o, d)? {
-            0 => Ok(None),
-            1 => Ok(Some(T::de_bin(o, d)?)),
-            b => Err(DeBinErr::invalid_option_tag(start, d.len(), b)),
+        // The value's reader in tail position and one result held: this
+        // frame stays on the stack for every level of a recursive type.
+        if option_tag(o, d)? {
+            T::de_bin(o, d).map(Some)
+        } else {
+            Ok(None)
         }
     }
 }
@@ -310,8 +313,7 @@ impl<T: SerBin> SerBin for Vec<T> {
 impl<T: DeBin> DeBin for Vec<T> {
     #[inline]
     fn de_bin(o: &mut usize, d: &[u8]) -> Result<Self, DeBinErr> {
-        let _depth = DepthGuard::enter(*o, d)?;
-        let len = read_seq_len::<T>(o, d)?;
+        let (_depth, len) = enter_seq(o, d, core::mem::size_of::<T>() == 0)?;
         T::de_bin_vec(len, o, d)
     }
 }

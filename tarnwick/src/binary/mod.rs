@@ -261,7 +261,12 @@ pub trait DeBin: Sized {
     ) -> core::result::Result<Vec<Self>, DeBinErr> {
         let mut v = Vec::with_capacity(prealloc::<Self>(len, *o, d));
         for _ in 0..len {
-            v.push(Self::de_bin(o, d)?);
+            // Without `?`: fewer results held in a frame that stays on the
+            // stack for every level of a recursive type.
+            match Self::de_bin(o, d) {
+                Ok(x) => v.push(x),
+                Err(e) => return Err(e),
+            }
         }
         Ok(v)
     }

@@ -729,18 +729,26 @@ impl DeJsonState {
     /// Checks that `word` stands at `p` of `b`; returns its end. What follows
     /// is the next token's business, as in serde_json (`truex` is `true`
     /// and then a stray `x`).
+    #[inline(always)]
     fn lex_word(&self, b: &[u8], p: usize, word: &str) -> Result<usize, DeJsonErr> {
         let end = p + word.len();
         if b.get(p..end) == Some(word.as_bytes()) {
             return Ok(end);
         }
+        Err(self.bad_word(b, p, word))
+    }
+
+    /// The error of a `word` misspelt at `p` of `b`.
+    #[cold]
+    #[inline(never)]
+    fn bad_word(&self, b: &[u8], p: usize, word: &str) -> DeJsonErr {
         // At the first byte that differs, or the end.
         let same = word
             .bytes()
             .zip(&b[p..])
             .take_while(|&(w, &c)| w == c)
             .count();
-        Err(self.bad_at(b, p + same, "expected ident"))
+        self.bad_at(b, p + same, "expected ident")
     }
 
     /// `msg` at `p` of `b`, or "EOF while parsing a value" when `p` is its end.
@@ -899,7 +907,7 @@ impl DeJsonState {
     fn scan_string(&mut self, rest: &str, mut p: usize, keep: bool) -> Result<usize, DeJsonErr> {
         let b = rest.as_bytes();
         loop {
-            let run = json_run(&b[p..]);
+            let run = string_run(b, p);
             if keep && run > 0 {
                 // The run ends before an ASCII byte or at the end, so both
                 // ends are char boundaries.
@@ -1066,6 +1074,7 @@ impl DeJsonState {
 
     /// `Some` while the current token is a key (a string, whose text is in
     /// `strbuf`); `None` at the end of an object. Consumes nothing.
+    #[inline]
     pub fn next_str(&self) -> Option<()> {
         if self.tok == DeJsonTok::Str {
             Some(())
@@ -1078,12 +1087,106 @@ impl DeJsonState {
     pub fn next_colon(&mut self, i: &mut Chars) -> Result<(), DeJsonErr> {
         // A colon right after the key is stepped over without becoming a
         // token; anything else takes the general path and its errors.
-        if i.as_str().as_bytes().first() == Some(&b':') && !matches!(self.tok, DeJsonTok::Bof) {
-            i.next();
+        let rest = i.as_str();
+        let b = rest.as_bytes();
+        if b.first() == Some(&b':') && !matches!(self.tok, DeJsonTok::Bof) {
+            // So is the one space that pretty text puts after it.
+            let skip = if b.get(1) == Some(&b' ') { 2 } else { 1 };
+            *i = rest[skip..].chars();
             return self.next_tok(i);
         }
         self.next_tok(i)?;
         self.colon(i)
+    }
+
+    /// Where the input after the current key holds the colon and a string
+    /// (the one space of pretty text between), the offset of its opening
+    /// quote.
+    #[inline(always)]
+    fn string_after_colon(&self, b: &[u8]) -> Option<usize> {
+        if b.first() != Some(&b':') || matches!(self.tok, DeJsonTok::Bof) {
+            return None;
+        }
+        let p = if b.get(1) == Some(&b' ') { 2 } else { 1 };
+        (b.get(p) == Some(&b'"')).then_some(p)
+    }
+
+    /// Whether [`colon_string`](Self::colon_string) may read the value
+    /// after the current key.
+    #[doc(hidden)]
+    #[inline]
+    pub fn string_member_ahead(&self, i: &Chars) -> bool {
+        self.string_after_colon(i.as_str().as_bytes()).is_some()
+    }
+
+    /// Reads the colon after the current key and the string after it
+    /// straight into a `String` of its own, and the token after that: one
+    /// copy of the text, none in `strbuf`. `None`, with nothing consumed,
+    /// where no string follows or it does not read cleanly (the general
+    /// path then gives its error).
+    #[doc(hidden)]
+    pub fn colon_string(&mut self, i: &mut Chars) -> Result<Option<String>, DeJsonErr> {
+        let rest = i.as_str();
+        let b = rest.as_bytes();
+        let Some(q) = self.string_after_colon(b) else {
+            return Ok(None);
+        };
+        let start = q + 1;
+        let end = start + string_run(b, start);
+        let (v, after) = if b.get(end) == Some(&b'"') {
+            // Both ends stand next to an ASCII quote: char boundaries.
+            (rest[..end][start..].to_string(), end + 1)
+        } else {
+            match self.decode_into_own(rest, start, end) {
+                Some(read) => read,
+                None => return Ok(None),
+            }
+        };
+        self.tok_at = b.len() - q;
+        *i = rest[after..].chars();
+        self.next_tok(i)?;
+        Ok(Some(v))
+    }
+
+    /// Reads the colon after the current key and skips the value after it,
+    /// as [`next_colon`](Self::next_colon) and then
+    /// [`whole_field`](Self::whole_field) do, with the same errors; a
+    /// string is only scanned, never copied, so a long one costs no more
+    /// than reading it.
+    #[doc(hidden)]
+    pub fn skip_member(&mut self, i: &mut Chars) -> Result<(), DeJsonErr> {
+        let rest = i.as_str();
+        let b = rest.as_bytes();
+        if let Some(q) = self.string_after_colon(b) {
+            let start = q + 1;
+            let end = start + string_run(b, start);
+            let after = if b.get(end) == Some(&b'"') {
+                Ok(end + 1)
+            } else {
+                self.scan_string(rest, end, false)
+            };
+            if let Ok(after) = after {
+                self.tok_at = b.len() - q;
+                *i = rest[after..].chars();
+                return self.next_tok(i);
+            }
+        }
+        self.next_colon(i)?;
+        self.whole_field(i)
+    }
+
+    /// The string whose content starts at `start` of `rest`, plain up to
+    /// `end`, decoded into a buffer of its own, and the offset after it;
+    /// `None` where it breaks off or holds a bad escape. `strbuf` is left
+    /// as it was.
+    #[inline(never)]
+    fn decode_into_own(&mut self, rest: &str, start: usize, end: usize) -> Option<(String, usize)> {
+        let mut own = String::with_capacity(end - start + 32);
+        own.push_str(&rest[..end][start..]);
+        core::mem::swap(&mut own, &mut self.strbuf);
+        let scanned = self.scan_string(rest, end, true);
+        core::mem::swap(&mut own, &mut self.strbuf);
+        scanned.ok().map(|after| (own, after))
     }
 
     /// Consumes `:`.

@@ -21,8 +21,7 @@ impl DeJsonState {
         if slot.is_some() {
             return Err(self.err_duplicate(&self.strbuf));
         }
-        self.next_colon(i)?;
-        *slot = Some(T::de_json(self, i)?);
+        *slot = Some(T::de_json_member(self, i)?);
         Ok(())
     }
 }

@@ -261,6 +261,17 @@ impl DeJson for String {
         s.next_tok(i)?;
         Ok(v)
     }
+
+    #[inline]
+    fn de_json_member(s: &mut DeJsonState, i: &mut Chars) -> Result<Self, DeJsonErr> {
+        match s.colon_string(i)? {
+            Some(v) => Ok(v),
+            None => {
+                s.next_colon(i)?;
+                Self::de_json(s, i)
+            }
+        }
+    }
 }
 
 impl<T: SerJson + ?Sized> SerJson for &T {
@@ -303,6 +314,16 @@ impl<T: DeJson> DeJson for Option<T> {
             return Ok(None);
         }
         T::de_json(s, i).map(Some)
+    }
+
+    #[inline]
+    fn de_json_member(s: &mut DeJsonState, i: &mut Chars) -> Result<Self, DeJsonErr> {
+        // A string is no `null`: the value's own reader may take it.
+        if s.string_member_ahead(i) {
+            return T::de_json_member(s, i).map(Some);
+        }
+        s.next_colon(i)?;
+        Self::de_json(s, i)
     }
 
     fn de_json_missing(_: &DeJsonState, _: &str) -> Result<Self, DeJsonErr> {

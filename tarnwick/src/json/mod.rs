@@ -464,6 +464,20 @@ pub trait DeJson: Sized {
         Err(s.err_nf(name))
     }
 
+    /// Reads the colon after an object member's key and then the value, as
+    /// derived readers do for each field. A type that can take its value
+    /// straight from the input (a `String`) reads it here without the
+    /// state's scratch copy.
+    #[doc(hidden)]
+    #[inline]
+    fn de_json_member(
+        s: &mut DeJsonState,
+        i: &mut core::str::Chars,
+    ) -> core::result::Result<Self, DeJsonErr> {
+        s.next_colon(i)?;
+        Self::de_json(s, i)
+    }
+
     /// Reads a whole document: one value with nothing but whitespace after it.
     ///
     /// ```

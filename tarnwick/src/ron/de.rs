@@ -351,6 +351,32 @@ impl DeRonState {
         }
     }
 
+    /// Before each element of a list closed by `c`: after one (`after`),
+    /// [`sep`](Self::sep), then [`more`](Self::more). One call, so that the
+    /// generic loop around it keeps a small frame where nothing is inlined.
+    #[inline]
+    pub(crate) fn next_element(
+        &mut self,
+        i: &mut Chars,
+        c: u8,
+        after: bool,
+    ) -> Result<bool, DeRonErr> {
+        if after {
+            self.sep(i, c)?;
+        }
+        self.more(i, c)
+    }
+
+    /// The checks and the colon before an entry's value: an entry given
+    /// twice (`seen`) is an error, as `ron` makes it.
+    #[inline]
+    pub(crate) fn member_head(&mut self, i: &mut Chars, seen: bool) -> Result<(), DeRonErr> {
+        if seen {
+            return Err(self.err_duplicate(&self.identbuf));
+        }
+        self.next_colon(i)
+    }
+
     /// Looks at the text after an opening parenthesis or comma for an entry
     /// key, leaving it unconsumed.
     fn peek_key(&mut self, i: &mut Chars) -> Result<(), DeRonErr> {

@@ -27,14 +27,20 @@ impl DeRonState {
         i: &mut Chars,
         slot: &mut Option<T>,
     ) -> Result<(), DeRonErr> {
-        // An entry given twice is an error, as `ron` makes it.
-        if slot.is_some() {
-            return Err(self.err_duplicate(&self.identbuf));
-        }
-        self.next_colon(i)?;
-        *slot = Some(T::de_ron(self, i)?);
-        Ok(())
+        // Without `?`: fewer results held in this frame, which stays on
+        // the stack for every level of a recursive type.
+        let v = match self.member_head(i, slot.is_some()) {
+            Ok(()) => T::de_ron(self, i),
+            Err(e) => Err(e),
+        };
+        fill(slot, v)
     }
+}
+
+/// Puts the value read, `v`, into `slot`.
+fn fill<T>(slot: &mut Option<T>, v: Result<T, DeRonErr>) -> Result<(), DeRonErr> {
+    *slot = Some(v?);
+    Ok(())
 }
 
 impl DeRonState {

@@ -314,16 +314,17 @@ impl DeRon for String {
 
 impl<T: DeRon> DeRon for Option<T> {
     fn de_ron(s: &mut DeRonState, i: &mut Chars) -> Result<Self, DeRonErr> {
-        match s.option_head(i)? {
-            Some(false) => Ok(None),
-            Some(true) => {
-                let v = T::de_ron(s, i)?;
-                s.sep(i, b')')?;
-                s.close(i, b')')?;
-                Ok(Some(v))
+        // One call of the value's reader and few results held: this frame
+        // stays on the stack for every level of a recursive type.
+        match s.option_head(i) {
+            Ok(Some(false)) => Ok(None),
+            Ok(head) => {
+                let v = T::de_ron(s, i);
+                // A bare value is an option that holds it (`implicit_some`);
+                // after `Some(` the parenthesis closes.
+                s.some_close(i, head.is_some(), v)
             }
-            // A bare value is an option that holds it (`implicit_some`).
-            None => Ok(Some(T::de_ron(s, i)?)),
+            Err(e) => Err(e),
         }
     }
 
@@ -380,6 +381,24 @@ impl DeRon for () {
     }
 }
 
+impl DeRonState {
+    /// Ends `Some(v)` (or a bare `v` when not `wrapped`) around the value
+    /// read, `v`.
+    fn some_close<T>(
+        &mut self,
+        i: &mut Chars,
+        wrapped: bool,
+        v: Result<T, DeRonErr>,
+    ) -> Result<Option<T>, DeRonErr> {
+        let v = v?;
+        if wrapped {
+            self.sep(i, b')')?;
+            self.close(i, b')')?;
+        }
+        Ok(Some(v))
+    }
+}
+
 /// Reads `[a, b, ...]`, handing each element to `push`.
 fn de_seq<T: DeRon>(
     s: &mut DeRonState,
@@ -387,9 +406,15 @@ fn de_seq<T: DeRon>(
     mut push: impl FnMut(T),
 ) -> Result<(), DeRonErr> {
     s.open(i, b'[')?;
-    while s.more(i, b']')? {
-        push(T::de_ron(s, i)?);
-        s.sep(i, b']')?;
+    // One call between elements and no `?` on them: fewer results held in
+    // a frame that stays on the stack for every level of a recursive type.
+    let mut after = false;
+    while s.next_element(i, b']', after)? {
+        match T::de_ron(s, i) {
+            Ok(v) => push(v),
+            Err(e) => return Err(e),
+        }
+        after = true;
     }
     Ok(())
 }
