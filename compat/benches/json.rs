@@ -1,5 +1,6 @@
-//! Typed JSON reading and writing of canada, citm_catalog and twitter:
-//! tarnwick against serde_json, simd-json and sonic-rs on the same values.
+//! Typed JSON reading and writing of canada, citm_catalog, twitter and a
+//! document of flattened records: tarnwick against serde_json, simd-json
+//! and sonic-rs on the same values.
 //!
 //! `cargo bench -p compat --bench json` runs the divan benchmarks, then
 //! prints a summary of MB/s (of the original document's size) from
@@ -15,13 +16,21 @@ use std::time::Duration;
 
 use divan::counter::BytesCount;
 use divan::{black_box, Bencher};
-use json_docs::{canada::FeatureCollection, citm::Catalog, twitter::Twitter};
+use json_docs::{canada::FeatureCollection, citm::Catalog, flat::Rows, twitter::Twitter};
 use serde::{de::DeserializeOwned, Serialize};
 use tarnwick::{DeJson, SerJson};
 use timing::interleaved;
 
 trait Document: Serialize + DeserializeOwned + SerJson + DeJson + Sync {
     const FILE: &'static str;
+
+    /// The document's text: its file's, unless the type makes its own.
+    fn text() -> String {
+        let path = PathBuf::from(env!("CARGO_MANIFEST_DIR"))
+            .join("../../shared/data/json")
+            .join(Self::FILE);
+        std::fs::read_to_string(&path).unwrap_or_else(|e| panic!("{}: {e}", path.display()))
+    }
 }
 
 impl Document for FeatureCollection {
@@ -36,11 +45,16 @@ impl Document for Twitter {
     const FILE: &'static str = "twitter.json";
 }
 
+impl Document for Rows {
+    const FILE: &'static str = "flattened";
+
+    fn text() -> String {
+        Rows::text(12_000)
+    }
+}
+
 fn load<T: Document>() -> (String, T) {
-    let path = PathBuf::from(env!("CARGO_MANIFEST_DIR"))
-        .join("../../shared/data/json")
-        .join(T::FILE);
-    let text = std::fs::read_to_string(&path).unwrap_or_else(|e| panic!("{}: {e}", path.display()));
+    let text = T::text();
     let ours = T::deserialize_json(&text).unwrap_or_else(|e| panic!("{}: {e}", T::FILE));
     // serde_json's default float parsing may differ from the exact value in
     // the last place, so the values compared and written are tarnwick's.
@@ -53,28 +67,28 @@ fn load<T: Document>() -> (String, T) {
     (text, ours)
 }
 
-#[divan::bench(types = [FeatureCollection, Catalog, Twitter])]
+#[divan::bench(types = [FeatureCollection, Catalog, Twitter, Rows])]
 fn read_tarnwick<T: Document>(b: Bencher) {
     let (text, _) = load::<T>();
     b.counter(BytesCount::new(text.len()))
         .bench(|| T::deserialize_json(black_box(&text)).unwrap());
 }
 
-#[divan::bench(types = [FeatureCollection, Catalog, Twitter])]
+#[divan::bench(types = [FeatureCollection, Catalog, Twitter, Rows])]
 fn read_serde_json<T: Document>(b: Bencher) {
     let (text, _) = load::<T>();
     b.counter(BytesCount::new(text.len()))
         .bench(|| serde_json::from_str::<T>(black_box(&text)).unwrap());
 }
 
-#[divan::bench(types = [FeatureCollection, Catalog, Twitter])]
+#[divan::bench(types = [FeatureCollection, Catalog, Twitter, Rows])]
 fn write_tarnwick<T: Document>(b: Bencher) {
     let (text, value) = load::<T>();
     b.counter(BytesCount::new(text.len()))
         .bench(|| black_box(&value).serialize_json());
 }
 
-#[divan::bench(types = [FeatureCollection, Catalog, Twitter])]
+#[divan::bench(types = [FeatureCollection, Catalog, Twitter, Rows])]
 fn write_serde_json<T: Document>(b: Bencher) {
     let (text, value) = load::<T>();
     b.counter(BytesCount::new(text.len()))
@@ -166,4 +180,5 @@ fn main() {
     summary::<FeatureCollection>();
     summary::<Catalog>();
     summary::<Twitter>();
+    summary::<Rows>();
 }

@@ -181,6 +181,10 @@
 //! | `deserialize_with = "path"` | field | `path` reads it | as binary | as binary |
 //! | `proxy = "Type"` | container | written and read as `Type` | as binary | as binary |
 //! | `proxy = "Type"` | field | converted through `Type` | as binary (not tuple struct fields) | — |
+//! | `from = "Type"` | container | read as `Type`, then `From<Type>` | as binary | as binary |
+//! | `try_from = "Type"` | container | read as `Type`, then `TryFrom<Type>`: its error, where the value started | as binary | as binary |
+//! | `into = "Type"` | container (`Clone`) | a clone converted `Into<Type>` and written | as binary | as binary |
+//! | `flatten` | field of a named struct or struct-like variant | — (an ordinary nested field) | its members are the object's own (see below) | — (as binary) |
 //! | `transparent` | struct of one field, named or tuple | — | written and read as its field | as JSON |
 //! | `bound = "T: Trait, ..."` | container, field | replaces the inferred bounds | as binary | as binary |
 //! | `crate = "path"` | container | the runtime's path, for a renamed dependency | as binary | as binary |
@@ -199,6 +203,45 @@
 //! a type alias of `Option` is not, and its field is then required. Two
 //! fields or variants that would share a key in JSON or RON are an error, and
 //! so is a RON name that is not an identifier.
+//!
+//! `from` or `try_from` go with `into` (or stand alone, leaving the other
+//! side derived as usual); `from` with `try_from`, or either of the three
+//! with `proxy` or `transparent`, is an error.
+//!
+//! In JSON a flattened field of a struct type (or an `Option` of one) writes
+//! its members into the outer object, as serde_json does; reading rewinds to
+//! the object's start and lets the struct read its fields from the same text,
+//! skipping the keys it does not know (no buffering); an `Option` reads as
+//! `None` when its struct does not read. A flattened map (a field whose type
+//! is written `HashMap`, `BTreeMap`, or the runtime's `json::Map` or
+//! `json::Value`) collects the members that neither the struct nor a
+//! flattened struct reads; the first such map takes them. With
+//! `deny_unknown_fields`, a member that no one reads is the error "unknown
+//! field `k`". A flattened struct must not deny unknown fields itself (it
+//! sees the outer object's keys), and a map flattened inside a flattened
+//! struct sees the outer struct's keys too.
+//!
+//! ```
+//! use tarnwick::{DeJson, SerJson};
+//! use std::collections::BTreeMap;
+//!
+//! #[derive(SerJson, DeJson, Debug, PartialEq)]
+//! struct Page { number: u32, size: u32 }
+//!
+//! #[derive(SerJson, DeJson, Debug, PartialEq)]
+//! struct Query {
+//!     q: String,
+//!     #[twk(flatten)]
+//!     page: Page,
+//!     #[twk(flatten)]
+//!     rest: BTreeMap<String, String>,
+//! }
+//!
+//! let text = r#"{"size":10,"q":"rust","lang":"en","number":2}"#;
+//! let query = Query::deserialize_json(text).unwrap();
+//! assert_eq!((query.page.number, query.rest["lang"].as_str()), (2, "en"));
+//! assert_eq!(query.serialize_json(), r#"{"q":"rust","number":2,"size":10,"lang":"en"}"#);
+//! ```
 //!
 //! The functions of `with`, `serialize_with` and `deserialize_with` take the
 //! field and the derived format's state, as the traits' methods do, so that

@@ -72,6 +72,19 @@ pub fn from_slice<T: DeBin>(input: &[u8]) -> Result<T> {
     T::deserialize_bin(input)
 }
 
+/// Reads a `T` at offset `*o` of `d` and converts it into `U` with
+/// `TryFrom`, for a container read through `try_from`: a failed conversion
+/// is an error with its message at the offset where the value started.
+#[doc(hidden)]
+pub fn de_try_from<T: DeBin, U: TryFrom<T>>(o: &mut usize, d: &[u8]) -> Result<U>
+where
+    U::Error: core::fmt::Display,
+{
+    let at = *o;
+    let v = T::de_bin(o, d)?;
+    U::try_from(v).map_err(|e| DeBinErr::custom(e.to_string(), at, d.len()))
+}
+
 /// Reads one value that must fill what `reader` gives exactly. The reader
 /// works on bytes in memory, so this reads all of `reader` first; a failed
 /// read is an error of the category [`Category::Io`].

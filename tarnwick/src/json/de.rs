@@ -328,7 +328,7 @@ impl DeJsonState {
         }
     }
 
-    fn pos(&self) -> Pos {
+    pub(super) fn pos(&self) -> Pos {
         self.pos_at(self.tok_at)
     }
 
@@ -353,7 +353,7 @@ impl DeJsonState {
     /// A data error with the message `msg` at `pos`.
     #[cold]
     #[inline(never)]
-    fn data(&self, msg: String, pos: Pos) -> DeJsonErr {
+    pub(super) fn data(&self, msg: String, pos: Pos) -> DeJsonErr {
         DeJsonErr::at(msg, Category::Data, pos)
     }
 

@@ -329,6 +329,10 @@ impl<T: DeJson> DeJson for Option<T> {
     fn de_json_missing(_: &DeJsonState, _: &str) -> Result<Self, DeJsonErr> {
         Ok(None)
     }
+
+    fn de_json_claims(key: &str) -> bool {
+        T::de_json_claims(key)
+    }
 }
 
 impl SerJson for () {

@@ -63,6 +63,7 @@
 mod de;
 mod derived;
 mod error;
+mod flatten;
 mod impls;
 mod ser;
 mod std_types;
@@ -76,6 +77,8 @@ pub use de::{DeJsonState, DeJsonTok, StreamDeserializer};
 #[doc(hidden)]
 pub use derived::JsonMark;
 pub use error::DeJsonErr;
+#[doc(hidden)]
+pub use flatten::DeJsonFlatMap;
 pub use impls::{DeJsonKey, SerJsonKey};
 pub use ser::SerJsonState;
 pub use value::{from_value, map, to_value, Map, Number, Value, ValueIndex};
@@ -476,6 +479,16 @@ pub trait DeJson: Sized {
     ) -> core::result::Result<Self, DeJsonErr> {
         s.next_colon(i)?;
         Self::de_json(s, i)
+    }
+
+    /// Whether reading `Self` reads the member `key` of an object: derived
+    /// named structs answer for their fields, so that a struct that
+    /// flattens them knows which members are left for a flattened map.
+    #[doc(hidden)]
+    #[inline]
+    fn de_json_claims(key: &str) -> bool {
+        let _ = key;
+        false
     }
 
     /// Reads a whole document: one value with nothing but whitespace after it.

@@ -53,3 +53,22 @@ impl DeRonState {
         T::de_ron(self, i).map(drop)
     }
 }
+
+impl DeRonState {
+    /// Reads a `T` and converts it into `U` with `TryFrom`, for a container
+    /// read through `try_from`: a failed conversion is an error with its
+    /// message where the value started.
+    #[doc(hidden)]
+    pub fn de_try_from<T: DeRon, U: TryFrom<T>>(&mut self, i: &mut Chars) -> Result<U, DeRonErr>
+    where
+        U::Error: core::fmt::Display,
+    {
+        let mut start = i.clone();
+        let at = match super::de::skip_ws(&mut start) {
+            Ok(()) => start.as_str().len(),
+            Err(_) => i.as_str().len(),
+        };
+        let v = T::de_ron(self, i)?;
+        U::try_from(v).map_err(|e| super::de::err_at(e.to_string(), at))
+    }
+}

@@ -62,7 +62,7 @@ void arm(std::string& out, const View& v, const VariantView& variant) {
 void gen_de_bin(std::string& out, const View& v) {
   impl_open(out, v);
   // `Self { 0: .., 1: .. }` serves tuple and unit structs alike.
-  if (v.kind == Data::Kind::Struct && !v.named && !v.proxy) {
+  if (v.kind == Data::Kind::Struct && !v.named && !v.proxy && !v.from) {
     out += "#[allow(clippy::init_numbered_fields)]";
   }
   emit(out, "fn de_bin(__o: &mut usize, __d: &[u8]) -> ::core::result::Result<Self, $::DeBinErr> {",
@@ -72,6 +72,8 @@ void gen_de_bin(std::string& out, const View& v) {
          "let __proxy: $ = $::DeBin::de_bin(__o, __d)?;"
          "::core::result::Result::Ok(::core::convert::Into::into(&__proxy))",
          {*v.proxy, v.krate});
+  } else if (v.from) {
+    from_body(out, v, "DeBin::de_bin(__o, __d)", "$::bin::de_try_from::<$, Self>(__o, __d)");
   } else if (v.kind == Data::Kind::Struct) {
     out += "::core::result::Result::Ok(Self {";
     for (const FieldView& f : v.fields) de_bin_gen::field(out, v, f);

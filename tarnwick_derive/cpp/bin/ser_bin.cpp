@@ -40,6 +40,8 @@ void gen_ser_bin(std::string& out, const View& v) {
     emit(out,
          "let __proxy: $ = ::core::convert::Into::into(self); $::SerBin::ser_bin(&__proxy, __s);",
          {*v.proxy, v.krate});
+  } else if (v.into) {
+    into_body(out, v, "SerBin::ser_bin(&__into, __s)");
   } else if (v.kind == Data::Kind::Struct) {
     for (const FieldView& f : v.fields) ser_bin_gen::field(out, v, f);
   } else {

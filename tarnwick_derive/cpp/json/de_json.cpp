@@ -133,10 +133,38 @@ void key_impl(std::string& out, const View& v) {
 void de_json_named(std::string& out, const View& v, const std::string& ctor,
                    const Vec<FieldView>& fields) {
   std::string lets, arms, inits;
+  // Flattened fields: the structs (read again from the object's text, from
+  // `__mark`), the first map (which collects the members no one claims), and
+  // whether an option needs `__end` to return to when it reads as None.
+  std::string claims;
+  const FieldView* map = nullptr;
+  bool flat = false, flat_option = false;
   for (const FieldView& f : fields) {
     emit(inits, "$: ", {f.member});
     if (f.skip) {
       missing_value(inits, f);
+      inits += ',';
+      continue;
+    }
+    if (f.flatten) {
+      flat = true;
+      if (f.flatten_map) {
+        if (!map) {
+          map = &f;
+          emit(lets, "let mut $: $ = $::json::DeJsonFlatMap::flat_new();",
+               {f.slot, f.slot_type, v.krate});
+        } else {
+          emit(lets, "let $: $ = $::json::DeJsonFlatMap::flat_new();",
+               {f.slot, f.slot_type, v.krate});
+        }
+        emit(inits, "$,", {f.slot});
+        continue;
+      }
+      if (!claims.empty()) claims += " || ";
+      emit(claims, "<$ as $::DeJson>::de_json_claims(__k)", {f.slot_type, v.krate});
+      flat_option = flat_option || f.option;
+      emit_at(inits, f.ty_token,
+              f.option ? "__s.flat_option(__i, &__mark, &__end)" : "__s.flat(__i, &__mark)?", {});
       inits += ',';
       continue;
     }
@@ -180,9 +208,19 @@ void de_json_named(std::string& out, const View& v, const std::string& ctor,
     arms += ',';
   }
   // A key that names no field is skipped with its value, whatever fields
-  // the container has, unless the container denies unknown fields.
-  std::string skip_value = "{ __s.next_colon(__i)?; __s.whole_field(__i)?; }";
-  if (v.deny_unknown) {
+  // the container has, unless the container denies unknown fields. With
+  // flattened fields, a key a flattened struct reads is no stranger, and
+  // one no one reads goes to the map.
+  const char* const skip = "{ __s.next_colon(__i)?; __s.whole_field(__i)?; }";
+  std::string skip_value = skip;
+  if (map) {
+    skip_value.clear();
+    emit(skip_value, "{ $::json::DeJsonFlatMap::flat_entry(&mut $, __s, __i)?; }",
+         {v.krate, map->slot});
+  } else if (v.deny_unknown && flat) {
+    // serde's words when flattened fields have taken theirs.
+    skip_value = "{ return ::core::result::Result::Err(__s.err_unknown_flat(&__s.strbuf)); }";
+  } else if (v.deny_unknown) {
     std::string expected;
     for (const FieldView& f : fields) {
       if (!f.skip) emit(expected, "\"$\",", {f.key});
@@ -191,7 +229,13 @@ void de_json_named(std::string& out, const View& v, const std::string& ctor,
     emit(skip_value, "return ::core::result::Result::Err(__s.err_unknown_field(&__s.strbuf, &[$]))",
          {expected});
   }
+  if (!claims.empty() && (map || v.deny_unknown)) {
+    std::string guarded;
+    emit(guarded, "{ let __k: &str = &__s.strbuf; if $ $ else { $ } }", {claims, skip, skip_value});
+    skip_value = guarded;
+  }
   out += lets;
+  if (flat) out += "let __mark = __s.mark(__i);";
   out += "__s.curly_open(__i)?; while let ::core::option::Option::Some(_) = __s.next_str() {";
   if (arms.empty()) {
     out += skip_value;
@@ -199,8 +243,42 @@ void de_json_named(std::string& out, const View& v, const std::string& ctor,
     emit(out, "match ::core::convert::AsRef::<str>::as_ref(&__s.strbuf) { $ _ => $ }",
          {arms, skip_value});
   }
-  emit(out, "__s.eat_comma_curly(__i)? } __s.curly_close(__i)?; $ { $ }", {ctor, inits});
+  out += "__s.eat_comma_curly(__i)? } __s.curly_close(__i)?;";
+  if (flat_option) out += "let __end = __s.mark(__i);";
+  emit(out, "$ { $ }", {ctor, inits});
 }
+
+namespace de_json_gen {
+
+// The keys a derived named struct reads, for the readers of structs that
+// flatten it: its own, and those of what it flattens; a struct that
+// flattens a map reads every key.
+void de_json_claims(std::string& out, const View& v) {
+  std::string keys, inner;
+  bool all = false;
+  for (const FieldView& f : v.fields) {
+    if (f.skip) continue;
+    if (f.flatten) {
+      all = all || f.flatten_map;
+      emit(inner, " || <$ as $::DeJson>::de_json_claims(__k)", {f.slot_type, v.krate});
+      continue;
+    }
+    if (!keys.empty()) keys += " | ";
+    key_pattern(keys, f.key, f.aliases);
+  }
+  out += "#[inline] fn de_json_claims(__k: &str) -> bool {";
+  if (all) {
+    out += "let _ = __k; true";
+  } else if (keys.empty() && inner.empty()) {
+    out += "let _ = __k; false";
+  } else {
+    emit(out, "$$",
+         {keys.empty() ? std::string("false") : "::core::matches!(__k, " + keys + ")", inner});
+  }
+  out += '}';
+}
+
+}  // namespace de_json_gen
 
 void gen_de_json(std::string& out, const View& v) {
   impl_open(out, v);
@@ -212,6 +290,10 @@ void gen_de_json(std::string& out, const View& v) {
          "let __proxy: $ = $::DeJson::de_json(__s, __i)?;"
          "::core::result::Result::Ok(::core::convert::Into::into(&__proxy))",
          {*v.proxy, v.krate});
+  } else if (v.from) {
+    de_json_gen::signature(out, v);
+    from_body(out, v, "DeJson::de_json(__s, __i)",
+              "$::DeJsonState::de_try_from::<$, Self>(__s, __i)");
   } else if (v.transparent && v.named) {
     de_json_gen::signature(out, v);
     emit(out, "::core::result::Result::Ok(Self { $: $::DeJson::de_json(__s, __i)? })",
@@ -220,7 +302,11 @@ void gen_de_json(std::string& out, const View& v) {
     de_json_gen::signature(out, v);
     out += "::core::result::Result::Ok({";
     de_json_named(out, v, v.name, v.fields);
-    out += "})";
+    out += "})}";
+    de_json_gen::de_json_claims(out, v);
+    out += '}';
+    if (v.key != View::Key::None) de_json_gen::key_impl(out, v);
+    return;
   } else if (v.kind == Data::Kind::Struct) {
     de_json_gen::signature(out, v);
     de_json_gen::tuple_body(out, v);

@@ -36,7 +36,14 @@ void members(std::string& out, const View& v, const Vec<FieldView>& fields, bool
     std::string value = ser_json_value(place, f);
     // serde's skip_serializing_if: the predicate takes a reference.
     if (f.skip_if) emit(out, "if !$($) {", {*f.skip_if, bound ? f.binding : "&self." + f.member});
-    if (f.omits_none) {
+    if (f.flatten) {
+      // Its members join this object's; a value that is no object stays
+      // whole under the field's key.
+      emit(out, "__s.spread(__d, &mut __first, \"$\", |__s| ", {f.key});
+      emit_at(out, f.ty_token, "$::SerJson::ser_json($, __d, __s)",
+              {v.krate, bound ? value : "&" + value});
+      out += ");";
+    } else if (f.omits_none) {
       emit(out, "if let ::core::option::Option::Some(__t) = &$ {", {value});
       member(out, v, f, "__t");
       out += '}';
@@ -160,6 +167,8 @@ void gen_ser_json(std::string& out, const View& v) {
          "let __proxy: $ = ::core::convert::Into::into(self);"
          "$::SerJson::ser_json(&__proxy, __d, __s);",
          {*v.proxy, v.krate});
+  } else if (v.into) {
+    into_body(out, v, "SerJson::ser_json(&__into, __d, __s)");
   } else if (v.transparent) {
     emit(out, "$::SerJson::ser_json(&self.$, __d, __s);", {v.krate, v.fields[0].member});
   } else if (v.kind == Data::Kind::Struct && v.named) {

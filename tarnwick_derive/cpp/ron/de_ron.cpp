@@ -137,6 +137,9 @@ void gen_de_ron(std::string& out, const View& v) {
          "let __proxy: $ = $::DeRon::de_ron(__s, __i)?;"
          "::core::result::Result::Ok(::core::convert::Into::into(&__proxy))",
          {*v.proxy, v.krate});
+  } else if (v.from) {
+    de_ron_gen::signature(out, v);
+    from_body(out, v, "DeRon::de_ron(__s, __i)", "$::DeRonState::de_try_from::<$, Self>(__s, __i)");
   } else if (v.transparent) {
     de_ron_gen::signature(out, v);
     if (v.named) {

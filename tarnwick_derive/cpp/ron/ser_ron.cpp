@@ -90,6 +90,8 @@ void gen_ser_ron(std::string& out, const View& v) {
          {*v.proxy, v.krate});
   } else if (v.transparent) {
     emit(out, "$::SerRon::ser_ron(&self.$, __d, __s);", {v.krate, v.fields[0].member});
+  } else if (v.into) {
+    into_body(out, v, "SerRon::ser_ron(&__into, __d, __s)");
   } else if (v.kind == Data::Kind::Struct && v.named) {
     out += "__s.st_pre();";
     for (const FieldView& f : v.fields) ser_ron_gen::entry(out, f, "&self." + f.member, false);

@@ -44,6 +44,26 @@ void impl_open(std::string& out, const View& v) {
        {v.bounds.bounded, v.krate, v.trait, v.name, v.bounds.args, v.bounds.where_clause});
 }
 
+void into_body(std::string& out, const View& v, const char* call) {
+  // serde's `into` takes the value: a clone of it, so that writing needs
+  // only a reference. Marked at the attribute, where a missing Clone or
+  // From is the user's to fix.
+  emit_at(out, v.convert_token,
+          "let __into: $ = ::core::convert::Into::into(::core::clone::Clone::clone(self));",
+          {*v.into});
+  emit(out, "$::$;", {v.krate, call});
+}
+
+void from_body(std::string& out, const View& v, const char* read, const char* try_read) {
+  if (v.try_from) {
+    emit_at(out, v.convert_token, try_read, {v.krate, *v.from});
+    return;
+  }
+  emit(out, "let __from: $ = $::$?;", {*v.from, v.krate, read});
+  emit_at(out, v.convert_token, "::core::result::Result::Ok(::core::convert::From::from(__from))",
+          {});
+}
+
 void match_self(std::string& out, const View& v,
                 void (*arm)(std::string&, const View&, const VariantView&)) {
   // A reference to an empty enum is not itself uninhabited, the value is:

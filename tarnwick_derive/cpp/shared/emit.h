@@ -48,6 +48,17 @@ void missing_value(std::string& out, const FieldView& f);
 // Appends a match pattern of `key` and its aliases: `"k" | "a"`.
 void key_pattern(std::string& out, const std::string& key, const Vec<std::string>& aliases);
 
+// The body of a writer of a container with `into`: a clone of self
+// converted into that type as `__into`, then `call` (a path under the
+// runtime, which writes `__into`).
+void into_body(std::string& out, const View& v, const char* call);
+
+// The body of a reader of a container with `from` or `try_from`: `read` (a
+// path under the runtime) reads the source type; for try_from, `try_read`
+// (holes: the runtime, the source type) reads and converts it, placing a
+// failed conversion where the value started.
+void from_body(std::string& out, const View& v, const char* read, const char* try_read);
+
 // Appends a writer's `match self { .. }` over the view's variants, each arm
 // written by `arm`.
 void match_self(std::string& out, const View& v,

@@ -103,6 +103,10 @@ const KeyRule kKeys[] = {
     {"serialize_with", Form::Valued, kAnyField, false, false},
     {"deserialize_with", Form::Valued, kAnyField, false, false},
     {"proxy", Form::Valued, kContainer | kAnyField, false, false},
+    {"from", Form::Valued, kContainer, false, false},
+    {"try_from", Form::Valued, kContainer, false, false},
+    {"into", Form::Valued, kContainer, false, false},
+    {"flatten", Form::Bare, kNamedField | kVariantField, false, false},
     {"transparent", Form::Bare, kNamedStruct | kTupleStruct, false, false},
     {"deny_unknown_fields", Form::Bare, kNamedStruct | kEnum, false, false},
     {"other", Form::Bare, kVariant, false, false},
@@ -217,6 +221,11 @@ struct Entries {
   std::uint32_t default_token = 0;      // a valued default's value, else the key
   std::uint32_t default_with_token = 0;
   std::uint32_t proxy_token = 0;
+  // from / try_from / into: the type and where each was given.
+  Opt<std::string> from, try_from, into;
+  std::uint32_t from_token = 0, try_from_token = 0, into_token = 0;
+  bool flatten = false;
+  std::uint32_t flatten_token = 0;
 };
 
 // A value spliced into generated code as code must lex on its own, or the
@@ -379,6 +388,15 @@ Entries read_entries(const Vec<Attribute>& attrs, Position p) {
     } else if (key == "other") {
       e.other = true;
       e.other_token = a.key_token;
+    } else if (key == "from" || key == "try_from" || key == "into") {
+      check_lexes(*value, a.value_token);
+      (key == "from" ? e.from : key == "into" ? e.into : e.try_from) = *value;
+      (key == "from"   ? e.from_token
+       : key == "into" ? e.into_token
+                       : e.try_from_token) = a.value_token;
+    } else if (key == "flatten") {
+      e.flatten = true;
+      e.flatten_token = a.key_token;
     }
   }
   return e;
@@ -416,6 +434,45 @@ Opt<std::string> own_default(const Entries& e, const Type& ty, bool option) {
   }
   if (e.default_with) return expression_text(*e.default_with).append("()");
   return none;
+}
+
+// A map collects the members no other field claims: the standard maps, and
+// the runtime's Map and Value (bare or under a `json::` path).
+bool is_flat_map(const Type& t) {
+  std::string base = t.base();
+  std::size_t cut = base.rfind("::");
+  std::string last = cut == std::string::npos ? base : base.substr(cut + 2);
+  if (last == "HashMap" || last == "BTreeMap") return true;
+  if (last != "Map" && last != "Value") return false;
+  return cut == std::string::npos || base.compare(0, cut, "json") == 0 ||
+         (cut >= 6 && base.compare(cut - 6, 6, "::json") == 0);
+}
+
+// A flattened field is its members, not a value under a key: the keys that
+// say how that value is read, written or left out have nothing to act on.
+void check_flatten(const Entries& e, const Type& ty) {
+  const char* clash = e.skip               ? "skip"
+                      : e.skip_ser         ? "skip_serializing"
+                      : e.skip_de          ? "skip_deserializing"
+                      : e.proxy            ? "proxy"
+                      : e.with             ? "with"
+                      : e.serialize_with   ? "serialize_with"
+                      : e.deserialize_with ? "deserialize_with"
+                      : e.default_value    ? "default"
+                      : e.default_with     ? "default_with"
+                      : !e.aliases.empty() ? "alias"
+                                           : nullptr;
+  if (clash) {
+    std::string m = "twk attribute `flatten` cannot be combined with `";
+    m += clash;
+    m += '`';
+    panic_at(e.flatten_token, m);
+  }
+  if (is_option_type(ty) && ty.wraps && ty.wraps->size() == 1 && is_flat_map(ty.wraps->front())) {
+    panic_at(e.flatten_token,
+             "twk attribute `flatten` on an optional map: flatten the map itself, which reads "
+             "empty when no member is left");
+  }
 }
 
 // A named field (`position` unused) or a tuple field at `position`.
@@ -484,6 +541,14 @@ FieldView field_view(const Field& f, Position at, std::size_t position, const Ru
       v.proxy.reset();
       v.with_token = e.with_token;
     }
+  }
+  if (e.flatten) check_flatten(e, f.ty);
+  // Only JSON spreads a flattened field into its object; RON and the
+  // binary format write it as the nested value it is.
+  if (e.flatten && std::strcmp(r.trait + (writer ? 3 : 2), "Json") == 0) {
+    v.flatten = true;
+    v.flatten_map = is_flat_map(f.ty);
+    v.aliases.clear();
   }
   v.nested_option =
       v.option && f.ty.wraps && f.ty.wraps->size() == 1 && is_option_type(f.ty.wraps->front());
@@ -724,7 +789,8 @@ void check_keys(Vec<KeyEntry> e, const char* what) {
 void check_field_keys(const Vec<FieldView>& fields, bool ron) {
   Vec<KeyEntry> entries;
   for (const FieldView& f : fields) {
-    if (f.skip || f.member.empty() || (f.member[0] >= '0' && f.member[0] <= '9')) continue;
+    if (f.skip || f.flatten || f.member.empty() || (f.member[0] >= '0' && f.member[0] <= '9'))
+      continue;
     if (ron && !ron_spellable(f.key)) {
       std::string m = "the key `";
       m += f.key;
@@ -768,8 +834,27 @@ bool is_key_type(const Type& t) {
   return false;
 }
 
+// from, try_from and into each replace how the container is read or
+// written: one way per side.
+void check_convert(const Entries& e) {
+  auto clash = [](std::uint32_t token, const char* a, const char* b) {
+    std::string m = "twk attribute `";
+    m += a;
+    m += "` cannot be combined with `";
+    m += b;
+    m += '`';
+    panic_at(token, m);
+  };
+  if (e.from && e.try_from) clash(e.try_from_token, "try_from", "from");
+  const char* key = e.from ? "from" : e.try_from ? "try_from" : e.into ? "into" : nullptr;
+  std::uint32_t token = e.from ? e.from_token : e.try_from ? e.try_from_token : e.into_token;
+  if (!key) return;
+  if (e.proxy) clash(token, key, "proxy");
+  if (e.transparent) clash(token, key, "transparent");
+}
+
 void key_form(View& v, const Data& data, const Vec<Generic>& generics) {
-  if (v.proxy) return;
+  if (v.proxy || v.from || v.into) return;
   if (data.kind == Data::Kind::Enum) {
     for (const VariantView& variant : v.variants) {
       if (variant.shape != VariantShape::Unit) return;
@@ -813,6 +898,15 @@ View build_view(const Data& data, Derive derive) {
   const Vec<Generic>& generics =
       data.kind == Data::Kind::Struct ? data.struct_.generics : data.enum_.generics;
   v.proxy = container.proxy;
+  view_build::check_convert(container);
+  if (r.trait[0] == 'D' && (container.from || container.try_from)) {
+    v.from = container.from ? container.from : container.try_from;
+    v.try_from = !container.from;
+    v.convert_token = container.from ? container.from_token : container.try_from_token;
+  } else if (r.trait[0] == 'S' && container.into) {
+    v.into = container.into;
+    v.convert_token = container.into_token;
+  }
   v.deny_unknown = container.deny_unknown;
   if (data.kind == Data::Kind::Struct && data.struct_.name) v.name = *data.struct_.name;
   if (data.kind == Data::Kind::Enum) v.name = data.enum_.name;
@@ -821,9 +915,10 @@ View build_view(const Data& data, Derive derive) {
     // The container's own bounds replace every inferred one.
     view_build::add_predicates(bound_inputs, *container.bound);
   }
-  if (v.proxy) {
-    // A proxied container is written and read as the proxy alone.
-    if (!container.bound) bound_inputs.types.push_back(*v.proxy);
+  if (v.proxy || v.from || v.into) {
+    // A proxied or converted container is written and read as that type alone.
+    if (!container.bound)
+      bound_inputs.types.push_back(v.proxy ? *v.proxy : v.from ? *v.from : *v.into);
   } else if (data.kind == Data::Kind::Enum) {
     const Vec<Field>& variants = data.enum_.variants;
     v.variants.reserve(variants.size());
@@ -854,6 +949,7 @@ View build_view(const Data& data, Derive derive) {
     if (!container.bound) {
       for (const FieldView& f : v.fields) view_build::add_field(bound_inputs, f);
     }
+    for (const FieldView& f : v.fields) v.flattens = v.flattens || f.flatten;
   }
   if (derive != Derive::SerBin && derive != Derive::DeBin) view_build::check_text_keys(v, r);
   if (derive == Derive::SerJson || derive == Derive::DeJson)

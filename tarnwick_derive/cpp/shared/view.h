@@ -48,6 +48,11 @@ struct FieldView {
   Opt<std::string> proxy;      // written and read through this type
   std::string slot_type;       // the type a reader's slot holds: the proxy's, else the field's
   Opt<std::string> bound;      // `bound = "..."`: replaces the bounds this field implies
+  // JSON: its members are the container's (a struct, or an option of one,
+  // read again from the same object), or it collects the members no other
+  // field claims (a map).
+  bool flatten = false;
+  bool flatten_map = false;
   // The source text a missing (or skipped) field is built from in readers
   // of named fields, or nothing when a missing field is an error.
   Opt<std::string> missing;
@@ -71,15 +76,22 @@ struct View {
   const char* trait = "";  // "SerJson"
   std::string krate;       // the runtime's path: "::tarnwick", or `crate = "path"`
   Data::Kind kind = Data::Kind::Struct;
-  bool named = false;              // a struct with named fields
-  std::string name;                // the container's name
-  ImplBounds bounds;               // for `trait`
-  Opt<std::string> proxy;          // the whole container goes through this type
-  bool transparent = false;        // a one-field struct written and read as its field
-  bool container_default = false;  // every missing field falls back to Default::default()
-  bool deny_unknown = false;       // readers: a key that names no field is an error
-  Vec<FieldView> fields;           // Struct
-  Vec<VariantView> variants;       // Enum
+  bool named = false;      // a struct with named fields
+  std::string name;        // the container's name
+  ImplBounds bounds;       // for `trait`
+  Opt<std::string> proxy;  // the whole container goes through this type
+  // The reader reads `from` and converts it (TryFrom when `try_from`); the
+  // writer converts a clone into `into` and writes that.
+  Opt<std::string> from;
+  bool try_from = false;
+  Opt<std::string> into;
+  std::uint32_t convert_token = 0;  // where the conversion this derive uses was given
+  bool flattens = false;            // some field is flattened
+  bool transparent = false;         // a one-field struct written and read as its field
+  bool container_default = false;   // every missing field falls back to Default::default()
+  bool deny_unknown = false;        // readers: a key that names no field is an error
+  Vec<FieldView> fields;            // Struct
+  Vec<VariantView> variants;        // Enum
   // Whether the JSON derives also make the type a map key: an enum of unit
   // variants (keyed by name), or a one-field tuple struct around a key type
   // (`key_where` then holds the predicate its impl needs, if any).

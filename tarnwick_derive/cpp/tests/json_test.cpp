@@ -592,7 +592,9 @@ TEST(DeJson, NamedStruct) {
       fn de_json(__s: &mut ::tarnwick::DeJsonState, __i: &mut ::core::str::Chars)
           -> ::core::result::Result<Self, ::tarnwick::DeJsonErr> {
         ::core::result::Result::Ok({)" +
-                    one_field_block("S", "::core::default::Default::default()") + "})}}");
+                    one_field_block("S", "::core::default::Default::default()") +
+                    "})} #[inline] fn de_json_claims(__k: &str) -> bool { "
+                    "::core::matches!(__k, \"a\") } }");
 }
 
 TEST(DeJson, TupleStructs) {

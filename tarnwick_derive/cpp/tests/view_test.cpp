@@ -63,7 +63,8 @@ TEST(View, FieldEntries) {
       {R"(#[twk(Skip)])",
        "unknown twk attribute `Skip`; valid on a field: `rename`, `alias`, `default`, "
        "`default_with`, `skip`, `skip_serializing`, `skip_deserializing`, "
-       "`skip_serializing_if`, `with`, `serialize_with`, `deserialize_with`, `proxy`, `bound`"},
+       "`skip_serializing_if`, `with`, `serialize_with`, `deserialize_with`, `proxy`, `flatten`, "
+       "`bound`"},
       // Other attributes are not the view's business.
       {R"(#[doc = "x"] #[twk(skip)] #[serde(rename = "z")])",
        "- | x | ::core::default::Default::default() | skip"},
