@@ -211,7 +211,7 @@ void de_json_named(std::string& out, const View& v, const std::string& ctor,
   // the container has, unless the container denies unknown fields. With
   // flattened fields, a key a flattened struct reads is no stranger, and
   // one no one reads goes to the map.
-  const char* const skip = "{ __s.next_colon(__i)?; __s.whole_field(__i)?; }";
+  const char* const skip = "{ __s.skip_member(__i)?; }";
   std::string skip_value = skip;
   if (map) {
     skip_value.clear();

@@ -499,7 +499,7 @@ TEST(DeJson, NamedFields) {
         "prox" => __s.member(__i, &mut __v_prox)?,
         "oprox" => __s.member(__i, &mut __v_oprox)?,
         "type" => __s.member(__i, &mut __v_type)?,
-        _ => { __s.next_colon(__i)?; __s.whole_field(__i)?; }
+        _ => { __s.skip_member(__i)?; }
       }
       __s.eat_comma_curly(__i)?
     }
@@ -549,7 +549,7 @@ std::string one_field_block(const std::string& name, const std::string& otherwis
     while let ::core::option::Option::Some(_) = __s.next_str() {
       match ::core::convert::AsRef::<str>::as_ref(&__s.strbuf) {
         "a" => __s.member(__i, &mut __v_a)?,
-        _ => { __s.next_colon(__i)?; __s.whole_field(__i)?; }
+        _ => { __s.skip_member(__i)?; }
       }
       __s.eat_comma_curly(__i)?
     }
@@ -568,7 +568,7 @@ TEST(DeJson, ContainerDefaultAndNoFields) {
   const char* skip_all = R"(
     __s.curly_open(__i)?;
     while let ::core::option::Option::Some(_) = __s.next_str() {
-      { __s.next_colon(__i)?; __s.whole_field(__i)?; }
+      { __s.skip_member(__i)?; }
       __s.eat_comma_curly(__i)?
     }
     __s.curly_close(__i)?;
