@@ -1175,6 +1175,43 @@ impl DeJsonState {
         }
     }
 
+    /// [`whole_field`](Self::whole_field), giving where the value's last
+    /// character stands, where serde_json reports what it makes of a
+    /// value it has read whole.
+    pub(super) fn skip_value(&mut self, i: &mut Chars) -> Result<Pos, DeJsonErr> {
+        match self.tok {
+            DeJsonTok::CurlyOpen | DeJsonTok::BlockOpen => self.skip_nested(i)?,
+            DeJsonTok::Str
+            | DeJsonTok::Bool(_)
+            | DeJsonTok::Null
+            | DeJsonTok::U64(_)
+            | DeJsonTok::I64(_)
+            | DeJsonTok::Float
+            | DeJsonTok::BigInt => {}
+            _ => return Err(self.err_want(Want::Value("a value"))),
+        }
+        let end = self.pos_before(i);
+        self.next_tok(i)?;
+        Ok(end)
+    }
+
+    /// Where the character before `i` stands: the last one of the token
+    /// just read, all of whose characters are ASCII at its end.
+    pub(super) fn pos_before(&self, i: &Chars) -> Pos {
+        self.pos_at(i.as_str().len() + 1)
+    }
+
+    /// Makes `pos` the place of the last variant name read, which
+    /// [`err_unknown_variant`](Self::err_unknown_variant) reports.
+    pub(super) fn set_key_pos(&mut self, pos: Pos) {
+        self.key_pos = pos;
+    }
+
+    /// A data error with the message `msg` at `pos`.
+    pub(super) fn err_at(&self, msg: String, pos: Pos) -> DeJsonErr {
+        self.data(msg, pos)
+    }
+
     /// Skips the rest of the object or array whose opening token is current,
     /// checking its syntax without building anything. An explicit stack of
     /// container kinds keeps the call depth fixed however deep the input

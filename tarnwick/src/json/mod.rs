@@ -66,6 +66,7 @@ mod error;
 mod impls;
 mod ser;
 mod std_types;
+mod tagged;
 #[cfg(test)]
 mod tests;
 mod value;

@@ -488,7 +488,8 @@ TEST(DeRon, Enum) {
   e.attributes.push_back(twk_attr("default"));
   EXPECT_EQ(panic_message([&] { generated(Derive::DeRon, e); }),
             "twk attribute `default` has no meaning on an enum; valid there: `rename_all`, "
-            "`rename_all_fields`, `proxy`, `deny_unknown_fields`, `bound`, `crate`");
+            "`rename_all_fields`, `proxy`, `deny_unknown_fields`, `bound`, `crate`, `tag`, "
+            "`content`, `untagged`, `bare_newtype`");
 }
 
 TEST(DeRon, EmptyEnum) {
