@@ -1,4 +1,5 @@
-//! Typed JSON reading and writing of canada, citm_catalog and twitter:
+//! Typed JSON reading and writing of canada, citm_catalog and twitter, and
+//! of two generated documents of internally tagged and untagged enums:
 //! tarnwick against serde_json on the same values.
 //!
 //! `cargo bench -p compat --bench json` runs the divan benchmarks, then
@@ -12,12 +13,21 @@ use std::time::{Duration, Instant};
 
 use divan::counter::BytesCount;
 use divan::{black_box, Bencher};
+use json_docs::enums::{Events, Table};
 use json_docs::{canada::FeatureCollection, citm::Catalog, twitter::Twitter};
 use serde::{de::DeserializeOwned, Serialize};
 use tarnwick::{DeJson, SerJson};
 
 trait Document: Serialize + DeserializeOwned + SerJson + DeJson + Sync {
     const FILE: &'static str;
+
+    /// The document's text: the file's, or serde_json's of a generated value.
+    fn text() -> String {
+        let path = PathBuf::from(env!("CARGO_MANIFEST_DIR"))
+            .join("../../shared/data/json")
+            .join(Self::FILE);
+        std::fs::read_to_string(&path).unwrap_or_else(|e| panic!("{}: {e}", path.display()))
+    }
 }
 
 impl Document for FeatureCollection {
@@ -32,11 +42,22 @@ impl Document for Twitter {
     const FILE: &'static str = "twitter.json";
 }
 
+impl Document for Events {
+    const FILE: &'static str = "events (tag)";
+    fn text() -> String {
+        serde_json::to_string(&json_docs::enums::events()).unwrap()
+    }
+}
+
+impl Document for Table {
+    const FILE: &'static str = "cells (untagged)";
+    fn text() -> String {
+        serde_json::to_string(&json_docs::enums::table()).unwrap()
+    }
+}
+
 fn load<T: Document>() -> (String, T) {
-    let path = PathBuf::from(env!("CARGO_MANIFEST_DIR"))
-        .join("../../shared/data/json")
-        .join(T::FILE);
-    let text = std::fs::read_to_string(&path).unwrap_or_else(|e| panic!("{}: {e}", path.display()));
+    let text = T::text();
     let ours = T::deserialize_json(&text).unwrap_or_else(|e| panic!("{}: {e}", T::FILE));
     // serde_json's default float parsing may differ from the exact value in
     // the last place, so the values compared and written are tarnwick's.
@@ -49,28 +70,28 @@ fn load<T: Document>() -> (String, T) {
     (text, ours)
 }
 
-#[divan::bench(types = [FeatureCollection, Catalog, Twitter])]
+#[divan::bench(types = [FeatureCollection, Catalog, Twitter, Events, Table])]
 fn read_tarnwick<T: Document>(b: Bencher) {
     let (text, _) = load::<T>();
     b.counter(BytesCount::new(text.len()))
         .bench(|| T::deserialize_json(black_box(&text)).unwrap());
 }
 
-#[divan::bench(types = [FeatureCollection, Catalog, Twitter])]
+#[divan::bench(types = [FeatureCollection, Catalog, Twitter, Events, Table])]
 fn read_serde_json<T: Document>(b: Bencher) {
     let (text, _) = load::<T>();
     b.counter(BytesCount::new(text.len()))
         .bench(|| serde_json::from_str::<T>(black_box(&text)).unwrap());
 }
 
-#[divan::bench(types = [FeatureCollection, Catalog, Twitter])]
+#[divan::bench(types = [FeatureCollection, Catalog, Twitter, Events, Table])]
 fn write_tarnwick<T: Document>(b: Bencher) {
     let (text, value) = load::<T>();
     b.counter(BytesCount::new(text.len()))
         .bench(|| black_box(&value).serialize_json());
 }
 
-#[divan::bench(types = [FeatureCollection, Catalog, Twitter])]
+#[divan::bench(types = [FeatureCollection, Catalog, Twitter, Events, Table])]
 fn write_serde_json<T: Document>(b: Bencher) {
     let (text, value) = load::<T>();
     b.counter(BytesCount::new(text.len()))
@@ -135,4 +156,6 @@ fn main() {
     summary::<FeatureCollection>();
     summary::<Catalog>();
     summary::<Twitter>();
+    summary::<Events>();
+    summary::<Table>();
 }

@@ -4,4 +4,5 @@
 
 pub mod canada;
 pub mod citm;
+pub mod enums;
 pub mod twitter;

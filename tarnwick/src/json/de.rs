@@ -143,6 +143,75 @@ pub struct DeJsonState {
     close_pos: Pos,
 }
 
+/// What a mark keeps of a reader's state: everything but the buffers, of
+/// which it keeps only the text of a current string or number token, so
+/// that marking where no such token stands allocates nothing.
+#[derive(Debug, Clone)]
+pub(super) struct Saved {
+    tok: DeJsonTok,
+    text: String,
+    num: Num,
+    depth: usize,
+    line: usize,
+    line_start: usize,
+    tok_at: usize,
+    stop: Option<Stop>,
+    key_pos: Pos,
+    close_pos: Pos,
+}
+
+impl DeJsonState {
+    /// Whether the current token's text is in `strbuf` (else `numbuf`, if any).
+    fn text_in_strbuf(&self) -> bool {
+        self.tok == DeJsonTok::Str
+    }
+
+    fn text_in_numbuf(&self) -> bool {
+        self.tok == DeJsonTok::BigInt || (self.tok == DeJsonTok::Float && self.num.text)
+    }
+
+    /// The state to go back to, as [`Saved`] keeps it.
+    pub(super) fn save(&self) -> Saved {
+        let text = if self.text_in_strbuf() {
+            self.strbuf.clone()
+        } else if self.text_in_numbuf() {
+            self.numbuf.clone()
+        } else {
+            String::new()
+        };
+        Saved {
+            tok: self.tok.clone(),
+            text,
+            num: self.num,
+            depth: self.depth,
+            line: self.line,
+            line_start: self.line_start,
+            tok_at: self.tok_at,
+            stop: self.stop.clone(),
+            key_pos: self.key_pos,
+            close_pos: self.close_pos,
+        }
+    }
+
+    /// Goes back to `saved`; the buffers keep their capacity.
+    pub(super) fn restore(&mut self, saved: &Saved) {
+        self.tok = saved.tok.clone();
+        self.num = saved.num;
+        if self.text_in_strbuf() {
+            self.strbuf.clone_from(&saved.text);
+        } else if self.text_in_numbuf() {
+            self.numbuf.clone_from(&saved.text);
+        }
+        self.depth = saved.depth;
+        self.line = saved.line;
+        self.line_start = saved.line_start;
+        self.tok_at = saved.tok_at;
+        self.stop.clone_from(&saved.stop);
+        self.key_pos = saved.key_pos;
+        self.close_pos = saved.close_pos;
+    }
+}
+
 impl Default for DeJsonState {
     fn default() -> Self {
         let start = Pos {
