@@ -425,6 +425,16 @@ fn errors_have_serde_messages_and_positions() {
             Apart,
         ),
         (both::<Untagged>, "[1,]", "trailing comma", Same),
+        // Errors after an untagged value is read are worded again. (In a
+        // list, serde_json reads on past the value before it places the
+        // error.)
+        (
+            both::<Vec<Untagged>>,
+            "[7, true]",
+            "data did not match any variant of untagged enum Untagged",
+            Apart,
+        ),
+        (both::<Holder>, r#"{"v":7,"v":8}"#, "duplicate field `v`", Apart),
     ];
     for &(read, text, message, column) in cases {
         let (ours, theirs) = read(text);

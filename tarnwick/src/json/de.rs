@@ -141,6 +141,9 @@ pub struct DeJsonState {
     key_pos: Pos,
     /// Where the last `}` stood, for `err_nf`.
     close_pos: Pos,
+    /// Errors are not worded: their message is dropped unread, as an
+    /// untagged enum's reader drops those of the variants it tries.
+    pub(super) quiet: bool,
 }
 
 /// What a mark keeps of a reader's state: everything but the buffers, of
@@ -232,6 +235,7 @@ impl Default for DeJsonState {
             stop: None,
             key_pos: start,
             close_pos: start,
+            quiet: false,
         }
     }
 }
@@ -401,6 +405,13 @@ impl DeJsonState {
         self.pos_at(self.tok_at)
     }
 
+    /// The error of a quiet state: where, without words.
+    #[cold]
+    #[inline(never)]
+    fn unworded(&self) -> DeJsonErr {
+        DeJsonErr::at(String::new(), Category::Data, self.pos())
+    }
+
     /// A syntax error with the message `msg`, `at` bytes before the end.
     #[cold]
     #[inline(never)]
@@ -473,6 +484,9 @@ impl DeJsonState {
     #[cold]
     #[inline(never)]
     fn err_want(&self, want: Want) -> DeJsonErr {
+        if self.quiet {
+            return self.unworded();
+        }
         if let (Some(Stop::Err(e)), Want::Value(_) | Want::Key | Want::ObjFirst) =
             (&self.stop, want)
         {
@@ -522,6 +536,9 @@ impl DeJsonState {
     /// The error for a required field `name` missing from the object that
     /// was closed last, at its `}`.
     pub fn err_nf(&self, name: &str) -> DeJsonErr {
+        if self.quiet {
+            return self.unworded();
+        }
         self.data(format!("missing field `{name}`"), self.close_pos)
     }
 
@@ -591,6 +608,9 @@ impl DeJsonState {
     /// token: serde's "invalid value: integer `300`, expected u8"; for a
     /// float beyond `f64`, serde_json's "number out of range".
     pub(crate) fn err_range(&self, ty: &str) -> DeJsonErr {
+        if self.quiet {
+            return self.unworded();
+        }
         match ty {
             "f64" => return self.syntax("number out of range", self.tok_at),
             "f32" => return self.data("number out of range for f32".to_string(), self.pos()),

@@ -233,22 +233,31 @@ impl DeJsonState {
 
     /// Reads the value ahead with each of `readers` in turn, from the same
     /// place, until one succeeds: an untagged enum `name`'s variants in their
-    /// order. When none does, the error is serde's, placed at the value's
-    /// end, as serde_json places it inside a containing value.
+    /// order, each with the token its value must start with, if its shape
+    /// says (`null`, `{`, `[`), else `None`. When none reads it, the error
+    /// is serde's, placed at the value's end, as serde_json places it inside
+    /// a containing value.
     #[doc(hidden)]
     pub fn untagged<T>(
         &mut self,
         i: &mut Chars,
         name: &str,
-        readers: &[VariantReader<T>],
+        readers: &[(Option<DeJsonTok>, VariantReader<T>)],
     ) -> Result<T, DeJsonErr> {
         let mark = self.mark(i);
-        for read in readers {
+        // The errors of the variants tried are dropped: not worded at all.
+        let quiet = core::mem::replace(&mut self.quiet, true);
+        for (start, read) in readers {
+            if start.as_ref().is_some_and(|t| *t != self.tok) {
+                continue;
+            }
             if let Ok(v) = read(self, i) {
+                self.quiet = quiet;
                 return Ok(v);
             }
             self.rewind(i, &mark);
         }
+        self.quiet = quiet;
         // A value that is no JSON at all gets the syntax error.
         let end = self.skip_value(i)?;
         Err(self.err_at(

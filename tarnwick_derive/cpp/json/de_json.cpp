@@ -154,12 +154,23 @@ void repr_body(std::string& out, const View& v) {
   if (v.repr == EnumRepr::Untagged) {
     emit(out, "__s.untagged(__i, \"$\", &[", {v.name});
     for (const VariantView& variant : v.variants) {
+      // The token the variant's value must start with, where its shape says
+      // it: the others are not tried on it.
+      const char* start = variant.shape == VariantShape::Unit     ? "Null"
+                          : variant.shape == VariantShape::Struct ? "CurlyOpen"
+                          : variant.arity != 1                    ? "BlockOpen"
+                                                                  : nullptr;
+      if (start) {
+        emit(out, "(::core::option::Option::Some($::DeJsonTok::$),", {v.krate, start});
+      } else {
+        out += "(::core::option::Option::None,";
+      }
       out += "|__s, __i| ";
       if (variant.shape == VariantShape::Unit)
         emit(out, "{ <() as $::DeJson>::de_json(__s, __i)?;", {v.krate});
       emit(out, "::core::result::Result::Ok($)", {repr_payload(v, variant)});
       if (variant.shape == VariantShape::Unit) out += '}';
-      out += ',';
+      out += "),";
     }
     out += "])";
     return;

@@ -1022,16 +1022,18 @@ TEST(DeJson, EnumForms) {
         ::core::result::Result::Ok(__r)
       }
     })");
-  // Untagged: one reader a variant, tried in turn by the runtime.
+  // Untagged: one reader a variant, tried in turn by the runtime on the
+  // values that start as its shape needs.
   Enum untagged = shapes({twk_attr("untagged")}, false);
   untagged.variants.pop_back();
   expect_tokens(generated(Derive::DeJson, untagged), std::string(kDeFormHead) + R"(
         __s.untagged(__i, "E", &[
-          |__s, __i| {
+          (::core::option::Option::Some(::tarnwick::DeJsonTok::Null), |__s, __i| {
             <() as ::tarnwick::DeJson>::de_json(__s, __i)?;
             ::core::result::Result::Ok(Self::A)
-          },
-          |__s, __i| ::core::result::Result::Ok(Self::N(::tarnwick::DeJson::de_json(__s, __i)?)),
+          }),
+          (::core::option::Option::None,
+           |__s, __i| ::core::result::Result::Ok(Self::N(::tarnwick::DeJson::de_json(__s, __i)?))),
         ])
       }
     })");
