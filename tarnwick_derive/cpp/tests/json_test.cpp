@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "parse/item.h"
@@ -791,6 +792,16 @@ TEST(JsonEnumForms, KeysMakeOneForm) {
       {R"(#[twk(tag = "a", tag = "b")])", "duplicate twk attribute `tag`"},
   };
   for (const auto& c : cases) EXPECT_EQ(enum_form(c.written), c.answers) << c.written;
+  // A tagged unit variant is an object, an untagged one `null`: an enum of
+  // them keys no map, as an externally tagged one does.
+  for (bool tagged : {true, false}) {
+    for (Derive d : {Derive::SerJson, Derive::DeJson}) {
+      Enum units = enumeration("E", {unit_variant("A")});
+      units.attributes.push_back(tagged ? twk_attr("tag", "t") : twk_attr("untagged"));
+      Vec<std::string> texts = token_texts(generated(d, units));
+      EXPECT_EQ(std::count(texts.begin(), texts.end(), "impl"), 1) << tagged;
+    }
+  }
   // The keys mean nothing to RON and binary but are accepted there.
   for (Derive d : {Derive::SerRon, Derive::DeRon, Derive::SerBin, Derive::DeBin}) {
     EXPECT_EQ(enum_form(R"(#[twk(tag = "t", content = "c")])", {}, d), "adjacent t/c bare");
