@@ -457,6 +457,49 @@ fn errors_have_serde_messages_and_positions() {
     }
 }
 
+#[derive(SerJson, DeJson, Debug, PartialEq)]
+#[twk(deny_unknown_fields)]
+struct Strict {
+    a: u8,
+}
+
+/// Payloads serde_json cannot write beside a tag: tarnwick writes them, and
+/// reads them back.
+#[derive(SerJson, DeJson, Debug, PartialEq)]
+#[twk(tag = "type")]
+enum Spread {
+    Number(u8),
+    List(Vec<u8>),
+    Strict(Strict),
+    Empty(()),
+}
+
+#[test]
+fn payloads_that_are_no_object_keep_their_value_beside_the_tag() {
+    for (v, text) in [
+        (Spread::Number(3), r#"{"type":"Number","Number":3}"#),
+        (Spread::List(vec![1, 2]), r#"{"type":"List","List":[1,2]}"#),
+        // A payload that denies unknown fields is read without the tag.
+        (
+            Spread::Strict(Strict { a: 1 }),
+            r#"{"type":"Strict","a":1}"#,
+        ),
+        (Spread::Empty(()), r#"{"type":"Empty"}"#),
+    ] {
+        assert_eq!(v.serialize_json(), text);
+        assert_eq!(Spread::deserialize_json(text).unwrap(), v, "{text}");
+        let pretty = v.serialize_json_pretty();
+        assert_eq!(Spread::deserialize_json(&pretty).unwrap(), v, "{pretty}");
+    }
+    assert_eq!(
+        Spread::Number(3).serialize_json_pretty(),
+        "{\n  \"type\": \"Number\",\n  \"Number\": 3\n}"
+    );
+    // What fails every way gives the first error.
+    let e = Spread::deserialize_json(r#"{"type":"Strict","a":1,"b":2}"#).unwrap_err();
+    assert_eq!(e.message(), "unknown field `type`, expected `a`");
+}
+
 fn other_formats_round_trip<T>(values: &[T])
 where
     T: SerRon + DeRon + SerBin + DeBin + PartialEq + Debug,

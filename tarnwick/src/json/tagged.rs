@@ -54,8 +54,9 @@ impl DeJsonState {
     /// tagged object at hand, whose tag is `tag`. A payload that reads no
     /// object with a member it does not know (a map) is read from the object
     /// without its tag; one that writes no object was written whole, as the
-    /// member `key`, and is read from there. The first error stands when
-    /// none of these reads.
+    /// member `key`, and is read from there, or, written as `null`, left
+    /// nothing beside the tag. The first error stands when none of these
+    /// reads.
     #[doc(hidden)]
     pub fn spread_payload<T: DeJson>(
         &mut self,
@@ -103,6 +104,8 @@ impl DeJsonState {
             let v = T::de_json(&mut s, &mut j)?;
             s.eof().map(|()| v)
         };
+        // A payload written as `null` left no member at all.
+        let whole = whole.or((rest == "{}").then_some("null"));
         match read(&rest) {
             Ok(v) => Ok(v),
             Err(_) => whole.and_then(|text| read(text).ok()).ok_or(first),
