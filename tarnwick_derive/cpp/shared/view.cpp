@@ -820,6 +820,18 @@ void enum_repr(View& v, const Entries& e, const Vec<Field>& variants) {
   if (e.tag) v.tag = *e.tag;
   if (e.content) v.content = *e.content;
   v.bare_newtype = e.bare_newtype || v.repr != EnumRepr::External;
+  if (v.repr == EnumRepr::Untagged) {
+    // No name is read that could be unknown.
+    for (const Field& variant : variants) {
+      for (const Attribute& a : variant.attributes) {
+        if (!a.tokens.empty() && a.tokens[0] == "other") {
+          panic_at(a.key_token,
+                   "twk attribute `other` has no meaning in an untagged enum, which reads no "
+                   "variant name");
+        }
+      }
+    }
+  }
   if (v.repr != EnumRepr::Internal) return;
   // The tag shares its object with the payload's members, so the payload
   // must be members: a tuple has none, and a field keyed as the tag would

@@ -808,7 +808,7 @@ TEST(JsonEnumForms, KeysMakeOneForm) {
   }
 }
 
-TEST(JsonEnumForms, InternalTagNeedsMembers) {
+TEST(JsonEnumForms, VariantsMustSuitTheForm) {
   const char* const tag = R"(#[twk(tag = "type")])";
   Vec<Field> pair;
   pair.push_back(tuple_variant("r#T", {named_type("u8"), named_type("u8")}));
@@ -825,6 +825,11 @@ TEST(JsonEnumForms, InternalTagNeedsMembers) {
   // Content beside the tag, or no tag, writes any tuple.
   EXPECT_EQ(enum_form(R"(#[twk(tag = "t", content = "c")])", pair), "adjacent t/c bare");
   EXPECT_EQ(enum_form("#[twk(untagged)]", pair), "untagged / bare");
+  Vec<Field> other;
+  other.push_back(unit_variant("O", {twk_attr("other")}));
+  EXPECT_EQ(enum_form("#[twk(untagged)]", other),
+            "twk attribute `other` has no meaning in an untagged enum, which reads no variant "
+            "name");
   // The keys are an enum's alone.
   EXPECT_EQ(panic_message([] {
               test::view_of(Derive::SerJson, named_struct("S", {named_field("a", named_type("u8"))},
