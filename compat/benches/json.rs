@@ -1,6 +1,7 @@
-//! Typed JSON reading and writing of canada, citm_catalog, twitter and a
-//! document of flattened records: tarnwick against serde_json, simd-json
-//! and sonic-rs on the same values.
+//! Typed JSON reading and writing of canada, citm_catalog and twitter, and
+//! of generated documents of flattened records and of internally tagged and
+//! untagged enums: tarnwick against serde_json, simd-json and sonic-rs on
+//! the same values.
 //!
 //! `cargo bench -p compat --bench json` runs the divan benchmarks, then
 //! prints a summary of MB/s (of the original document's size) from
@@ -16,6 +17,7 @@ use std::time::Duration;
 
 use divan::counter::BytesCount;
 use divan::{black_box, Bencher};
+use json_docs::enums::{Events, Table};
 use json_docs::{canada::FeatureCollection, citm::Catalog, flat::Rows, twitter::Twitter};
 use serde::{de::DeserializeOwned, Serialize};
 use tarnwick::{DeJson, SerJson};
@@ -53,6 +55,20 @@ impl Document for Rows {
     }
 }
 
+impl Document for Events {
+    const FILE: &'static str = "events (tag)";
+    fn text() -> String {
+        serde_json::to_string(&json_docs::enums::events()).unwrap()
+    }
+}
+
+impl Document for Table {
+    const FILE: &'static str = "cells (untagged)";
+    fn text() -> String {
+        serde_json::to_string(&json_docs::enums::table()).unwrap()
+    }
+}
+
 fn load<T: Document>() -> (String, T) {
     let text = T::text();
     let ours = T::deserialize_json(&text).unwrap_or_else(|e| panic!("{}: {e}", T::FILE));
@@ -67,28 +83,28 @@ fn load<T: Document>() -> (String, T) {
     (text, ours)
 }
 
-#[divan::bench(types = [FeatureCollection, Catalog, Twitter, Rows])]
+#[divan::bench(types = [FeatureCollection, Catalog, Twitter, Rows, Events, Table])]
 fn read_tarnwick<T: Document>(b: Bencher) {
     let (text, _) = load::<T>();
     b.counter(BytesCount::new(text.len()))
         .bench(|| T::deserialize_json(black_box(&text)).unwrap());
 }
 
-#[divan::bench(types = [FeatureCollection, Catalog, Twitter, Rows])]
+#[divan::bench(types = [FeatureCollection, Catalog, Twitter, Rows, Events, Table])]
 fn read_serde_json<T: Document>(b: Bencher) {
     let (text, _) = load::<T>();
     b.counter(BytesCount::new(text.len()))
         .bench(|| serde_json::from_str::<T>(black_box(&text)).unwrap());
 }
 
-#[divan::bench(types = [FeatureCollection, Catalog, Twitter, Rows])]
+#[divan::bench(types = [FeatureCollection, Catalog, Twitter, Rows, Events, Table])]
 fn write_tarnwick<T: Document>(b: Bencher) {
     let (text, value) = load::<T>();
     b.counter(BytesCount::new(text.len()))
         .bench(|| black_box(&value).serialize_json());
 }
 
-#[divan::bench(types = [FeatureCollection, Catalog, Twitter, Rows])]
+#[divan::bench(types = [FeatureCollection, Catalog, Twitter, Rows, Events, Table])]
 fn write_serde_json<T: Document>(b: Bencher) {
     let (text, value) = load::<T>();
     b.counter(BytesCount::new(text.len()))
@@ -181,4 +197,6 @@ fn main() {
     summary::<Catalog>();
     summary::<Twitter>();
     summary::<Rows>();
+    summary::<Events>();
+    summary::<Table>();
 }

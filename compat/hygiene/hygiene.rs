@@ -105,11 +105,63 @@ pub mod scoped {
     )]
     #[twk(crate = "::twk")]
     pub struct Unit;
+
+    #[derive(
+        ::twk::SerBin,
+        ::twk::DeBin,
+        ::twk::SerJson,
+        ::twk::DeJson,
+        ::twk::SerRon,
+        ::twk::DeRon,
+        ::std::fmt::Debug,
+        ::std::cmp::PartialEq,
+    )]
+    #[twk(crate = "::twk", tag = "t")]
+    pub enum Tagged<T> {
+        Start,
+        Moved { s: i32, d: T },
+        Held(Pair),
+    }
+
+    #[derive(
+        ::twk::SerBin,
+        ::twk::DeBin,
+        ::twk::SerJson,
+        ::twk::DeJson,
+        ::twk::SerRon,
+        ::twk::DeRon,
+        ::std::fmt::Debug,
+        ::std::cmp::PartialEq,
+    )]
+    #[twk(crate = "::twk", tag = "t", content = "c")]
+    pub enum Adjacent {
+        Start,
+        Data(u8, Text),
+        Moved { s: i32 },
+    }
+
+    #[derive(
+        ::twk::SerBin,
+        ::twk::DeBin,
+        ::twk::SerJson,
+        ::twk::DeJson,
+        ::twk::SerRon,
+        ::twk::DeRon,
+        ::std::fmt::Debug,
+        ::std::cmp::PartialEq,
+    )]
+    #[twk(crate = "::twk", untagged)]
+    pub enum Loose {
+        Start,
+        Data(u8, Text),
+        Moved { s: i32 },
+        One(List<u8>),
+    }
 }
 
 #[cfg(test)]
 mod tests {
-    use super::scoped::{Account, Event, Pair, Unit};
+    use super::scoped::{Account, Adjacent, Event, Loose, Pair, Tagged, Unit};
     use twk::{DeBin, DeJson, DeRon, SerBin, SerJson, SerRon};
 
     fn round_trip<T>(v: &T)
@@ -152,5 +204,27 @@ mod tests {
         }
         round_trip(&Pair(7, "p".into()));
         round_trip(&Unit);
+    }
+
+    #[test]
+    fn tagged_and_untagged_enums_in_a_hostile_scope() {
+        round_trip(&Tagged::<u8>::Start);
+        round_trip(&Tagged::Moved { s: 1, d: 2u8 });
+        round_trip(&Tagged::<u8>::Held(Pair(1, "p".into())));
+        for e in [
+            Adjacent::Start,
+            Adjacent::Data(1, "d".into()),
+            Adjacent::Moved { s: 1 },
+        ] {
+            round_trip(&e);
+        }
+        for e in [
+            Loose::Start,
+            Loose::Data(1, "d".into()),
+            Loose::Moved { s: 1 },
+            Loose::One(vec![1]),
+        ] {
+            round_trip(&e);
+        }
     }
 }

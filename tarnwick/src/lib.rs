@@ -77,8 +77,52 @@
 //! | named field holding `None` | left out | `"field":null` |
 //! | tuple struct `P(1, 2)` | `[1, 2]`, a blank after each comma | `[1,2]` |
 //! | one-field tuple struct `Id(7)` | `[7]` | `7` |
-//! | one-field tuple variant `E::V(7)` | `{"V":[7]}` | `{"V":7}` |
+//! | one-field tuple variant `E::V(7)` | `{"V":[7]}` (`bare_newtype`: `{"V":7}`) | `{"V":7}` |
 //! | unit struct | `{}` | `null` |
+//!
+//! A porter who wants serde's newtype variants writes `#[twk(bare_newtype)]`
+//! on the enum; `{"V":[7]}` stays the default, since stored data is written
+//! so. serde's other enum forms are there under serde's keys, with serde's
+//! text: `#[twk(tag = "type")]` (internally tagged, `{"type":"V","a":1}`),
+//! `#[twk(tag = "t", content = "c")]` (adjacently tagged, `{"t":"V","c":7}`)
+//! and `#[twk(untagged)]` (the payload alone, a unit variant as `null`);
+//! their newtype variants hold the payload bare. The readers take the tag
+//! wherever it stands in its object, the content before or after it, and
+//! pass over members they do not know; an untagged enum tries its variants
+//! in their order on the same text, reading it again for each (an untagged
+//! enum nested in the payload of another is read again in turn). These keys
+//! are JSON's alone: RON and binary keep their own enum forms whatever they
+//! say (RON names variants in its own syntax), and accept them on enums
+//! that derive both.
+//!
+//! ```
+//! use tarnwick::{DeJson, SerJson};
+//!
+//! #[derive(SerJson, DeJson, Debug, PartialEq)]
+//! #[twk(tag = "type")]
+//! enum Shape {
+//!     Circle { r: u8 },
+//!     Dot,
+//! }
+//! #[derive(SerJson, DeJson, Debug, PartialEq)]
+//! #[twk(untagged)]
+//! enum Id {
+//!     Number(u64),
+//!     Name(String),
+//! }
+//! #[derive(SerJson, DeJson, Debug, PartialEq)]
+//! #[twk(bare_newtype)]
+//! enum Cmd {
+//!     Wait(u32),
+//! }
+//!
+//! assert_eq!(Shape::Circle { r: 2 }.serialize_json(), r#"{"type":"Circle","r":2}"#);
+//! assert_eq!(Shape::deserialize_json(r#"{"r":2,"type":"Circle"}"#).unwrap(), Shape::Circle { r: 2 });
+//! assert_eq!(Id::deserialize_json(r#""ada""#).unwrap(), Id::Name("ada".into()));
+//! assert_eq!(Cmd::Wait(5).serialize_json(), r#"{"Wait":5}"#);
+//! let e = Shape::deserialize_json(r#"{"r":2}"#).unwrap_err();
+//! assert_eq!(e.to_string(), "missing field `type` at line 1 column 7");
+//! ```
 //!
 //! [`SerJson::serialize_json_pretty`] indents by two blanks per level in the
 //! layout of `serde_json::to_string_pretty` for every shape, enum variants and
@@ -188,6 +232,10 @@
 //! | `transparent` | struct of one field, named or tuple | — | written and read as its field | as JSON |
 //! | `bound = "T: Trait, ..."` | container, field | replaces the inferred bounds | as binary | as binary |
 //! | `crate = "path"` | container | the runtime's path, for a renamed dependency | as binary | as binary |
+//! | `tag = "t"` | enum | — | internally tagged: `{"t":"V", ...payload's members}` (no tuple variants of other than one field) | — |
+//! | `tag = "t", content = "c"` | enum | — | adjacently tagged: `{"t":"V","c":payload}`, a unit variant `{"t":"V"}` | — |
+//! | `untagged` | enum | — | the payload alone, a unit variant `null`; read by trying the variants in order | — |
+//! | `bare_newtype` | enum | — | a one-field tuple variant as `{"V":7}`, serde's form, in place of `{"V":[7]}` | — |
 //!
 //! The cases are serde's: `lowercase`, `UPPERCASE`, `PascalCase`, `camelCase`,
 //! `snake_case`, `SCREAMING_SNAKE_CASE`, `kebab-case`, `SCREAMING-KEBAB-CASE`,

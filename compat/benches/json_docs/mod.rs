@@ -4,5 +4,6 @@
 
 pub mod canada;
 pub mod citm;
+pub mod enums;
 pub mod flat;
 pub mod twitter;

@@ -141,6 +141,78 @@ pub struct DeJsonState {
     key_pos: Pos,
     /// Where the last `}` stood, for `err_nf`.
     close_pos: Pos,
+    /// Errors are not worded: their message is dropped unread, as an
+    /// untagged enum's reader drops those of the variants it tries.
+    pub(super) quiet: bool,
+}
+
+/// What a mark keeps of a reader's state: everything but the buffers, of
+/// which it keeps only the text of a current string or number token, so
+/// that marking where no such token stands allocates nothing.
+#[derive(Debug, Clone)]
+pub(super) struct Saved {
+    tok: DeJsonTok,
+    text: String,
+    num: Num,
+    depth: usize,
+    line: usize,
+    line_start: usize,
+    tok_at: usize,
+    stop: Option<Stop>,
+    key_pos: Pos,
+    close_pos: Pos,
+}
+
+impl DeJsonState {
+    /// Whether the current token's text is in `strbuf` (else `numbuf`, if any).
+    fn text_in_strbuf(&self) -> bool {
+        self.tok == DeJsonTok::Str
+    }
+
+    fn text_in_numbuf(&self) -> bool {
+        self.tok == DeJsonTok::BigInt || (self.tok == DeJsonTok::Float && self.num.text)
+    }
+
+    /// The state to go back to, as [`Saved`] keeps it.
+    pub(super) fn save(&self) -> Saved {
+        let text = if self.text_in_strbuf() {
+            self.strbuf.clone()
+        } else if self.text_in_numbuf() {
+            self.numbuf.clone()
+        } else {
+            String::new()
+        };
+        Saved {
+            tok: self.tok.clone(),
+            text,
+            num: self.num,
+            depth: self.depth,
+            line: self.line,
+            line_start: self.line_start,
+            tok_at: self.tok_at,
+            stop: self.stop.clone(),
+            key_pos: self.key_pos,
+            close_pos: self.close_pos,
+        }
+    }
+
+    /// Goes back to `saved`; the buffers keep their capacity.
+    pub(super) fn restore(&mut self, saved: &Saved) {
+        self.tok = saved.tok.clone();
+        self.num = saved.num;
+        if self.text_in_strbuf() {
+            self.strbuf.clone_from(&saved.text);
+        } else if self.text_in_numbuf() {
+            self.numbuf.clone_from(&saved.text);
+        }
+        self.depth = saved.depth;
+        self.line = saved.line;
+        self.line_start = saved.line_start;
+        self.tok_at = saved.tok_at;
+        self.stop.clone_from(&saved.stop);
+        self.key_pos = saved.key_pos;
+        self.close_pos = saved.close_pos;
+    }
 }
 
 impl Default for DeJsonState {
@@ -163,6 +235,7 @@ impl Default for DeJsonState {
             stop: None,
             key_pos: start,
             close_pos: start,
+            quiet: false,
         }
     }
 }
@@ -332,6 +405,13 @@ impl DeJsonState {
         self.pos_at(self.tok_at)
     }
 
+    /// The error of a quiet state: where, without words.
+    #[cold]
+    #[inline(never)]
+    fn unworded(&self) -> DeJsonErr {
+        DeJsonErr::at(String::new(), Category::Data, self.pos())
+    }
+
     /// A syntax error with the message `msg`, `at` bytes before the end.
     #[cold]
     #[inline(never)]
@@ -404,6 +484,9 @@ impl DeJsonState {
     #[cold]
     #[inline(never)]
     fn err_want(&self, want: Want) -> DeJsonErr {
+        if self.quiet {
+            return self.unworded();
+        }
         if let (Some(Stop::Err(e)), Want::Value(_) | Want::Key | Want::ObjFirst) =
             (&self.stop, want)
         {
@@ -453,6 +536,9 @@ impl DeJsonState {
     /// The error for a required field `name` missing from the object that
     /// was closed last, at its `}`.
     pub fn err_nf(&self, name: &str) -> DeJsonErr {
+        if self.quiet {
+            return self.unworded();
+        }
         self.data(format!("missing field `{name}`"), self.close_pos)
     }
 
@@ -522,6 +608,9 @@ impl DeJsonState {
     /// token: serde's "invalid value: integer `300`, expected u8"; for a
     /// float beyond `f64`, serde_json's "number out of range".
     pub(crate) fn err_range(&self, ty: &str) -> DeJsonErr {
+        if self.quiet {
+            return self.unworded();
+        }
         match ty {
             "f64" => return self.syntax("number out of range", self.tok_at),
             "f32" => return self.data("number out of range for f32".to_string(), self.pos()),
@@ -1276,6 +1365,43 @@ impl DeJsonState {
             | DeJsonTok::BigInt => self.next_tok(i),
             _ => Err(self.err_want(Want::Value("a value"))),
         }
+    }
+
+    /// [`whole_field`](Self::whole_field), giving where the value's last
+    /// character stands, where serde_json reports what it makes of a
+    /// value it has read whole.
+    pub(super) fn skip_value(&mut self, i: &mut Chars) -> Result<Pos, DeJsonErr> {
+        match self.tok {
+            DeJsonTok::CurlyOpen | DeJsonTok::BlockOpen => self.skip_nested(i)?,
+            DeJsonTok::Str
+            | DeJsonTok::Bool(_)
+            | DeJsonTok::Null
+            | DeJsonTok::U64(_)
+            | DeJsonTok::I64(_)
+            | DeJsonTok::Float
+            | DeJsonTok::BigInt => {}
+            _ => return Err(self.err_want(Want::Value("a value"))),
+        }
+        let end = self.pos_before(i);
+        self.next_tok(i)?;
+        Ok(end)
+    }
+
+    /// Where the character before `i` stands: the last one of the token
+    /// just read, all of whose characters are ASCII at its end.
+    pub(super) fn pos_before(&self, i: &Chars) -> Pos {
+        self.pos_at(i.as_str().len() + 1)
+    }
+
+    /// Makes `pos` the place of the last variant name read, which
+    /// [`err_unknown_variant`](Self::err_unknown_variant) reports.
+    pub(super) fn set_key_pos(&mut self, pos: Pos) {
+        self.key_pos = pos;
+    }
+
+    /// A data error with the message `msg` at `pos`.
+    pub(super) fn err_at(&self, msg: String, pos: Pos) -> DeJsonErr {
+        self.data(msg, pos)
     }
 
     /// Skips the rest of the object or array whose opening token is current,

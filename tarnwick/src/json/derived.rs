@@ -86,11 +86,13 @@ impl SerJsonState {
 /// Where a reader stood: its token and the input after it. Readers that
 /// must look at an object before they know how to read it (a tag that may
 /// come last, variants tried in turn, flattened fields) rewind to a mark
-/// and read the text again instead of buffering it.
+/// and read the text again instead of buffering it. A mark keeps the text
+/// of the current token only (a string's, a number's): what `strbuf` held
+/// from a token before it is not brought back.
 #[doc(hidden)]
 #[derive(Clone)]
 pub struct JsonMark<'a> {
-    state: DeJsonState,
+    state: super::de::Saved,
     rest: Chars<'a>,
 }
 
@@ -100,7 +102,7 @@ impl DeJsonState {
     #[inline]
     pub fn mark<'a>(&self, i: &Chars<'a>) -> JsonMark<'a> {
         JsonMark {
-            state: self.clone(),
+            state: self.save(),
             rest: i.clone(),
         }
     }
@@ -109,7 +111,7 @@ impl DeJsonState {
     #[doc(hidden)]
     #[inline]
     pub fn rewind<'a>(&mut self, i: &mut Chars<'a>, mark: &JsonMark<'a>) {
-        self.clone_from(&mark.state);
+        self.restore(&mark.state);
         *i = mark.rest.clone();
     }
 }

@@ -67,6 +67,7 @@ mod flatten;
 mod impls;
 mod ser;
 mod std_types;
+mod tagged;
 #[cfg(test)]
 mod tests;
 mod value;

@@ -176,6 +176,35 @@ fn a_rewound_reader_reads_the_same_value_again_with_the_same_positions() {
 }
 
 #[test]
+fn a_mark_on_a_string_or_big_number_keeps_its_text() {
+    // Reading on overwrites the buffers; the mark brings the token's text back.
+    for (text, want) in [
+        ("[\"x\", \"later\", 1.5]", "\"x\""),
+        (
+            "[123456789012345678901234567890, 987654321098765432109876543210]",
+            "1.2345678901234568e+29",
+        ),
+        (
+            "[1.00000000000000000000001, 12345678901234567890123]",
+            "1.0",
+        ),
+    ] {
+        let mut s = DeJsonState::new();
+        let mut i = text.chars();
+        s.next_tok(&mut i).unwrap();
+        s.block_open(&mut i).unwrap();
+        let mark = s.mark(&i);
+        for _ in 0..2 {
+            s.whole_field(&mut i).unwrap();
+            s.eat_comma_block(&mut i).unwrap();
+        }
+        s.rewind(&mut i, &mark);
+        let v = crate::json::Value::de_json(&mut s, &mut i).unwrap();
+        assert_eq!(v.to_string(), want, "{text}");
+    }
+}
+
+#[test]
 fn spread_values_become_members_of_the_open_object() {
     use std::collections::BTreeMap;
     let map: BTreeMap<String, u8> = [("b".to_string(), 2), ("c".to_string(), 3)].into();

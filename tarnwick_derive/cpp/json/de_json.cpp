@@ -54,6 +54,11 @@ void enum_body(std::string& out, const View& v) {
       // before the value's first token replaces it in the buffer.
       case VariantShape::Tuple:
         key_pattern(object_arms, variant.key, variant.aliases);
+        if (variant.arity == 1 && v.bare_newtype) {
+          emit(object_arms, " => { __s.colon(__i)?; Self::$($::DeJson::de_json(__s, __i)?) }",
+               {variant.name, v.krate});
+          break;
+        }
         emit(object_arms,
              " => { __s.colon(__i)?; __s.block_open(__i)?; let __r = Self::$($);"
              "__s.block_close(__i)?; __r }",
@@ -103,6 +108,112 @@ void enum_body(std::string& out, const View& v) {
   out += "_ => ::core::result::Result::Err(__s.err_token(\"String or {\")), }";
 }
 
+// The reader of one variant's payload in a tagged or untagged enum: an
+// expression that reads it from where the reader stands (the tagged object
+// itself for the internal form, the content's value for the adjacent one, the
+// whole value untagged) and builds the variant.
+std::string repr_payload(const View& v, const VariantView& variant) {
+  std::string out;
+  switch (variant.shape) {
+    case VariantShape::Unit: emit(out, "Self::$", {variant.name}); break;
+    case VariantShape::Tuple:
+      if (v.repr == EnumRepr::Internal) {
+        // A payload that writes no object was written under the variant's key.
+        emit(out, "Self::$(__s.spread_payload(__i, \"$\", \"$\")?)",
+             {variant.name, v.tag, variant.key});
+      } else if (variant.arity == 1) {
+        emit(out, "Self::$($::DeJson::de_json(__s, __i)?)", {variant.name, v.krate});
+      } else {
+        emit(out, "{ __s.block_open(__i)?; let __r = Self::$($); __s.block_close(__i)?; __r }",
+             {variant.name, elements(v, variant.arity, true)});
+      }
+      break;
+    case VariantShape::Struct:
+      out += '{';
+      // The tag is one more member of the object, to be passed over.
+      de_json_named(out, v, "Self::" + variant.name, variant.fields,
+                    v.repr == EnumRepr::Internal ? v.tag.c_str() : nullptr);
+      out += '}';
+      break;
+  }
+  return out;
+}
+
+// Internally and adjacently tagged: the runtime finds the tag's value,
+// wherever it stands in the object, and leaves it in the string buffer; the
+// variant it names reads its payload. Untagged: each variant is tried in
+// turn on the same text.
+void repr_body(std::string& out, const View& v) {
+  if (v.variants.empty()) {
+    // Nothing to tell apart: any value is an error, as for any empty enum.
+    enum_body(out, v);
+    return;
+  }
+  std::string expected;
+  for (const VariantView& variant : v.variants) emit(expected, "\"$\",", {variant.key});
+  if (v.repr == EnumRepr::Untagged) {
+    emit(out, "__s.untagged(__i, \"$\", &[", {v.name});
+    for (const VariantView& variant : v.variants) {
+      // The token the variant's value must start with, where its shape says
+      // it: the others are not tried on it.
+      const char* start = variant.shape == VariantShape::Unit     ? "Null"
+                          : variant.shape == VariantShape::Struct ? "CurlyOpen"
+                          : variant.arity != 1                    ? "BlockOpen"
+                                                                  : nullptr;
+      if (start) {
+        emit(out, "(::core::option::Option::Some($::DeJsonTok::$),", {v.krate, start});
+      } else {
+        out += "(::core::option::Option::None,";
+      }
+      out += "|__s, __i| ";
+      if (variant.shape == VariantShape::Unit)
+        emit(out, "{ <() as $::DeJson>::de_json(__s, __i)?;", {v.krate});
+      emit(out, "::core::result::Result::Ok($)", {repr_payload(v, variant)});
+      if (variant.shape == VariantShape::Unit) out += '}';
+      out += "),";
+    }
+    out += "])";
+    return;
+  }
+  bool adjacent = v.repr == EnumRepr::Adjacent;
+  if (adjacent) {
+    emit(out, "let __c = __s.adjacent_open(__i, \"$\", \"$\", $, \"adjacently tagged enum $\")?;",
+         {v.tag, v.content, v.deny_unknown ? "true" : "false", v.name});
+  } else {
+    emit(out, "__s.find_tag(__i, \"$\", \"internally tagged enum $\")?;", {v.tag, v.name});
+  }
+  out += "let __r = match ::core::convert::AsRef::<str>::as_ref(&__s.strbuf) {";
+  std::string fallback;
+  emit(fallback,
+       "_ => return ::core::result::Result::Err(__s.err_unknown_variant(&__s.strbuf, &[$])),",
+       {expected});
+  for (const VariantView& variant : v.variants) {
+    key_pattern(out, variant.key, variant.aliases);
+    out += " => {";
+    if (variant.shape == VariantShape::Unit) {
+      // A unit variant's object holds nothing more it needs.
+      out += adjacent ? "__s.unit_content(__i, __c)?;" : "__s.whole_field(__i)?;";
+    } else if (adjacent) {
+      emit(out, "__s.content(__i, __c, \"$\")?;", {v.content});
+    }
+    out += repr_payload(v, variant);
+    out += '}';
+    // A variant marked `other` takes every tag that no variant has.
+    if (variant.other) {
+      fallback.clear();
+      emit(fallback, "_ => { $ Self::$ }",
+           {adjacent ? "__s.unit_content(__i, __c)?;" : "__s.whole_field(__i)?;", variant.name});
+    }
+  }
+  out += fallback;
+  out += "};";
+  if (adjacent) {
+    emit(out, "__s.adjacent_close(__i, \"$\", \"$\", $)?;",
+         {v.tag, v.content, v.deny_unknown ? "true" : "false"});
+  }
+  out += "::core::result::Result::Ok(__r)";
+}
+
 // The counterpart of the writer's map-key impl.
 void key_impl(std::string& out, const View& v) {
   std::string where = v.bounds.where_clause;
@@ -131,7 +242,7 @@ void key_impl(std::string& out, const View& v) {
 }  // namespace de_json_gen
 
 void de_json_named(std::string& out, const View& v, const std::string& ctor,
-                   const Vec<FieldView>& fields) {
+                   const Vec<FieldView>& fields, const char* passed) {
   std::string lets, arms, inits;
   // Flattened fields: the structs (read again from the object's text, from
   // `__mark`), the first map (which collects the members no one claims), and
@@ -234,6 +345,9 @@ void de_json_named(std::string& out, const View& v, const std::string& ctor,
     emit(guarded, "{ let __k: &str = &__s.strbuf; if $ $ else { $ } }", {claims, skip, skip_value});
     skip_value = guarded;
   }
+  if (passed && v.deny_unknown) {
+    emit(arms, "\"$\" => { __s.skip_member(__i)?; }", {passed});
+  }
   out += lets;
   if (flat) out += "let __mark = __s.mark(__i);";
   out += "__s.curly_open(__i)?; while let ::core::option::Option::Some(_) = __s.next_str() {";
@@ -312,7 +426,11 @@ void gen_de_json(std::string& out, const View& v) {
     de_json_gen::tuple_body(out, v);
   } else {
     de_json_gen::signature(out, v);
-    de_json_gen::enum_body(out, v);
+    if (v.repr == EnumRepr::External) {
+      de_json_gen::enum_body(out, v);
+    } else {
+      de_json_gen::repr_body(out, v);
+    }
   }
   out += "}}";
   if (v.key != View::Key::None) de_json_gen::key_impl(out, v);

@@ -19,8 +19,9 @@ void gen_de_json(std::string& out, const View& v);
 std::string ser_json_value(const std::string& expr, const FieldView& f);
 
 // The statements that read one JSON object into the fields and the final
-// constructor expression `ctor { ... }`.
+// constructor expression `ctor { ... }`. A key `passed` (an internal tag) is
+// read over even where unknown keys are denied.
 void de_json_named(std::string& out, const View& v, const std::string& ctor,
-                   const Vec<FieldView>& fields);
+                   const Vec<FieldView>& fields, const char* passed = nullptr);
 
 }  // namespace twk

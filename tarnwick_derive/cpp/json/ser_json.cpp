@@ -26,8 +26,10 @@ void member(std::string& out, const View& v, const FieldView& f, const std::stri
 }
 
 // The members of named fields; `expr` gives the reference to each field.
-void members(std::string& out, const View& v, const Vec<FieldView>& fields, bool bound) {
-  out += "let mut __first = false;";
+// `after` says whether members are written before them (an internal tag).
+void members(std::string& out, const View& v, const Vec<FieldView>& fields, bool bound,
+             bool after = false) {
+  emit(out, "let mut __first = $;", {after ? "true" : "false"});
   for (const FieldView& f : fields) {
     if (f.skip) continue;
     // A bound field is already a reference, and a proxy converts from a
@@ -54,46 +56,117 @@ void members(std::string& out, const View& v, const Vec<FieldView>& fields, bool
   }
 }
 
+// The pattern of a variant's arm: `Self::V`, `Self::V(__f0, )`, or
+// `Self::V { a: __f_a, .. }` over the fields it writes.
+std::string pattern(const VariantView& variant) {
+  std::string out = "Self::" + variant.name;
+  if (variant.shape == VariantShape::Tuple) {
+    out += '(';
+    for (std::size_t n = 0; n < variant.arity; ++n) emit(out, "__f$,", {std::to_string(n)});
+    out += ')';
+  } else if (variant.shape == VariantShape::Struct) {
+    out += " { ";
+    for (const FieldView& f : variant.fields) {
+      if (!f.skip) emit(out, "$: $, ", {f.member, f.binding});
+    }
+    if (variant.fields_skipped) out += "..";
+    out += '}';
+  }
+  return out;
+}
+
+// A tuple variant's elements as an array whose own depth is `__d`.
+void tuple_payload(std::string& out, const View& v, std::size_t arity) {
+  if (arity == 0) {
+    out += "__s.out.push_str(\"[]\");";
+    return;
+  }
+  out += "__s.out.push('[');";
+  for (std::size_t n = 0; n < arity; ++n) {
+    std::string i = std::to_string(n);
+    emit(out, "__s.tuple_item(__d, $, false); $::SerJson::ser_json(__f$, __d + 1, __s);",
+         {i, v.krate, i});
+  }
+  out += "__s.tuple_close(__d);";
+}
+
+// A variant of a tagged or untagged enum, as serde writes it: the tag
+// first, then the payload's members (internal) or the payload under the
+// content key (adjacent); untagged, the payload alone, a unit `null`.
+void repr_arm(std::string& out, const View& v, const VariantView& variant) {
+  out += pattern(variant);
+  out += " => {";
+  bool untagged = v.repr == EnumRepr::Untagged;
+  bool internal = v.repr == EnumRepr::Internal;
+  if (!untagged) {
+    emit(out, "__s.st_pre(); __s.field(__d + 1, \"$\"); __s.label(\"$\");", {v.tag, variant.key});
+  }
+  if (variant.shape == VariantShape::Unit) {
+    if (untagged) out += "__s.out.push_str(\"null\");";
+  } else if (internal && variant.shape == VariantShape::Tuple) {
+    // A payload that writes no object stays whole, under the variant's key.
+    emit(out,
+         "let mut __first = true; __s.spread(__d, &mut __first, \"$\","
+         "|__s| $::SerJson::ser_json(__f0, __d, __s));",
+         {variant.key, v.krate});
+  } else if (internal) {
+    members(out, v, variant.fields, true, true);
+  } else {
+    // The payload's own depth: the enum's, or one deeper under the content key.
+    if (untagged) {
+      out += '{';
+    } else {
+      emit(out, "__s.conl(); __s.field(__d + 1, \"$\"); { let __d = __d + 1;", {v.content});
+    }
+    if (variant.shape == VariantShape::Struct) {
+      out += "__s.st_pre();";
+      members(out, v, variant.fields, true);
+      out += "__s.st_post(__d);";
+    } else if (variant.arity == 1) {
+      emit(out, "$::SerJson::ser_json(__f0, __d, __s);", {v.krate});
+    } else {
+      tuple_payload(out, v, variant.arity);
+    }
+    out += '}';
+  }
+  if (!untagged) out += "__s.st_post(__d);";
+  out += '}';
+}
+
 void arm(std::string& out, const View& v, const VariantView& variant) {
+  if (v.repr != EnumRepr::External) {
+    repr_arm(out, v, variant);
+    return;
+  }
   switch (variant.shape) {
     case VariantShape::Unit:
       emit(out, "Self::$ => __s.label(\"$\"),", {variant.name, variant.key});
       return;
     case VariantShape::Tuple: {
-      // The payload's elements are one level deeper than the wrapper.
-      std::string bindings, inner;
-      for (std::size_t n = 0; n < variant.arity; ++n) {
-        std::string f = "__f" + std::to_string(n);
-        emit(bindings, "$,", {f});
-        emit(inner, "__s.tuple_item(__d, $, false); $::SerJson::ser_json($, __d + 1, __s);",
-             {std::to_string(n), v.krate, f});
-      }
-      if (variant.arity == 0) {
-        inner = "__s.out.push_str(\"[]\");";
+      // The payload is one level deeper than the wrapper: bare (serde's
+      // newtype form), or the elements of an array.
+      std::string inner;
+      if (variant.arity == 1 && v.bare_newtype) {
+        emit(inner, "$::SerJson::ser_json(__f0, __d, __s);", {v.krate});
       } else {
-        inner.insert(0, "__s.out.push('[');");
-        inner += "__s.tuple_close(__d);";
+        tuple_payload(inner, v, variant.arity);
       }
       emit(out,
-           "Self::$($) => { __s.variant_open(__d, \"$\"); { let __d = __d + 1; $ }"
+           "$ => { __s.variant_open(__d, \"$\"); { let __d = __d + 1; $ }"
            "__s.variant_close(__d); }",
-           {variant.name, bindings, variant.key, inner});
+           {pattern(variant), variant.key, inner});
       return;
     }
     case VariantShape::Struct: {
       // The fields are keyed and skipped as a named struct's are, so that
       // the reader gets them back; the payload is one level deeper than the
       // wrapper.
-      std::string names, inner;
-      for (const FieldView& f : variant.fields) {
-        if (!f.skip) emit(names, "$: $, ", {f.member, f.binding});
-      }
-      if (variant.fields_skipped) names += "..";
+      std::string inner;
       members(inner, v, variant.fields, true);
       emit(out,
-           "Self::$ { $ } => { __s.variant_open(__d, \"$\");"
+           "$ => { __s.variant_open(__d, \"$\");"
            "{ let __d = __d + 1; __s.st_pre(); $ __s.st_post(__d); } __s.variant_close(__d); }",
-           {variant.name, names, variant.key, inner});
+           {pattern(variant), variant.key, inner});
       return;
     }
   }

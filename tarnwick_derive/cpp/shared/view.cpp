@@ -112,6 +112,11 @@ const KeyRule kKeys[] = {
     {"other", Form::Bare, kVariant, false, false},
     {"bound", Form::Valued, kContainer | kAnyField, false, false},
     {"crate", Form::Valued, kContainer, false, false},
+    // How JSON tells variants apart; RON and binary keep their own forms.
+    {"tag", Form::Valued, kEnum, false, false},
+    {"content", Form::Valued, kEnum, false, false},
+    {"untagged", Form::Bare, kEnum, false, false},
+    {"bare_newtype", Form::Bare, kEnum, false, false},
 };
 
 // "`rename`, `default`, ...": the keys valid at `p`.
@@ -203,6 +208,13 @@ struct Entries {
   Opt<std::string> default_with;
   Opt<std::string> krate;
   Opt<std::string> bound;
+  Opt<std::string> tag, content;
+  bool untagged = false;
+  bool bare_newtype = false;
+  std::uint32_t tag_token = 0;  // the keys of the enum forms' entries
+  std::uint32_t content_token = 0;
+  std::uint32_t untagged_token = 0;
+  std::uint32_t bare_newtype_token = 0;
   bool transparent = false;
   bool skip = false;
   bool skip_ser = false;
@@ -397,6 +409,18 @@ Entries read_entries(const Vec<Attribute>& attrs, Position p) {
     } else if (key == "flatten") {
       e.flatten = true;
       e.flatten_token = a.key_token;
+    } else if (key == "tag") {
+      e.tag = *value;
+      e.tag_token = a.key_token;
+    } else if (key == "content") {
+      e.content = *value;
+      e.content_token = a.key_token;
+    } else if (key == "untagged") {
+      e.untagged = true;
+      e.untagged_token = a.key_token;
+    } else if (key == "bare_newtype") {
+      e.bare_newtype = true;
+      e.bare_newtype_token = a.key_token;
     }
   }
   return e;
@@ -853,8 +877,79 @@ void check_convert(const Entries& e) {
   if (e.transparent) clash(token, key, "transparent");
 }
 
+// The JSON form of an enum, from its entries: the keys given must make one
+// form, and each variant must have a shape the form can write.
+void enum_repr(View& v, const Entries& e, const Vec<Field>& variants) {
+  if (e.content && !e.tag) {
+    panic_at(e.content_token,
+             "twk attribute `content` needs `tag` beside it: `tag = \"t\", content = \"c\"` "
+             "writes {\"t\": \"Variant\", \"c\": payload}");
+  }
+  if (e.untagged && e.tag) {
+    panic_at(e.untagged_token,
+             "twk attribute `untagged` cannot be combined with `tag`: an enum is tagged or "
+             "untagged, not both");
+  }
+  if (e.bare_newtype && (e.tag || e.untagged)) {
+    panic_at(e.bare_newtype_token,
+             "twk attribute `bare_newtype` has no effect here: tagged and untagged enums always "
+             "write a newtype variant's payload bare");
+  }
+  if (e.tag && e.content && *e.tag == *e.content) {
+    panic_at(e.content_token, "twk attributes `tag` and `content` need different keys");
+  }
+  v.repr = e.untagged  ? EnumRepr::Untagged
+           : e.content ? EnumRepr::Adjacent
+           : e.tag     ? EnumRepr::Internal
+                       : EnumRepr::External;
+  if (e.tag) v.tag = *e.tag;
+  if (e.content) v.content = *e.content;
+  v.bare_newtype = e.bare_newtype || v.repr != EnumRepr::External;
+  if (v.repr == EnumRepr::Untagged) {
+    // No name is read that could be unknown.
+    for (const Field& variant : variants) {
+      for (const Attribute& a : variant.attributes) {
+        if (!a.tokens.empty() && a.tokens[0] == "other") {
+          panic_at(a.key_token,
+                   "twk attribute `other` has no meaning in an untagged enum, which reads no "
+                   "variant name");
+        }
+      }
+    }
+  }
+  if (v.repr != EnumRepr::Internal) return;
+  // The tag shares its object with the payload's members, so the payload
+  // must be members: a tuple has none, and a field keyed as the tag would
+  // be read as the tag.
+  for (std::size_t k = 0; k < v.variants.size(); ++k) {
+    const VariantView& variant = v.variants[k];
+    if (variant.shape == VariantShape::Tuple && variant.arity != 1) {
+      std::string m = "twk attribute `tag` cannot be used with tuple variants: `";
+      m += unraw(variant.name);
+      m += "` has ";
+      m += std::to_string(variant.arity);
+      m += variant.arity == 0 ? " fields" : " unnamed fields";
+      m += ", which an internally tagged enum cannot write beside its tag; give it named fields, "
+           "or make it a newtype variant of a struct";
+      panic_at(variants[k].name_token, m);
+    }
+    for (const FieldView& f : variant.fields) {
+      if (f.skip || f.key != v.tag) continue;
+      std::string m = "field `";
+      m += f.name;
+      m += "` of variant `";
+      m += unraw(variant.name);
+      m += "` has the key `";
+      m += f.key;
+      m += "`, which is the enum's tag";
+      panic_at(f.key_token != 0 ? f.key_token : e.tag_token, m);
+    }
+  }
+}
+
 void key_form(View& v, const Data& data, const Vec<Generic>& generics) {
-  if (v.proxy || v.from || v.into) return;
+  // A tagged or untagged unit variant is no string, so it keys nothing.
+  if (v.proxy || v.from || v.into || v.repr != EnumRepr::External) return;
   if (data.kind == Data::Kind::Enum) {
     for (const VariantView& variant : v.variants) {
       if (variant.shape != VariantShape::Unit) return;
@@ -951,6 +1046,7 @@ View build_view(const Data& data, Derive derive) {
     }
     for (const FieldView& f : v.fields) v.flattens = v.flattens || f.flatten;
   }
+  if (data.kind == Data::Kind::Enum) view_build::enum_repr(v, container, data.enum_.variants);
   if (derive != Derive::SerBin && derive != Derive::DeBin) view_build::check_text_keys(v, r);
   if (derive == Derive::SerJson || derive == Derive::DeJson)
     view_build::key_form(v, data, generics);

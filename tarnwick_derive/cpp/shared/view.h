@@ -21,6 +21,13 @@ enum class Derive : std::uint32_t { SerBin = 1, DeBin, SerRon, DeRon, SerJson, D
 
 enum class VariantShape { Unit, Tuple, Struct };
 
+// How JSON tells an enum's variants apart, as serde names the forms:
+// `{"V": payload}` (external), `{"tag": "V", ...payload's members}`
+// (internal, `tag`), `{"tag": "V", "content": payload}` (adjacent, `tag` and
+// `content`) or by the payload alone (untagged). The other formats keep
+// their own enum forms.
+enum class EnumRepr { External, Internal, Adjacent, Untagged };
+
 struct FieldView {
   std::string member;  // `self.<member>`: the declared name (raw prefix kept) or the position
   // Generated code binds only `__`-prefixed names, distinct from its own
@@ -92,6 +99,14 @@ struct View {
   bool deny_unknown = false;        // readers: a key that names no field is an error
   Vec<FieldView> fields;            // Struct
   Vec<VariantView> variants;        // Enum
+  // Enum, JSON: how variants are told apart, and the keys of the tag and
+  // content members (Internal, Adjacent).
+  EnumRepr repr = EnumRepr::External;
+  std::string tag, content;
+  // A one-field tuple variant holds its payload bare (`{"V":3}`, serde's
+  // form), not in a one-element array (`{"V":[3]}`, this format's default).
+  // Every form but the external one holds it bare.
+  bool bare_newtype = false;
   // Whether the JSON derives also make the type a map key: an enum of unit
   // variants (keyed by name), or a one-field tuple struct around a key type
   // (`key_where` then holds the predicate its impl needs, if any).

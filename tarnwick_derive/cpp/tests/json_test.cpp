@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
+#include "parse/item.h"
 #include "parse/model.h"
 #include "shared/view.h"
 #include "tests/support.h"
@@ -730,6 +732,340 @@ TEST(DeJson, EnumBranchesOnlyWhenUsed) {
         })
       }
     })");
+}
+
+// ---- enum forms: tag, content, untagged, bare_newtype ----
+
+// `E { A, N(u8), S { a: u8 } }` and `extra` variants under the container
+// attributes `written`, as `derive` views it: "form tag/content", " bare"
+// when newtype payloads are bare; or the message the view stops with.
+std::string enum_form(const std::string& written, Vec<Field> extra = {},
+                      Derive derive = Derive::SerJson) {
+  Cursor c(lex_ok(written));
+  Data data;
+  data.kind = Data::Kind::Enum;
+  data.enum_ = enumeration("E", {unit_variant("A"), tuple_variant("N", {named_type("u8")}),
+                                 struct_variant("S", {named_field("a", named_type("u8"))})});
+  for (Field& f : extra) data.enum_.variants.push_back(std::move(f));
+  data.enum_.attributes = next_attributes_list(c);
+  std::string out;
+  std::string message = panic_message([&] {
+    static const char* const kForms[] = {"external", "internal", "adjacent", "untagged"};
+    View v = build_view(data, derive);
+    out = kForms[static_cast<int>(v.repr)];
+    out += ' ' + v.tag + '/' + v.content + (v.bare_newtype ? " bare" : "");
+  });
+  return message == "<no panic>" ? out : message;
+}
+
+TEST(JsonEnumForms, KeysMakeOneForm) {
+  const char* const kBareNoEffect =
+      "twk attribute `bare_newtype` has no effect here: tagged and untagged enums always write a "
+      "newtype variant's payload bare";
+  const struct {
+    const char* written;
+    const char* answers;
+  } cases[] = {
+      {"", "external /"},
+      {"#[twk(bare_newtype)]", "external / bare"},
+      {R"(#[twk(tag = "type")])", "internal type/ bare"},
+      {R"(#[twk(tag = "t", content = "c")])", "adjacent t/c bare"},
+      {R"(#[twk(content = "c", tag = "t")])", "adjacent t/c bare"},
+      {"#[twk(untagged)]", "untagged / bare"},
+      {R"(#[twk(content = "c")])",
+       "twk attribute `content` needs `tag` beside it: `tag = \"t\", content = \"c\"` writes "
+       "{\"t\": \"Variant\", \"c\": payload}"},
+      {R"(#[twk(untagged, tag = "t")])",
+       "twk attribute `untagged` cannot be combined with `tag`: an enum is tagged or untagged, "
+       "not both"},
+      {R"(#[twk(tag = "t", bare_newtype)])", kBareNoEffect},
+      {"#[twk(untagged, bare_newtype)]", kBareNoEffect},
+      {R"(#[twk(tag = "t", content = "t")])",
+       "twk attributes `tag` and `content` need different keys"},
+      // A field keyed as the tag, by its name or by a rename rule.
+      {R"(#[twk(tag = "a")])", "field `a` of variant `S` has the key `a`, which is the enum's tag"},
+      {R"(#[twk(tag = "A", rename_all_fields = "UPPERCASE")])",
+       "field `a` of variant `S` has the key `A`, which is the enum's tag"},
+      // The adjacent form keeps fields apart from the tag.
+      {R"(#[twk(tag = "a", content = "c")])", "adjacent a/c bare"},
+      {R"(#[twk(untagged = "yes")])", "twk attribute `untagged` takes no value: write `untagged`"},
+      {"#[twk(tag)]", "twk attribute `tag` needs a value: `tag = \"...\"`"},
+      {"#[twk(tag = 1)]", "twk attribute `tag` takes a string literal, found `1`"},
+      {R"(#[twk(tag = "a", tag = "b")])", "duplicate twk attribute `tag`"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(enum_form(c.written), c.answers) << c.written;
+  // A tagged unit variant is an object, an untagged one `null`: an enum of
+  // them keys no map, as an externally tagged one does.
+  for (bool tagged : {true, false}) {
+    for (Derive d : {Derive::SerJson, Derive::DeJson}) {
+      Enum units = enumeration("E", {unit_variant("A")});
+      units.attributes.push_back(tagged ? twk_attr("tag", "t") : twk_attr("untagged"));
+      Vec<std::string> texts = token_texts(generated(d, units));
+      EXPECT_EQ(std::count(texts.begin(), texts.end(), "impl"), 1) << tagged;
+    }
+  }
+  // The keys mean nothing to RON and binary but are accepted there.
+  for (Derive d : {Derive::SerRon, Derive::DeRon, Derive::SerBin, Derive::DeBin}) {
+    EXPECT_EQ(enum_form(R"(#[twk(tag = "t", content = "c")])", {}, d), "adjacent t/c bare");
+  }
+}
+
+TEST(JsonEnumForms, VariantsMustSuitTheForm) {
+  const char* const tag = R"(#[twk(tag = "type")])";
+  Vec<Field> pair;
+  pair.push_back(tuple_variant("r#T", {named_type("u8"), named_type("u8")}));
+  EXPECT_EQ(enum_form(tag, pair),
+            "twk attribute `tag` cannot be used with tuple variants: `T` has 2 unnamed fields, "
+            "which an internally tagged enum cannot write beside its tag; give it named fields, or "
+            "make it a newtype variant of a struct");
+  Vec<Field> none;
+  none.push_back(tuple_variant("Z", {}));
+  EXPECT_EQ(enum_form(tag, none),
+            "twk attribute `tag` cannot be used with tuple variants: `Z` has 0 fields, which an "
+            "internally tagged enum cannot write beside its tag; give it named fields, or make it "
+            "a newtype variant of a struct");
+  // Content beside the tag, or no tag, writes any tuple.
+  EXPECT_EQ(enum_form(R"(#[twk(tag = "t", content = "c")])", pair), "adjacent t/c bare");
+  EXPECT_EQ(enum_form("#[twk(untagged)]", pair), "untagged / bare");
+  Vec<Field> other;
+  other.push_back(unit_variant("O", {twk_attr("other")}));
+  EXPECT_EQ(enum_form("#[twk(untagged)]", other),
+            "twk attribute `other` has no meaning in an untagged enum, which reads no variant "
+            "name");
+  // The keys are an enum's alone.
+  EXPECT_EQ(panic_message([] {
+              test::view_of(Derive::SerJson, named_struct("S", {named_field("a", named_type("u8"))},
+                                                          {twk_attr("untagged")}));
+            }).substr(0, 55),
+            "twk attribute `untagged` has no meaning on a struct wit");
+  EXPECT_EQ(panic_message([] {
+              generated(Derive::SerJson,
+                        enumeration("E", {unit_variant("A", {twk_attr("tag", "t")})}));
+            }).substr(0, 44),
+            "twk attribute `tag` has no meaning on a vari");
+}
+
+// An enum of each shape under `attrs`.
+Enum shapes(Vec<Attribute> attrs, bool pair) {
+  Vec<Field> variants = {unit_variant("A"), tuple_variant("N", {named_type("u8")})};
+  if (pair) variants.push_back(tuple_variant("T", {named_type("u8"), named_type("u8")}));
+  variants.push_back(struct_variant("S", {named_field("a", named_type("u8"))}));
+  Enum e = enumeration("E", std::move(variants));
+  e.attributes = std::move(attrs);
+  return e;
+}
+
+const char* const kSerHead = R"(
+    #[allow(deprecated)]
+    impl ::tarnwick::SerJson for E {
+      fn ser_json(&self, __d: usize, __s: &mut ::tarnwick::SerJsonState) {
+        match self {)";
+const char* const kSerTail = "} } }";
+
+TEST(SerJson, EnumForms) {
+  // Internal: the tag first, then the payload's members in the same object.
+  expect_tokens(generated(Derive::SerJson, shapes({twk_attr("tag", "type")}, false)),
+                std::string(kSerHead) + R"(
+          Self::A => {
+            __s.st_pre(); __s.field(__d + 1, "type"); __s.label("A"); __s.st_post(__d);
+          }
+          Self::N(__f0, ) => {
+            __s.st_pre(); __s.field(__d + 1, "type"); __s.label("N");
+            let mut __first = true;
+            __s.spread(__d, &mut __first, "N", |__s| ::tarnwick::SerJson::ser_json(__f0, __d, __s));
+            __s.st_post(__d);
+          }
+          Self::S { a: __f_a, } => {
+            __s.st_pre(); __s.field(__d + 1, "type"); __s.label("S");
+            let mut __first = true;
+            if __first { __s.conl(); } __first = true;
+            __s.field(__d + 1, "a"); ::tarnwick::SerJson::ser_json(__f_a, __d + 1, __s);
+            __s.st_post(__d);
+          })" + kSerTail);
+  // Adjacent: the payload one level deeper, under the content key.
+  expect_tokens(generated(Derive::SerJson,
+                          shapes({twk_attr("tag", "t"), twk_attr("content", "c")}, true)),
+                std::string(kSerHead) + R"(
+          Self::A => {
+            __s.st_pre(); __s.field(__d + 1, "t"); __s.label("A"); __s.st_post(__d);
+          }
+          Self::N(__f0, ) => {
+            __s.st_pre(); __s.field(__d + 1, "t"); __s.label("N");
+            __s.conl(); __s.field(__d + 1, "c");
+            { let __d = __d + 1; ::tarnwick::SerJson::ser_json(__f0, __d, __s); }
+            __s.st_post(__d);
+          }
+          Self::T(__f0, __f1, ) => {
+            __s.st_pre(); __s.field(__d + 1, "t"); __s.label("T");
+            __s.conl(); __s.field(__d + 1, "c");
+            {
+              let __d = __d + 1;
+              __s.out.push('[');
+              __s.tuple_item(__d, 0, false); ::tarnwick::SerJson::ser_json(__f0, __d + 1, __s);
+              __s.tuple_item(__d, 1, false); ::tarnwick::SerJson::ser_json(__f1, __d + 1, __s);
+              __s.tuple_close(__d);
+            }
+            __s.st_post(__d);
+          }
+          Self::S { a: __f_a, } => {
+            __s.st_pre(); __s.field(__d + 1, "t"); __s.label("S");
+            __s.conl(); __s.field(__d + 1, "c");
+            {
+              let __d = __d + 1;
+              __s.st_pre();
+              let mut __first = false;
+              if __first { __s.conl(); } __first = true;
+              __s.field(__d + 1, "a"); ::tarnwick::SerJson::ser_json(__f_a, __d + 1, __s);
+              __s.st_post(__d);
+            }
+            __s.st_post(__d);
+          })" + kSerTail);
+  // Untagged: the payload alone, at the enum's own depth.
+  expect_tokens(generated(Derive::SerJson, shapes({twk_attr("untagged")}, false)),
+                std::string(kSerHead) + R"(
+          Self::A => { __s.out.push_str("null"); }
+          Self::N(__f0, ) => { { ::tarnwick::SerJson::ser_json(__f0, __d, __s); } }
+          Self::S { a: __f_a, } => { {
+            __s.st_pre();
+            let mut __first = false;
+            if __first { __s.conl(); } __first = true;
+            __s.field(__d + 1, "a"); ::tarnwick::SerJson::ser_json(__f_a, __d + 1, __s);
+            __s.st_post(__d);
+          } })" + kSerTail);
+  // bare_newtype: serde's `{"N":3}` in place of `{"N":[3]}`.
+  expect_tokens(generated(Derive::SerJson, shapes({twk_attr("bare_newtype")}, false)),
+                std::string(kSerHead) + R"(
+          Self::A => __s.label("A"),
+          Self::N(__f0, ) => {
+            __s.variant_open(__d, "N");
+            { let __d = __d + 1; ::tarnwick::SerJson::ser_json(__f0, __d, __s); }
+            __s.variant_close(__d);
+          }
+          Self::S { a: __f_a, } => {
+            __s.variant_open(__d, "S");
+            {
+              let __d = __d + 1;
+              __s.st_pre();
+              let mut __first = false;
+              if __first { __s.conl(); } __first = true;
+              __s.field(__d + 1, "a"); ::tarnwick::SerJson::ser_json(__f_a, __d + 1, __s);
+              __s.st_post(__d);
+            }
+            __s.variant_close(__d);
+          })" + kSerTail);
+}
+
+const char* const kDeFormHead = R"(
+    #[allow(deprecated)]
+    impl ::tarnwick::DeJson for E {
+      #[allow(clippy::ignored_unit_patterns)]
+      fn de_json(__s: &mut ::tarnwick::DeJsonState, __i: &mut ::core::str::Chars)
+          -> ::core::result::Result<Self, ::tarnwick::DeJsonErr> {)";
+
+TEST(DeJson, EnumForms) {
+  // Internal: the runtime finds the tag and goes back to the `{`, which the
+  // variant then reads whole; denying unknown fields, it takes the tag.
+  Enum internal = shapes({twk_attr("tag", "type"), twk_attr("deny_unknown_fields")}, false);
+  internal.variants.push_back(unit_variant("O", {twk_attr("other")}));
+  expect_tokens(generated(Derive::DeJson, internal), std::string(kDeFormHead) + R"(
+        __s.find_tag(__i, "type", "internally tagged enum E")?;
+        let __r = match ::core::convert::AsRef::<str>::as_ref(&__s.strbuf) {
+          "A" => { __s.whole_field(__i)?; Self::A }
+          "N" => { Self::N(__s.spread_payload(__i, "type", "N")?) }
+          "S" => { {
+            let mut __v_a: ::core::option::Option<u8> = ::core::option::Option::None;
+            __s.curly_open(__i)?;
+            while let ::core::option::Option::Some(_) = __s.next_str() {
+              match ::core::convert::AsRef::<str>::as_ref(&__s.strbuf) {
+                "a" => __s.member(__i, &mut __v_a)?,
+                "type" => { __s.skip_member(__i)?; }
+                _ => return ::core::result::Result::Err(__s.err_unknown_field(&__s.strbuf, &["a",]))
+              }
+              __s.eat_comma_curly(__i)?
+            }
+            __s.curly_close(__i)?;
+            Self::S { a: match __v_a {
+              ::core::option::Option::Some(__t) => __t,
+              ::core::option::Option::None => ::tarnwick::DeJson::de_json_missing(__s, "a")?
+            }, }
+          } }
+          "O" => { __s.whole_field(__i)?; Self::O }
+          _ => { __s.whole_field(__i)?; Self::O }
+        };
+        ::core::result::Result::Ok(__r)
+      }
+    })");
+  // Adjacent: the content key is stood on, or the `}` when there is none.
+  expect_tokens(
+      generated(Derive::DeJson, shapes({twk_attr("tag", "t"), twk_attr("content", "c")}, true)),
+      std::string(kDeFormHead) + R"(
+        let __c = __s.adjacent_open(__i, "t", "c", false, "adjacently tagged enum E")?;
+        let __r = match ::core::convert::AsRef::<str>::as_ref(&__s.strbuf) {
+          "A" => { __s.unit_content(__i, __c)?; Self::A }
+          "N" => { __s.content(__i, __c, "c")?; Self::N(::tarnwick::DeJson::de_json(__s, __i)?) }
+          "T" => {
+            __s.content(__i, __c, "c")?;
+            {
+              __s.block_open(__i)?;
+              let __r = Self::T(
+                { let __r = ::tarnwick::DeJson::de_json(__s, __i)?; __s.eat_comma_block(__i)?; __r },
+                { let __r = ::tarnwick::DeJson::de_json(__s, __i)?; __s.eat_comma_block(__i)?; __r },);
+              __s.block_close(__i)?;
+              __r
+            }
+          }
+          "S" => {
+            __s.content(__i, __c, "c")?;
+            {
+              let mut __v_a: ::core::option::Option<u8> = ::core::option::Option::None;
+              __s.curly_open(__i)?;
+              while let ::core::option::Option::Some(_) = __s.next_str() {
+                match ::core::convert::AsRef::<str>::as_ref(&__s.strbuf) {
+                  "a" => __s.member(__i, &mut __v_a)?,
+                  _ => { __s.skip_member(__i)?; }
+                }
+                __s.eat_comma_curly(__i)?
+              }
+              __s.curly_close(__i)?;
+              Self::S { a: match __v_a {
+                ::core::option::Option::Some(__t) => __t,
+                ::core::option::Option::None => ::tarnwick::DeJson::de_json_missing(__s, "a")?
+              }, }
+            }
+          }
+          _ => return ::core::result::Result::Err(
+              __s.err_unknown_variant(&__s.strbuf, &["A", "N", "T", "S",])),
+        };
+        __s.adjacent_close(__i, "t", "c", false)?;
+        ::core::result::Result::Ok(__r)
+      }
+    })");
+  // Untagged: one reader a variant, tried in turn by the runtime on the
+  // values that start as its shape needs.
+  Enum untagged = shapes({twk_attr("untagged")}, false);
+  untagged.variants.pop_back();
+  expect_tokens(generated(Derive::DeJson, untagged), std::string(kDeFormHead) + R"(
+        __s.untagged(__i, "E", &[
+          (::core::option::Option::Some(::tarnwick::DeJsonTok::Null), |__s, __i| {
+            <() as ::tarnwick::DeJson>::de_json(__s, __i)?;
+            ::core::result::Result::Ok(Self::A)
+          }),
+          (::core::option::Option::None,
+           |__s, __i| ::core::result::Result::Ok(Self::N(::tarnwick::DeJson::de_json(__s, __i)?))),
+        ])
+      }
+    })");
+  // bare_newtype reads the payload straight after the key.
+  auto joined = [](const TokenStream& t) {
+    std::string out;
+    for (const std::string& text : token_texts(t)) out += text + ' ';
+    return out;
+  };
+  EXPECT_NE(
+      joined(generated(Derive::DeJson, shapes({twk_attr("bare_newtype")}, false)))
+          .find(joined(lex_ok(
+              R"("N" => { __s.colon(__i)?; Self::N(::tarnwick::DeJson::de_json(__s, __i)?) })"))),
+      std::string::npos);
 }
 
 }  // namespace

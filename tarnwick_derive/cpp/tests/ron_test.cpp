@@ -489,7 +489,7 @@ TEST(DeRon, Enum) {
   EXPECT_EQ(panic_message([&] { generated(Derive::DeRon, e); }),
             "twk attribute `default` has no meaning on an enum; valid there: `rename_all`, "
             "`rename_all_fields`, `proxy`, `from`, `try_from`, `into`, `deny_unknown_fields`, "
-            "`bound`, `crate`");
+            "`bound`, `crate`, `tag`, `content`, `untagged`, `bare_newtype`");
 }
 
 TEST(DeRon, EmptyEnum) {
