@@ -142,8 +142,7 @@ impl DeJsonState {
                     return Err(self.err_duplicate(content));
                 }
                 content_at = Some(self.mark(i));
-                self.next_colon(i)?;
-                self.whole_field(i)?;
+                self.skip_member(i)?;
             } else if self.strbuf == tag {
                 if found.is_some() {
                     return Err(self.err_duplicate(tag));
@@ -159,8 +158,7 @@ impl DeJsonState {
             } else if deny {
                 return Err(self.err_other_member(tag, content));
             } else {
-                self.next_colon(i)?;
-                self.whole_field(i)?;
+                self.skip_member(i)?;
             }
             self.eat_comma_curly(i)?;
         }
@@ -229,8 +227,7 @@ impl DeJsonState {
             if deny && self.strbuf != tag {
                 return Err(self.err_other_member(tag, content));
             }
-            self.next_colon(i)?;
-            self.whole_field(i)?;
+            self.skip_member(i)?;
         }
     }
 
