@@ -1,0 +1,14 @@
+//! Real serde declarations ported to tarnwick by writing `#[twk(...)]`
+//! beside each `#[serde(...)]`: each document is read by both libraries
+//! into one type and the values and texts compared (see `port/support.rs`).
+//!
+//! The `*_pending` modules hold the declarations that need keys still to
+//! come (`tag`, `content`, `untagged`, `flatten`, `bare_newtype`); each is
+//! switched on by its `mod` line below.
+
+mod port {
+    pub mod support;
+
+    mod cargo_metadata;
+    // mod cargo_metadata_pending;
+}
