@@ -11,4 +11,5 @@ mod port {
 
     mod cargo_metadata;
     // mod cargo_metadata_pending;
+    mod oci_image;
 }
