@@ -12,4 +12,5 @@ mod port {
     mod cargo_metadata;
     // mod cargo_metadata_pending;
     mod oci_image;
+    mod oci_runtime;
 }

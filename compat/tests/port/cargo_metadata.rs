@@ -7,7 +7,7 @@
 //! `PathBuf`; `serde_json::Value` is the local `Any`; `ArtifactDebuginfo`
 //! (hand-written serde impls upstream) is `Any`.
 
-use crate::port::support::{check_json_bin, Any, Text};
+use crate::port::support::{assert_lossless, check_json_bin, Any, Text};
 use serde::{Deserialize, Serialize};
 use std::collections::BTreeMap;
 use tarnwick::{DeBin, DeJson, DeRon, SerBin, SerJson, SerRon};
@@ -468,6 +468,14 @@ fn cargo_metadata_of_this_workspace() {
     let (m, text) = check_json_bin::<Metadata>(doc);
     // cargo writes `"description": null` and the like, which tarnwick leaves out.
     assert_eq!(text, Text::SameWithoutNulls);
+    // Newer cargo adds `build_directory` and packages' `hints`, which this
+    // version of the types lacks; a null `kind` and a missing `required-features` read as defaults.
+    let mut all: serde_json::Value = serde_json::from_str(doc).unwrap();
+    all.as_object_mut().unwrap().remove("build_directory");
+    for p in all["packages"].as_array_mut().unwrap() {
+        p.as_object_mut().unwrap().remove("hints");
+    }
+    assert_lossless(&all.to_string(), &m, &["required-features", "kind"]);
     assert!(m.packages.iter().any(|p| p.name == "tarnwick"));
     assert!(m.resolve.as_ref().is_some_and(|r| !r.nodes.is_empty()));
 }

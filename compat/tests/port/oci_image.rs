@@ -8,7 +8,7 @@
 //! `Other(String)` and hand-written serde impls upstream, both written as
 //! the string) are `String`.
 
-use crate::port::support::check;
+use crate::port::support::{assert_lossless, check, check_json_bin};
 use serde::{Deserialize, Deserializer, Serialize, Serializer};
 use std::collections::{BTreeMap, HashMap};
 use tarnwick::{DeBin, DeJson, DeRon, SerBin, SerJson, SerRon};
@@ -18,8 +18,9 @@ type Os = String;
 type Arch = String;
 
 // src/image/artifact.rs
-// No RON: holds `os.version`, see `Platform`.
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct ArtifactManifest {
@@ -35,7 +36,8 @@ pub struct ArtifactManifest {
 }
 
 // src/image/config.rs
-// No RON: `os.version` and `os.features`, see `Platform`.
+// No RON derives: `os.version` is no RON identifier, which tarnwick refuses at
+// compile time (ron 0.8 writes it as `r#os.version`).
 #[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson)]
 pub struct ImageConfiguration {
     #[serde(skip_serializing_if = "Option::is_none")]
@@ -142,8 +144,9 @@ pub struct History {
 }
 
 // src/image/descriptor.rs
-// No RON: holds `os.version`, see `Platform`.
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct Descriptor {
@@ -168,9 +171,9 @@ pub struct Descriptor {
 }
 
 // src/image/descriptor.rs
-// No RON derives: `os.version` is no RON identifier, which tarnwick refuses at
-// compile time (ron 0.8 writes it as `r#os.version`).
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 pub struct Platform {
     architecture: Arch,
     os: Os,
@@ -189,8 +192,9 @@ pub struct Platform {
 }
 
 // src/image/index.rs
-// No RON: holds `os.version`, see `Platform`.
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct ImageIndex {
@@ -211,8 +215,9 @@ pub struct ImageIndex {
 }
 
 // src/image/manifest.rs
-// No RON: holds `os.version`, see `Platform`.
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct ImageManifest {
@@ -449,6 +454,8 @@ const MANIFEST: &str = r#"{
   }
 }"#;
 
+// Upstream names the platform's members `os_version` and `os_features`
+// (the image's configuration has `os.version` and `os.features`).
 const INDEX: &str = r#"{
   "schemaVersion": 2,
   "mediaType": "application/vnd.oci.image.index.v1+json",
@@ -463,7 +470,7 @@ const INDEX: &str = r#"{
       "mediaType": "application/vnd.oci.image.manifest.v1+json",
       "size": 7682,
       "digest": "sha256:5b0bcabd1ed22e9fb1310cf6c2dec7cdef19f0ad69efa1f392e94a4333501270",
-      "platform": {"architecture": "amd64", "os": "windows", "os.version": "10.0.14393.1066", "os.features": ["win32k"], "variant": "v8"}
+      "platform": {"architecture": "amd64", "os": "windows", "os_version": "10.0.14393.1066", "os_features": ["win32k"], "variant": "v8", "features": ["sse4"]}
     }
   ],
   "annotations": {"com.example.key1": "value1"}
@@ -500,6 +507,16 @@ const CONFIG: &str = r#"{
 
 #[test]
 fn image_documents() {
+    for doc in [MANIFEST, INDEX, CONFIG] {
+        let v: serde_json::Value = serde_json::from_str(doc).unwrap();
+        match v.get("schemaVersion") {
+            Some(_) if v.get("config").is_some() => {
+                assert_lossless(doc, &check_json_bin::<ImageManifest>(doc).0, &[])
+            }
+            Some(_) => assert_lossless(doc, &check_json_bin::<ImageIndex>(doc).0, &[]),
+            None => assert_lossless(doc, &check_json_bin::<ImageConfiguration>(doc).0, &[]),
+        }
+    }
     crate::docs! { check_json_bin:
         ImageManifest, Same => MANIFEST;
         ImageIndex, Same => INDEX;

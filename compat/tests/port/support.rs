@@ -89,6 +89,60 @@ pub fn check_json_bin<T: JsonBin>(doc: &str) -> (T, Text) {
     (v, text)
 }
 
+/// Asserts that `v` holds every member of `doc`: serde_json's text of `v`
+/// and `doc` are one JSON value once null members are dropped, so no
+/// member was misspelt and silently skipped, and no default filled in but
+/// for members named in `defaults`.
+pub fn assert_lossless<T: Serialize>(doc: &str, v: &T, defaults: &[&str]) {
+    let strip = |t: &str| Node::parse(t).without_null_members().compact();
+    let norm = |t: &str| serde_json::from_str::<serde_json::Value>(&strip(t)).unwrap();
+    let (ours, want) = (norm(&serde_json::to_string(v).unwrap()), norm(doc));
+    if let Some(at) = first_difference(&ours, &want, String::new(), defaults) {
+        panic!("members lost or added at {at}");
+    }
+}
+
+fn sorted(items: &[serde_json::Value]) -> Vec<String> {
+    let mut v: Vec<String> = items.iter().map(|i| i.to_string()).collect();
+    v.sort();
+    v
+}
+
+fn first_difference(
+    a: &serde_json::Value,
+    b: &serde_json::Value,
+    at: String,
+    defaults: &[&str],
+) -> Option<String> {
+    use serde_json::Value::{Array, Object};
+    match (a, b) {
+        (Object(x), Object(y)) => {
+            let keys: std::collections::BTreeSet<_> = x.keys().chain(y.keys()).collect();
+            keys.into_iter().find_map(|k| match (x.get(k), y.get(k)) {
+                (Some(p), Some(q)) => first_difference(p, q, format!("{at}/{k}"), defaults),
+                (Some(_), None) if defaults.contains(&k.as_str()) => None,
+                (p, _) => Some(format!(
+                    "{at}/{k} (only in {})",
+                    if p.is_some() {
+                        "the value"
+                    } else {
+                        "the document"
+                    }
+                )),
+            })
+        }
+        // A set (`HashSet`) keeps no order.
+        (Array(x), Array(y)) if x.len() == y.len() && sorted(x) == sorted(y) => None,
+        (Array(x), Array(y)) if x.len() == y.len() => x
+            .iter()
+            .zip(y)
+            .enumerate()
+            .find_map(|(n, (p, q))| first_difference(p, q, format!("{at}/{n}"), defaults)),
+        _ if a == b => None,
+        _ => Some(format!("{at}: {a} against {b}")),
+    }
+}
+
 /// Runs [`check`] (or the function named before a colon) over each document
 /// of a table; `$want` says whether tarnwick's text is serde_json's as it is
 /// (`Same`) or without the null members (`SameWithoutNulls`).
@@ -119,6 +173,7 @@ impl Node {
         let b = text.as_bytes();
         let mut i = 0;
         let n = Self::value(b, &mut i);
+        Self::skip_ws(b, &mut i);
         assert_eq!(i, b.len(), "trailing text in {text}");
         n
     }
@@ -332,6 +387,12 @@ pub trait Reader<I> {
     ) -> Result<Option<T>, Self::Err> {
         self.read::<Option<T>>(input)
     }
+    /// A `T` that `valid` accepts; its message is the error otherwise.
+    fn read_valid<T: DeBin + DeJson + DeRon>(
+        &mut self,
+        input: I,
+        valid: impl FnOnce(&T) -> Result<(), String>,
+    ) -> Result<T, Self::Err>;
 }
 
 impl<'a> Reader<&'a [u8]> for usize {
@@ -345,6 +406,15 @@ impl<'a> Reader<&'a [u8]> for usize {
     ) -> Result<Option<T>, DeBinErr> {
         T::de_bin(self, input).map(Some)
     }
+    fn read_valid<T: DeBin + DeJson + DeRon>(
+        &mut self,
+        input: &'a [u8],
+        valid: impl FnOnce(&T) -> Result<(), String>,
+    ) -> Result<T, DeBinErr> {
+        let v = T::de_bin(self, input)?;
+        valid(&v).map_err(|e| DeBinErr::custom(e, *self, input.len()))?;
+        Ok(v)
+    }
 }
 
 impl<'a, 'b> Reader<&'a mut Chars<'b>> for DeJsonState {
@@ -355,11 +425,33 @@ impl<'a, 'b> Reader<&'a mut Chars<'b>> for DeJsonState {
     ) -> Result<T, DeJsonErr> {
         T::de_json(self, input)
     }
+    fn read_valid<T: DeBin + DeJson + DeRon>(
+        &mut self,
+        input: &'a mut Chars<'b>,
+        valid: impl FnOnce(&T) -> Result<(), String>,
+    ) -> Result<T, DeJsonErr> {
+        let v = T::de_json(self, input)?;
+        valid(&v).map_err(|e| self.err_msg(&e))?;
+        Ok(v)
+    }
 }
 
 impl<'a, 'b> Reader<&'a mut Chars<'b>> for DeRonState {
     type Err = DeRonErr;
     fn read<T: DeBin + DeJson + DeRon>(&mut self, input: &'a mut Chars<'b>) -> Result<T, DeRonErr> {
         T::de_ron(self, input)
+    }
+    fn read_valid<T: DeBin + DeJson + DeRon>(
+        &mut self,
+        input: &'a mut Chars<'b>,
+        valid: impl FnOnce(&T) -> Result<(), String>,
+    ) -> Result<T, DeRonErr> {
+        let v = T::de_ron(self, input)?;
+        // DeRonState has no constructor for a message of one's own (as
+        // DeJsonState::err_msg is), so it travels as an I/O error, without
+        // a position.
+        valid(&v)
+            .map_err(|e| DeRonErr::io(std::io::Error::new(std::io::ErrorKind::InvalidData, e)))?;
+        Ok(v)
     }
 }
