@@ -13,4 +13,6 @@ mod port {
     // mod cargo_metadata_pending;
     mod oci_image;
     mod oci_runtime;
+    mod lsp;
+    // mod lsp_pending;
 }
