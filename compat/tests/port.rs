@@ -6,13 +6,16 @@
 //! come (`tag`, `content`, `untagged`, `flatten`, `bare_newtype`); each is
 //! switched on by its `mod` line below.
 
+// The declarations are kept whole, as upstream has them, so not every
+// field is read by the tests.
+#[allow(dead_code)]
 mod port {
     pub mod support;
 
     mod cargo_metadata;
     // mod cargo_metadata_pending;
+    mod lsp;
     mod oci_image;
     mod oci_runtime;
-    mod lsp;
     // mod lsp_pending;
 }

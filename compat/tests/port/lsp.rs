@@ -10,14 +10,16 @@
 use crate::port::support::Any;
 use serde::{Deserialize, Serialize};
 use std::borrow::Cow;
-use std::collections::{BTreeMap, HashMap};
+use std::collections::BTreeMap;
 use tarnwick::{DeBin, DeJson, DeRon, SerBin, SerJson, SerRon};
 
 type Url = String;
 type Value = Any;
 
 // src/call_hierarchy.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct CallHierarchyItem {
@@ -38,7 +40,9 @@ pub struct CallHierarchyItem {
 }
 
 // src/call_hierarchy.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct CallHierarchyIncomingCall {
@@ -47,7 +51,9 @@ pub struct CallHierarchyIncomingCall {
 }
 
 // src/call_hierarchy.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct CallHierarchyOutgoingCall {
@@ -59,7 +65,9 @@ pub struct CallHierarchyOutgoingCall {
 pub type CallHierarchyClientCapabilities = DynamicRegistrationClientCapabilities;
 
 // src/code_action.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct CodeActionClientCapabilities {
@@ -87,7 +95,9 @@ pub struct CodeActionClientCapabilities {
 }
 
 // src/code_action.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct CodeActionCapabilityResolveSupport {
@@ -95,7 +105,9 @@ pub struct CodeActionCapabilityResolveSupport {
 }
 
 // src/code_action.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct CodeActionLiteralSupport {
@@ -103,7 +115,9 @@ pub struct CodeActionLiteralSupport {
 }
 
 // src/code_action.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct CodeActionKindLiteralSupport {
@@ -111,11 +125,17 @@ pub struct CodeActionKindLiteralSupport {
 }
 
 // src/code_action.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
+// serde writes a newtype struct as its field: `transparent` in tarnwick.
+#[twk(transparent)]
 pub struct CodeActionKind(Cow<'static, str>);
 
 // src/code_action.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct CodeActionDisabled {
@@ -123,13 +143,17 @@ pub struct CodeActionDisabled {
 }
 
 // src/code_action.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(transparent)]
 #[twk(transparent)]
 pub struct CodeActionTriggerKind(i32);
 
 // src/code_lens.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct CodeLensOptions {
@@ -139,7 +163,9 @@ pub struct CodeLensOptions {
 }
 
 // src/code_lens.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct CodeLens {
@@ -153,7 +179,9 @@ pub struct CodeLens {
 }
 
 // src/code_lens.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct CodeLensWorkspaceClientCapabilities {
@@ -166,13 +194,17 @@ pub struct CodeLensWorkspaceClientCapabilities {
 pub type CodeLensClientCapabilities = DynamicRegistrationClientCapabilities;
 
 // src/color.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct ColorProviderOptions {}
 
 // src/color.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct StaticTextDocumentColorProviderOptions {
@@ -183,7 +215,9 @@ pub struct StaticTextDocumentColorProviderOptions {
 }
 
 // src/color.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct ColorInformation {
@@ -192,7 +226,9 @@ pub struct ColorInformation {
 }
 
 // src/color.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct Color {
@@ -203,7 +239,9 @@ pub struct Color {
 }
 
 // src/color.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct ColorPresentation {
@@ -220,19 +258,25 @@ pub struct ColorPresentation {
 pub type DocumentColorClientCapabilities = DynamicRegistrationClientCapabilities;
 
 // src/completion.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(transparent)]
 #[twk(transparent)]
 pub struct InsertTextFormat(i32);
 
 // src/completion.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(transparent)]
 #[twk(transparent)]
 pub struct CompletionItemKind(i32);
 
 // src/completion.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct CompletionItemCapability {
@@ -251,8 +295,16 @@ pub struct CompletionItemCapability {
     #[serde(skip_serializing_if = "Option::is_none")]
     #[twk(skip_serializing_if = "Option::is_none")]
     pub preselect_support: Option<bool>,
-    #[serde(default, skip_serializing_if = "Option::is_none", deserialize_with = "TagSupport::deserialize_compat")]
-    #[twk(default, skip_serializing_if = "Option::is_none", deserialize_with = "twk_de::tag_support_compat")]
+    #[serde(
+        default,
+        skip_serializing_if = "Option::is_none",
+        deserialize_with = "TagSupport::deserialize_compat"
+    )]
+    #[twk(
+        default,
+        skip_serializing_if = "Option::is_none",
+        deserialize_with = "twk_de::tag_support_compat"
+    )]
     pub tag_support: Option<TagSupport<CompletionItemTag>>,
     #[serde(skip_serializing_if = "Option::is_none")]
     #[twk(skip_serializing_if = "Option::is_none")]
@@ -269,7 +321,9 @@ pub struct CompletionItemCapability {
 }
 
 // src/completion.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct CompletionItemCapabilityResolveSupport {
@@ -277,7 +331,9 @@ pub struct CompletionItemCapabilityResolveSupport {
 }
 
 // src/completion.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct InsertTextModeSupport {
@@ -285,19 +341,25 @@ pub struct InsertTextModeSupport {
 }
 
 // src/completion.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(transparent)]
 #[twk(transparent)]
 pub struct InsertTextMode(i32);
 
 // src/completion.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(transparent)]
 #[twk(transparent)]
 pub struct CompletionItemTag(i32);
 
 // src/completion.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct CompletionItemKindCapability {
@@ -307,7 +369,9 @@ pub struct CompletionItemKindCapability {
 }
 
 // src/completion.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct CompletionListCapability {
@@ -317,7 +381,9 @@ pub struct CompletionListCapability {
 }
 
 // src/completion.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct CompletionClientCapabilities {
@@ -342,7 +408,9 @@ pub struct CompletionClientCapabilities {
 }
 
 // src/completion.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct InsertReplaceEdit {
@@ -352,7 +420,9 @@ pub struct InsertReplaceEdit {
 }
 
 // src/completion.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct CompletionOptionsCompletionItem {
@@ -362,7 +432,9 @@ pub struct CompletionOptionsCompletionItem {
 }
 
 // src/completion.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct CompletionContext {
@@ -373,13 +445,17 @@ pub struct CompletionContext {
 }
 
 // src/completion.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(transparent)]
 #[twk(transparent)]
 pub struct CompletionTriggerKind(i32);
 
 // src/completion.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct CompletionItemLabelDetails {
@@ -392,7 +468,9 @@ pub struct CompletionItemLabelDetails {
 }
 
 // src/document_diagnostic.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct DiagnosticClientCapabilities {
@@ -405,7 +483,9 @@ pub struct DiagnosticClientCapabilities {
 }
 
 // src/document_diagnostic.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct UnchangedDocumentDiagnosticReport {
@@ -413,7 +493,9 @@ pub struct UnchangedDocumentDiagnosticReport {
 }
 
 // src/document_diagnostic.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct DiagnosticServerCancellationData {
@@ -421,7 +503,9 @@ pub struct DiagnosticServerCancellationData {
 }
 
 // src/document_highlight.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 pub struct DocumentHighlight {
     pub range: Range,
     #[serde(skip_serializing_if = "Option::is_none")]
@@ -430,7 +514,9 @@ pub struct DocumentHighlight {
 }
 
 // src/document_highlight.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(transparent)]
 #[twk(transparent)]
 pub struct DocumentHighlightKind(i32);
@@ -439,7 +525,9 @@ pub struct DocumentHighlightKind(i32);
 pub type DocumentHighlightClientCapabilities = DynamicRegistrationClientCapabilities;
 
 // src/document_link.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct DocumentLinkClientCapabilities {
@@ -452,7 +540,9 @@ pub struct DocumentLinkClientCapabilities {
 }
 
 // src/document_link.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 pub struct DocumentLink {
     pub range: Range,
     #[serde(skip_serializing_if = "Option::is_none")]
@@ -467,7 +557,9 @@ pub struct DocumentLink {
 }
 
 // src/document_symbols.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct DocumentSymbolClientCapabilities {
@@ -480,13 +572,23 @@ pub struct DocumentSymbolClientCapabilities {
     #[serde(skip_serializing_if = "Option::is_none")]
     #[twk(skip_serializing_if = "Option::is_none")]
     pub hierarchical_document_symbol_support: Option<bool>,
-    #[serde(default, skip_serializing_if = "Option::is_none", deserialize_with = "TagSupport::deserialize_compat")]
-    #[twk(default, skip_serializing_if = "Option::is_none", deserialize_with = "twk_de::tag_support_compat")]
+    #[serde(
+        default,
+        skip_serializing_if = "Option::is_none",
+        deserialize_with = "TagSupport::deserialize_compat"
+    )]
+    #[twk(
+        default,
+        skip_serializing_if = "Option::is_none",
+        deserialize_with = "twk_de::tag_support_compat"
+    )]
     pub tag_support: Option<TagSupport<SymbolTag>>,
 }
 
 // src/document_symbols.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct DocumentSymbol {
@@ -509,7 +611,9 @@ pub struct DocumentSymbol {
 }
 
 // src/document_symbols.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct SymbolInformation {
@@ -528,7 +632,9 @@ pub struct SymbolInformation {
 }
 
 // src/file_operations.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct WorkspaceFileOperationsClientCapabilities {
@@ -556,7 +662,9 @@ pub struct WorkspaceFileOperationsClientCapabilities {
 }
 
 // src/file_operations.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct WorkspaceFileOperationsServerCapabilities {
@@ -581,7 +689,9 @@ pub struct WorkspaceFileOperationsServerCapabilities {
 }
 
 // src/file_operations.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct FileOperationRegistrationOptions {
@@ -589,7 +699,9 @@ pub struct FileOperationRegistrationOptions {
 }
 
 // src/file_operations.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct FileOperationFilter {
@@ -598,7 +710,9 @@ pub struct FileOperationFilter {
 }
 
 // src/file_operations.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "lowercase")]
 #[twk(rename_all = "lowercase")]
 pub enum FileOperationPatternKind {
@@ -607,7 +721,9 @@ pub enum FileOperationPatternKind {
 }
 
 // src/file_operations.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct FileOperationPatternOptions {
@@ -617,7 +733,9 @@ pub struct FileOperationPatternOptions {
 }
 
 // src/file_operations.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct FileOperationPattern {
@@ -631,7 +749,9 @@ pub struct FileOperationPattern {
 }
 
 // src/file_operations.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct CreateFilesParams {
@@ -639,7 +759,9 @@ pub struct CreateFilesParams {
 }
 
 // src/file_operations.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct FileCreate {
@@ -647,7 +769,9 @@ pub struct FileCreate {
 }
 
 // src/file_operations.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct RenameFilesParams {
@@ -655,7 +779,9 @@ pub struct RenameFilesParams {
 }
 
 // src/file_operations.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct FileRename {
@@ -664,7 +790,9 @@ pub struct FileRename {
 }
 
 // src/file_operations.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct DeleteFilesParams {
@@ -672,7 +800,9 @@ pub struct DeleteFilesParams {
 }
 
 // src/file_operations.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct FileDelete {
@@ -680,11 +810,15 @@ pub struct FileDelete {
 }
 
 // src/folding_range.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 pub struct FoldingProviderOptions {}
 
 // src/folding_range.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct FoldingRangeKindCapability {
@@ -694,7 +828,9 @@ pub struct FoldingRangeKindCapability {
 }
 
 // src/folding_range.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct FoldingRangeCapability {
@@ -704,7 +840,9 @@ pub struct FoldingRangeCapability {
 }
 
 // src/folding_range.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct FoldingRangeClientCapabilities {
@@ -726,7 +864,9 @@ pub struct FoldingRangeClientCapabilities {
 }
 
 // src/folding_range.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "lowercase")]
 #[twk(rename_all = "lowercase")]
 pub enum FoldingRangeKind {
@@ -736,7 +876,9 @@ pub enum FoldingRangeKind {
 }
 
 // src/folding_range.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct FoldingRange {
@@ -757,7 +899,9 @@ pub struct FoldingRange {
 }
 
 // src/formatting.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct DocumentOnTypeFormattingOptions {
@@ -768,7 +912,9 @@ pub struct DocumentOnTypeFormattingOptions {
 }
 
 // src/formatting.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct DocumentOnTypeFormattingRegistrationOptions {
@@ -789,7 +935,9 @@ pub type DocumentRangeFormattingClientCapabilities = DynamicRegistrationClientCa
 pub type DocumentOnTypeFormattingClientCapabilities = DynamicRegistrationClientCapabilities;
 
 // src/hover.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct HoverClientCapabilities {
@@ -802,7 +950,9 @@ pub struct HoverClientCapabilities {
 }
 
 // src/inlay_hint.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct InlayHintClientCapabilities {
@@ -815,13 +965,17 @@ pub struct InlayHintClientCapabilities {
 }
 
 // src/inlay_hint.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(transparent)]
 #[twk(transparent)]
 pub struct InlayHintKind(i32);
 
 // src/inlay_hint.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct InlayHintResolveClientCapabilities {
@@ -829,7 +983,9 @@ pub struct InlayHintResolveClientCapabilities {
 }
 
 // src/inlay_hint.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct InlayHintWorkspaceClientCapabilities {
@@ -839,7 +995,9 @@ pub struct InlayHintWorkspaceClientCapabilities {
 }
 
 // src/inline_completion.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct InlineCompletionClientCapabilities {
@@ -849,20 +1007,26 @@ pub struct InlineCompletionClientCapabilities {
 }
 
 // src/inline_completion.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 // serde writes a newtype struct as its field: `transparent` in tarnwick.
 #[twk(transparent)]
 pub struct InlineCompletionTriggerKind(i32);
 
 // src/inline_completion.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 pub struct SelectedCompletionInfo {
     pub range: Range,
     pub text: String,
 }
 
 // src/inline_completion.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct InlineCompletionContext {
@@ -873,13 +1037,17 @@ pub struct InlineCompletionContext {
 }
 
 // src/inline_completion.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 pub struct InlineCompletionList {
     pub items: Vec<InlineCompletionItem>,
 }
 
 // src/inline_completion.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct InlineCompletionItem {
@@ -899,7 +1067,9 @@ pub struct InlineCompletionItem {
 }
 
 // src/inline_value.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct InlineValueContext {
@@ -908,14 +1078,18 @@ pub struct InlineValueContext {
 }
 
 // src/inline_value.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 pub struct InlineValueText {
     pub range: Range,
     pub text: String,
 }
 
 // src/inline_value.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct InlineValueVariableLookup {
@@ -927,7 +1101,9 @@ pub struct InlineValueVariableLookup {
 }
 
 // src/inline_value.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct InlineValueEvaluatableExpression {
@@ -938,7 +1114,9 @@ pub struct InlineValueEvaluatableExpression {
 }
 
 // src/inline_value.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct InlineValueWorkspaceClientCapabilities {
@@ -951,28 +1129,36 @@ pub struct InlineValueWorkspaceClientCapabilities {
 pub type InlineValueClientCapabilities = DynamicRegistrationClientCapabilities;
 
 // src/lib.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 pub struct Position {
     pub line: u32,
     pub character: u32,
 }
 
 // src/lib.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 pub struct Range {
     pub start: Position,
     pub end: Position,
 }
 
 // src/lib.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 pub struct Location {
     pub uri: Url,
     pub range: Range,
 }
 
 // src/lib.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct LocationLink {
@@ -985,11 +1171,17 @@ pub struct LocationLink {
 }
 
 // src/lib.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
+// serde writes a newtype struct as its field: `transparent` in tarnwick.
+#[twk(transparent)]
 pub struct PositionEncodingKind(std::borrow::Cow<'static, str>);
 
 // src/lib.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct CodeDescription {
@@ -997,26 +1189,34 @@ pub struct CodeDescription {
 }
 
 // src/lib.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(transparent)]
 #[twk(transparent)]
 pub struct DiagnosticSeverity(i32);
 
 // src/lib.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 pub struct DiagnosticRelatedInformation {
     pub location: Location,
     pub message: String,
 }
 
 // src/lib.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(transparent)]
 #[twk(transparent)]
 pub struct DiagnosticTag(i32);
 
 // src/lib.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 pub struct Command {
     pub title: String,
     pub command: String,
@@ -1026,7 +1226,9 @@ pub struct Command {
 }
 
 // src/lib.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct TextEdit {
@@ -1035,7 +1237,9 @@ pub struct TextEdit {
 }
 
 // src/lib.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct ChangeAnnotation {
@@ -1049,7 +1253,9 @@ pub struct ChangeAnnotation {
 }
 
 // src/lib.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct ChangeAnnotationWorkspaceEditClientCapabilities {
@@ -1059,7 +1265,9 @@ pub struct ChangeAnnotationWorkspaceEditClientCapabilities {
 }
 
 // src/lib.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct CreateFileOptions {
@@ -1072,7 +1280,9 @@ pub struct CreateFileOptions {
 }
 
 // src/lib.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct CreateFile {
@@ -1086,7 +1296,9 @@ pub struct CreateFile {
 }
 
 // src/lib.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct RenameFileOptions {
@@ -1099,7 +1311,9 @@ pub struct RenameFileOptions {
 }
 
 // src/lib.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct RenameFile {
@@ -1114,7 +1328,9 @@ pub struct RenameFile {
 }
 
 // src/lib.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct DeleteFileOptions {
@@ -1130,7 +1346,9 @@ pub struct DeleteFileOptions {
 }
 
 // src/lib.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct DeleteFile {
@@ -1141,7 +1359,9 @@ pub struct DeleteFile {
 }
 
 // src/lib.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct ConfigurationParams {
@@ -1149,7 +1369,9 @@ pub struct ConfigurationParams {
 }
 
 // src/lib.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct ConfigurationItem {
@@ -1162,13 +1384,17 @@ pub struct ConfigurationItem {
 }
 
 // src/lib.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 pub struct TextDocumentIdentifier {
     pub uri: Url,
 }
 
 // src/lib.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct TextDocumentItem {
@@ -1179,21 +1405,27 @@ pub struct TextDocumentItem {
 }
 
 // src/lib.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 pub struct VersionedTextDocumentIdentifier {
     pub uri: Url,
     pub version: i32,
 }
 
 // src/lib.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 pub struct OptionalVersionedTextDocumentIdentifier {
     pub uri: Url,
     pub version: Option<i32>,
 }
 
 // src/lib.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct TextDocumentPositionParams {
@@ -1202,7 +1434,9 @@ pub struct TextDocumentPositionParams {
 }
 
 // src/lib.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 pub struct DocumentFilter {
     #[serde(skip_serializing_if = "Option::is_none")]
     #[twk(skip_serializing_if = "Option::is_none")]
@@ -1216,7 +1450,9 @@ pub struct DocumentFilter {
 }
 
 // src/lib.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 pub struct ClientInfo {
     pub name: String,
     #[serde(skip_serializing_if = "Option::is_none")]
@@ -1225,11 +1461,15 @@ pub struct ClientInfo {
 }
 
 // src/lib.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 pub struct InitializedParams {}
 
 // src/lib.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct DynamicRegistrationClientCapabilities {
@@ -1239,7 +1479,9 @@ pub struct DynamicRegistrationClientCapabilities {
 }
 
 // src/lib.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct GotoCapability {
@@ -1252,7 +1494,9 @@ pub struct GotoCapability {
 }
 
 // src/lib.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct WorkspaceEditClientCapabilities {
@@ -1274,7 +1518,9 @@ pub struct WorkspaceEditClientCapabilities {
 }
 
 // src/lib.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "lowercase")]
 #[twk(rename_all = "lowercase")]
 pub enum ResourceOperationKind {
@@ -1284,7 +1530,9 @@ pub enum ResourceOperationKind {
 }
 
 // src/lib.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub enum FailureHandlingKind {
@@ -1295,13 +1543,17 @@ pub enum FailureHandlingKind {
 }
 
 // src/lib.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(transparent)]
 #[twk(transparent)]
 pub struct SymbolKind(i32);
 
 // src/lib.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct SymbolKindCapability {
@@ -1309,7 +1561,9 @@ pub struct SymbolKindCapability {
 }
 
 // src/lib.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct WorkspaceClientCapabilities {
@@ -1358,7 +1612,9 @@ pub struct WorkspaceClientCapabilities {
 }
 
 // src/lib.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct TextDocumentSyncClientCapabilities {
@@ -1377,15 +1633,25 @@ pub struct TextDocumentSyncClientCapabilities {
 }
 
 // src/lib.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct PublishDiagnosticsClientCapabilities {
     #[serde(skip_serializing_if = "Option::is_none")]
     #[twk(skip_serializing_if = "Option::is_none")]
     pub related_information: Option<bool>,
-    #[serde(default, skip_serializing_if = "Option::is_none", deserialize_with = "TagSupport::deserialize_compat")]
-    #[twk(default, skip_serializing_if = "Option::is_none", deserialize_with = "twk_de::tag_support_compat")]
+    #[serde(
+        default,
+        skip_serializing_if = "Option::is_none",
+        deserialize_with = "TagSupport::deserialize_compat"
+    )]
+    #[twk(
+        default,
+        skip_serializing_if = "Option::is_none",
+        deserialize_with = "twk_de::tag_support_compat"
+    )]
     pub tag_support: Option<TagSupport<DiagnosticTag>>,
     #[serde(skip_serializing_if = "Option::is_none")]
     #[twk(skip_serializing_if = "Option::is_none")]
@@ -1399,7 +1665,9 @@ pub struct PublishDiagnosticsClientCapabilities {
 }
 
 // src/lib.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct TagSupport<T> {
@@ -1407,7 +1675,9 @@ pub struct TagSupport<T> {
 }
 
 // src/lib.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct GeneralClientCapabilities {
@@ -1426,7 +1696,9 @@ pub struct GeneralClientCapabilities {
 }
 
 // src/lib.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct StaleRequestSupportClientCapabilities {
@@ -1435,7 +1707,9 @@ pub struct StaleRequestSupportClientCapabilities {
 }
 
 // src/lib.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct RegularExpressionsClientCapabilities {
@@ -1446,7 +1720,9 @@ pub struct RegularExpressionsClientCapabilities {
 }
 
 // src/lib.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct MarkdownClientCapabilities {
@@ -1460,7 +1736,9 @@ pub struct MarkdownClientCapabilities {
 }
 
 // src/lib.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 pub struct ServerInfo {
     pub name: String,
     #[serde(skip_serializing_if = "Option::is_none")]
@@ -1469,19 +1747,25 @@ pub struct ServerInfo {
 }
 
 // src/lib.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 pub struct InitializeError {
     pub retry: bool,
 }
 
 // src/lib.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(transparent)]
 #[twk(transparent)]
 pub struct TextDocumentSyncKind(i32);
 
 // src/lib.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct SaveOptions {
@@ -1491,7 +1775,9 @@ pub struct SaveOptions {
 }
 
 // src/lib.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct Registration {
@@ -1503,13 +1789,17 @@ pub struct Registration {
 }
 
 // src/lib.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 pub struct RegistrationParams {
     pub registrations: Vec<Registration>,
 }
 
 // src/lib.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct TextDocumentRegistrationOptions {
@@ -1517,7 +1807,9 @@ pub struct TextDocumentRegistrationOptions {
 }
 
 // src/lib.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct StaticRegistrationOptions {
@@ -1527,7 +1819,9 @@ pub struct StaticRegistrationOptions {
 }
 
 // src/progress.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct WorkDoneProgressOptions {
@@ -1537,7 +1831,9 @@ pub struct WorkDoneProgressOptions {
 }
 
 // src/lib.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct StaticTextDocumentRegistrationOptions {
@@ -1548,26 +1844,34 @@ pub struct StaticTextDocumentRegistrationOptions {
 }
 
 // src/lib.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 pub struct Unregistration {
     pub id: String,
     pub method: String,
 }
 
 // src/lib.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 pub struct UnregistrationParams {
     pub unregisterations: Vec<Unregistration>,
 }
 
 // src/lib.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 pub struct DidChangeConfigurationParams {
     pub settings: Value,
 }
 
 // src/lib.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct DidOpenTextDocumentParams {
@@ -1575,7 +1879,9 @@ pub struct DidOpenTextDocumentParams {
 }
 
 // src/lib.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct DidChangeTextDocumentParams {
@@ -1584,7 +1890,9 @@ pub struct DidChangeTextDocumentParams {
 }
 
 // src/lib.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct TextDocumentContentChangeEvent {
@@ -1598,7 +1906,9 @@ pub struct TextDocumentContentChangeEvent {
 }
 
 // src/lib.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct TextDocumentChangeRegistrationOptions {
@@ -1607,7 +1917,9 @@ pub struct TextDocumentChangeRegistrationOptions {
 }
 
 // src/lib.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct WillSaveTextDocumentParams {
@@ -1616,13 +1928,17 @@ pub struct WillSaveTextDocumentParams {
 }
 
 // src/lib.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(transparent)]
 #[twk(transparent)]
 pub struct TextDocumentSaveReason(i32);
 
 // src/lib.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct DidCloseTextDocumentParams {
@@ -1630,7 +1946,9 @@ pub struct DidCloseTextDocumentParams {
 }
 
 // src/lib.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct DidSaveTextDocumentParams {
@@ -1641,7 +1959,9 @@ pub struct DidSaveTextDocumentParams {
 }
 
 // src/lib.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct DidChangeWatchedFilesClientCapabilities {
@@ -1654,19 +1974,25 @@ pub struct DidChangeWatchedFilesClientCapabilities {
 }
 
 // src/lib.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 pub struct DidChangeWatchedFilesParams {
     pub changes: Vec<FileEvent>,
 }
 
 // src/lib.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(transparent)]
 #[twk(transparent)]
 pub struct FileChangeType(i32);
 
 // src/lib.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 pub struct FileEvent {
     pub uri: Url,
     #[serde(rename = "type")]
@@ -1675,14 +2001,18 @@ pub struct FileEvent {
 }
 
 // src/lib.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 pub struct LanguageString {
     pub language: String,
     pub value: String,
 }
 
 // src/lib.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct ApplyWorkspaceEditResponse {
@@ -1696,7 +2026,9 @@ pub struct ApplyWorkspaceEditResponse {
 }
 
 // src/lib.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "lowercase")]
 #[twk(rename_all = "lowercase")]
 pub enum MarkupKind {
@@ -1705,14 +2037,18 @@ pub enum MarkupKind {
 }
 
 // src/lib.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 pub struct MarkupContent {
     pub kind: MarkupKind,
     pub value: String,
 }
 
 // src/lib.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(transparent)]
 #[twk(transparent)]
 pub struct SymbolTag(i32);
@@ -1742,7 +2078,9 @@ pub type ExecuteCommandClientCapabilities = DynamicRegistrationClientCapabilitie
 pub type Pattern = String;
 
 // src/linked_editing.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct LinkedEditingRanges {
@@ -1756,7 +2094,9 @@ pub struct LinkedEditingRanges {
 pub type LinkedEditingRangeClientCapabilities = DynamicRegistrationClientCapabilities;
 
 // src/lsif.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 pub struct ToolInfo {
     pub name: String,
     #[serde(default = "Default::default")]
@@ -1770,7 +2110,9 @@ pub struct ToolInfo {
 }
 
 // src/lsif.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 pub enum Encoding {
     #[serde(rename = "utf-16")]
     #[twk(rename = "utf-16")]
@@ -1778,7 +2120,9 @@ pub enum Encoding {
 }
 
 // src/lsif.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct DefinitionTag {
@@ -1796,7 +2140,9 @@ pub struct DefinitionTag {
 }
 
 // src/lsif.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct DeclarationTag {
@@ -1812,7 +2158,9 @@ pub struct DeclarationTag {
 }
 
 // src/lsif.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct ReferenceTag {
@@ -1820,7 +2168,9 @@ pub struct ReferenceTag {
 }
 
 // src/lsif.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct UnknownTag {
@@ -1828,7 +2178,9 @@ pub struct UnknownTag {
 }
 
 // src/lsif.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub enum EventKind {
@@ -1837,7 +2189,9 @@ pub enum EventKind {
 }
 
 // src/lsif.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub enum EventScope {
@@ -1846,7 +2200,9 @@ pub enum EventScope {
 }
 
 // src/lsif.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub enum ItemKind {
@@ -1858,7 +2214,9 @@ pub enum ItemKind {
 }
 
 // src/lsif.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct Document {
@@ -1867,7 +2225,9 @@ pub struct Document {
 }
 
 // src/lsif.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct ResultSet {
@@ -1877,7 +2237,9 @@ pub struct ResultSet {
 }
 
 // src/lsif.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct Project {
@@ -1891,7 +2253,9 @@ pub struct Project {
 }
 
 // src/lsif.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct MetaData {
@@ -1904,7 +2268,9 @@ pub struct MetaData {
 }
 
 // src/lsif.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct Repository {
@@ -1916,7 +2282,9 @@ pub struct Repository {
 }
 
 // src/lsif.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct PackageInformation {
@@ -1937,7 +2305,9 @@ pub struct PackageInformation {
 }
 
 // src/moniker.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub enum UniquenessLevel {
@@ -1949,7 +2319,9 @@ pub enum UniquenessLevel {
 }
 
 // src/moniker.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub enum MonikerKind {
@@ -1959,7 +2331,9 @@ pub enum MonikerKind {
 }
 
 // src/moniker.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct Moniker {
@@ -1975,7 +2349,9 @@ pub struct Moniker {
 pub type MonikerClientCapabilities = DynamicRegistrationClientCapabilities;
 
 // src/progress.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct WorkDoneProgressBegin {
@@ -1992,7 +2368,9 @@ pub struct WorkDoneProgressBegin {
 }
 
 // src/progress.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct WorkDoneProgressReport {
@@ -2008,7 +2386,9 @@ pub struct WorkDoneProgressReport {
 }
 
 // src/progress.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct WorkDoneProgressEnd {
@@ -2018,7 +2398,9 @@ pub struct WorkDoneProgressEnd {
 }
 
 // src/references.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct ReferenceContext {
@@ -2029,7 +2411,9 @@ pub struct ReferenceContext {
 pub type ReferenceClientCapabilities = DynamicRegistrationClientCapabilities;
 
 // src/rename.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct RenameClientCapabilities {
@@ -2048,13 +2432,17 @@ pub struct RenameClientCapabilities {
 }
 
 // src/rename.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(transparent)]
 #[twk(transparent)]
 pub struct PrepareSupportDefaultBehavior(i32);
 
 // src/selection_range.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct SelectionRangeClientCapabilities {
@@ -2064,7 +2452,9 @@ pub struct SelectionRangeClientCapabilities {
 }
 
 // src/selection_range.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct SelectionRange {
@@ -2075,19 +2465,33 @@ pub struct SelectionRange {
 }
 
 // src/semantic_tokens.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
+// serde writes a newtype struct as its field: `transparent` in tarnwick.
+#[twk(transparent)]
 pub struct SemanticTokenType(Cow<'static, str>);
 
 // src/semantic_tokens.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
+// serde writes a newtype struct as its field: `transparent` in tarnwick.
+#[twk(transparent)]
 pub struct SemanticTokenModifier(Cow<'static, str>);
 
 // src/semantic_tokens.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
+// serde writes a newtype struct as its field: `transparent` in tarnwick.
+#[twk(transparent)]
 pub struct TokenFormat(Cow<'static, str>);
 
 // src/semantic_tokens.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct SemanticTokensLegend {
@@ -2096,42 +2500,65 @@ pub struct SemanticTokensLegend {
 }
 
 // src/semantic_tokens.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct SemanticTokens {
     #[serde(skip_serializing_if = "Option::is_none")]
     #[twk(skip_serializing_if = "Option::is_none")]
     pub result_id: Option<String>,
-    #[serde(deserialize_with = "SemanticToken::deserialize_tokens", serialize_with = "SemanticToken::serialize_tokens")]
+    #[serde(
+        deserialize_with = "SemanticToken::deserialize_tokens",
+        serialize_with = "SemanticToken::serialize_tokens"
+    )]
     #[twk(with = "semantic_tokens")]
     pub data: Vec<SemanticToken>,
 }
 
 // src/semantic_tokens.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct SemanticTokensPartialResult {
-    #[serde(deserialize_with = "SemanticToken::deserialize_tokens", serialize_with = "SemanticToken::serialize_tokens")]
+    #[serde(
+        deserialize_with = "SemanticToken::deserialize_tokens",
+        serialize_with = "SemanticToken::serialize_tokens"
+    )]
     #[twk(with = "semantic_tokens")]
     pub data: Vec<SemanticToken>,
 }
 
 // src/semantic_tokens.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct SemanticTokensEdit {
     pub start: u32,
     pub delete_count: u32,
-    #[serde(default, skip_serializing_if = "Option::is_none", deserialize_with = "SemanticToken::deserialize_tokens_opt", serialize_with = "SemanticToken::serialize_tokens_opt")]
-    #[twk(default, skip_serializing_if = "Option::is_none", with = "semantic_tokens_opt")]
+    #[serde(
+        default,
+        skip_serializing_if = "Option::is_none",
+        deserialize_with = "SemanticToken::deserialize_tokens_opt",
+        serialize_with = "SemanticToken::serialize_tokens_opt"
+    )]
+    #[twk(
+        default,
+        skip_serializing_if = "Option::is_none",
+        with = "semantic_tokens_opt"
+    )]
     pub data: Option<Vec<SemanticToken>>,
 }
 
 // src/semantic_tokens.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct SemanticTokensDelta {
@@ -2142,7 +2569,9 @@ pub struct SemanticTokensDelta {
 }
 
 // src/semantic_tokens.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct SemanticTokensWorkspaceClientCapabilities {
@@ -2150,7 +2579,9 @@ pub struct SemanticTokensWorkspaceClientCapabilities {
 }
 
 // src/signature_help.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct SignatureInformationSettings {
@@ -2166,7 +2597,9 @@ pub struct SignatureInformationSettings {
 }
 
 // src/signature_help.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct ParameterInformationSettings {
@@ -2176,7 +2609,9 @@ pub struct ParameterInformationSettings {
 }
 
 // src/signature_help.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct SignatureHelpClientCapabilities {
@@ -2192,19 +2627,25 @@ pub struct SignatureHelpClientCapabilities {
 }
 
 // src/signature_help.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(transparent)]
 #[twk(transparent)]
 pub struct SignatureHelpTriggerKind(i32);
 
 // src/trace.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 pub struct SetTraceParams {
     pub value: TraceValue,
 }
 
 // src/trace.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub enum TraceValue {
@@ -2214,7 +2655,9 @@ pub enum TraceValue {
 }
 
 // src/trace.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct LogTraceParams {
@@ -2225,7 +2668,9 @@ pub struct LogTraceParams {
 }
 
 // src/type_hierarchy.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct TypeHierarchyItem {
@@ -2249,13 +2694,17 @@ pub struct TypeHierarchyItem {
 pub type TypeHierarchyClientCapabilities = DynamicRegistrationClientCapabilities;
 
 // src/window.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(transparent)]
 #[twk(transparent)]
 pub struct MessageType(i32);
 
 // src/window.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct WindowClientCapabilities {
@@ -2271,7 +2720,9 @@ pub struct WindowClientCapabilities {
 }
 
 // src/window.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct ShowMessageRequestClientCapabilities {
@@ -2281,7 +2732,9 @@ pub struct ShowMessageRequestClientCapabilities {
 }
 
 // src/window.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct MessageActionItemCapabilities {
@@ -2291,7 +2744,9 @@ pub struct MessageActionItemCapabilities {
 }
 
 // src/window.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 pub struct LogMessageParams {
     #[serde(rename = "type")]
     #[twk(rename = "type")]
@@ -2300,7 +2755,9 @@ pub struct LogMessageParams {
 }
 
 // src/window.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 pub struct ShowMessageParams {
     #[serde(rename = "type")]
     #[twk(rename = "type")]
@@ -2309,7 +2766,9 @@ pub struct ShowMessageParams {
 }
 
 // src/window.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct ShowDocumentClientCapabilities {
@@ -2317,7 +2776,9 @@ pub struct ShowDocumentClientCapabilities {
 }
 
 // src/window.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct ShowDocumentParams {
@@ -2334,7 +2795,9 @@ pub struct ShowDocumentParams {
 }
 
 // src/window.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct ShowDocumentResult {
@@ -2342,7 +2805,9 @@ pub struct ShowDocumentResult {
 }
 
 // src/workspace_diagnostic.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct DiagnosticWorkspaceClientCapabilities {
@@ -2352,14 +2817,18 @@ pub struct DiagnosticWorkspaceClientCapabilities {
 }
 
 // src/workspace_diagnostic.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 pub struct PreviousResultId {
     pub uri: Url,
     pub value: String,
 }
 
 // src/workspace_folders.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct WorkspaceFolder {
@@ -2368,7 +2837,9 @@ pub struct WorkspaceFolder {
 }
 
 // src/workspace_folders.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct DidChangeWorkspaceFoldersParams {
@@ -2376,7 +2847,9 @@ pub struct DidChangeWorkspaceFoldersParams {
 }
 
 // src/workspace_folders.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct WorkspaceFoldersChangeEvent {
@@ -2385,7 +2858,9 @@ pub struct WorkspaceFoldersChangeEvent {
 }
 
 // src/workspace_symbols.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct WorkspaceSymbolClientCapabilities {
@@ -2395,8 +2870,16 @@ pub struct WorkspaceSymbolClientCapabilities {
     #[serde(skip_serializing_if = "Option::is_none")]
     #[twk(skip_serializing_if = "Option::is_none")]
     pub symbol_kind: Option<SymbolKindCapability>,
-    #[serde(default, skip_serializing_if = "Option::is_none", deserialize_with = "TagSupport::deserialize_compat")]
-    #[twk(default, skip_serializing_if = "Option::is_none", deserialize_with = "twk_de::tag_support_compat")]
+    #[serde(
+        default,
+        skip_serializing_if = "Option::is_none",
+        deserialize_with = "TagSupport::deserialize_compat"
+    )]
+    #[twk(
+        default,
+        skip_serializing_if = "Option::is_none",
+        deserialize_with = "twk_de::tag_support_compat"
+    )]
     pub tag_support: Option<TagSupport<SymbolTag>>,
     #[serde(skip_serializing_if = "Option::is_none")]
     #[twk(skip_serializing_if = "Option::is_none")]
@@ -2404,13 +2887,17 @@ pub struct WorkspaceSymbolClientCapabilities {
 }
 
 // src/workspace_symbols.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 pub struct WorkspaceSymbolResolveSupportCapability {
     pub properties: Vec<String>,
 }
 
 // src/workspace_symbols.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 pub struct WorkspaceLocation {
     pub uri: Url,
 }
@@ -2446,7 +2933,13 @@ impl SemanticToken {
 
     fn flat(tokens: &[SemanticToken]) -> Vec<u32> {
         let each = |t: &SemanticToken| {
-            [t.delta_line, t.delta_start, t.length, t.token_type, t.token_modifiers_bitset]
+            [
+                t.delta_line,
+                t.delta_start,
+                t.length,
+                t.token_type,
+                t.token_modifiers_bitset,
+            ]
         };
         tokens.iter().flat_map(each).collect()
     }
@@ -2469,7 +2962,9 @@ impl SemanticToken {
         d: D,
     ) -> Result<Option<Vec<SemanticToken>>, D::Error> {
         match Option::<Vec<u32>>::deserialize(d)? {
-            Some(data) => Self::from_flat(&data).map(Some).map_err(serde::de::Error::custom),
+            Some(data) => Self::from_flat(&data)
+                .map(Some)
+                .map_err(serde::de::Error::custom),
             None => Ok(None),
         }
     }
@@ -2506,9 +3001,8 @@ mod semantic_tokens {
     }
     pub fn de_ron(s: &mut DeRonState, i: &mut Chars) -> Result<Tokens, DeRonErr> {
         let data = Vec::<u32>::de_ron(s, i)?;
-        SemanticToken::from_flat(&data).map_err(|e| {
-            DeRonErr::io(std::io::Error::new(std::io::ErrorKind::InvalidData, e))
-        })
+        SemanticToken::from_flat(&data)
+            .map_err(|e| DeRonErr::io(std::io::Error::new(std::io::ErrorKind::InvalidData, e)))
     }
     pub fn ser_bin(v: &Tokens, s: &mut Vec<u8>) {
         SemanticToken::flat(v).ser_bin(s)
@@ -2524,8 +3018,7 @@ mod semantic_tokens_opt {
     use super::{semantic_tokens as each, SemanticToken};
     use core::str::Chars;
     use tarnwick::{
-        DeBin, DeBinErr, DeJsonErr, DeJsonState, DeRonErr, DeRonState, SerJsonState,
-        SerRonState,
+        DeBin, DeBinErr, DeJsonErr, DeJsonState, DeRonErr, DeRonState, SerJsonState, SerRonState,
     };
 
     type Tokens = Option<Vec<SemanticToken>>;
@@ -2604,7 +3097,9 @@ impl<T: DeJson> DeJson for TagSupportCompat<T> {
         // The reader has the value's first token in hand.
         if let tarnwick::DeJsonTok::Bool(b) = s.tok {
             bool::de_json(s, i)?;
-            return Ok(TagSupportCompat(b.then(|| TagSupport { value_set: vec![] })));
+            return Ok(TagSupportCompat(
+                b.then(|| TagSupport { value_set: vec![] }),
+            ));
         }
         Option::<TagSupport<T>>::de_json(s, i).map(TagSupportCompat)
     }
@@ -2635,5 +3130,115 @@ mod twk_de {
         i: I,
     ) -> Result<Option<TagSupport<T>>, R::Err> {
         r.read::<TagSupportCompat<T>>(i).map(|c| c.0)
+    }
+}
+
+#[test]
+fn basic_structures() {
+    crate::docs! { check_lossless:
+        Position, Same => r#"{"line":5,"character":23}"#;
+        Range, Same => r#"{"start":{"line":0,"character":0},"end":{"line":1,"character":4}}"#;
+        Location, Same => r#"{"uri":"file:///home/u/a.rs","range":{"start":{"line":2,"character":1},"end":{"line":2,"character":9}}}"#;
+        LocationLink, Same => r#"{"originSelectionRange":{"start":{"line":1,"character":1},"end":{"line":1,"character":3}},"targetUri":"file:///b.rs","targetRange":{"start":{"line":9,"character":0},"end":{"line":12,"character":1}},"targetSelectionRange":{"start":{"line":9,"character":4},"end":{"line":9,"character":7}}}"#;
+        TextEdit, Same => r#"{"range":{"start":{"line":0,"character":0},"end":{"line":0,"character":3}},"newText":"let \"x\" = \u00e9;\n"}"#;
+        Command, Same => r#"{"title":"Run test","command":"rust-analyzer.runSingle","arguments":[{"label":"t","args":[1,2.5,true,null]},"x"]}"#;
+        Command, Same => r#"{"title":"t","command":"c"}"#;
+        CodeDescription, Same => r#"{"href":"https://doc.rust-lang.org/error_codes/E0308.html"}"#;
+        DiagnosticRelatedInformation, Same => r#"{"location":{"uri":"file:///a.rs","range":{"start":{"line":0,"character":0},"end":{"line":0,"character":1}}},"message":"first borrow here"}"#;
+        TextDocumentIdentifier, Same => r#"{"uri":"file:///a.rs"}"#;
+        TextDocumentItem, Same => r#"{"uri":"file:///a.rs","languageId":"rust","version":7,"text":"fn main() {}\n"}"#;
+        VersionedTextDocumentIdentifier, Same => r#"{"uri":"file:///a.rs","version":8}"#;
+        // serde_json writes the missing version as null: no skip_serializing_if upstream.
+        OptionalVersionedTextDocumentIdentifier, Same => r#"{"uri":"file:///a.rs","version":3}"#;
+        OptionalVersionedTextDocumentIdentifier, SameWithoutNulls => r#"{"uri":"file:///a.rs","version":null}"#;
+        TextDocumentPositionParams, Same => r#"{"textDocument":{"uri":"file:///a.rs"},"position":{"line":3,"character":14}}"#;
+        MarkupContent, Same => r#"{"kind":"markdown","value":"```rust\nfn f()\n```"}"#;
+        MarkupContent, Same => r#"{"kind":"plaintext","value":"text"}"#;
+        ChangeAnnotation, Same => r#"{"label":"Rename","needsConfirmation":true,"description":"renames x"}"#;
+        CreateFile, Same => r#"{"uri":"file:///new.rs","options":{"overwrite":false,"ignoreIfExists":true},"annotationId":"a1"}"#;
+        RenameFile, Same => r#"{"oldUri":"file:///a.rs","newUri":"file:///b.rs","options":{"overwrite":true}}"#;
+        DeleteFile, Same => r#"{"uri":"file:///dir","options":{"recursive":true,"ignoreIfNotExists":true}}"#;
+        WorkspaceFolder, Same => r#"{"uri":"file:///work","name":"work"}"#;
+        DocumentFilter, Same => r#"{"language":"rust","scheme":"file","pattern":"**/*.rs"}"#;
+        LanguageString, Same => r#"{"language":"rust","value":"struct S;"}"#;
+        InsertReplaceEdit, Same => r#"{"newText":"println!","insert":{"start":{"line":1,"character":4},"end":{"line":1,"character":6}},"replace":{"start":{"line":1,"character":4},"end":{"line":1,"character":9}}}"#;
+    }
+}
+
+#[test]
+fn notifications() {
+    crate::docs! { check_lossless:
+        DidOpenTextDocumentParams, Same => r#"{"textDocument":{"uri":"file:///a.rs","languageId":"rust","version":1,"text":"fn main() {}"}}"#;
+        DidChangeTextDocumentParams, Same => r#"{"textDocument":{"uri":"file:///a.rs","version":2},"contentChanges":[{"range":{"start":{"line":0,"character":3},"end":{"line":0,"character":7}},"rangeLength":4,"text":"start"},{"text":"whole document"}]}"#;
+        WillSaveTextDocumentParams, Same => r#"{"textDocument":{"uri":"file:///a.rs"},"reason":1}"#;
+        DidSaveTextDocumentParams, Same => r#"{"textDocument":{"uri":"file:///a.rs"},"text":"saved"}"#;
+        DidCloseTextDocumentParams, Same => r#"{"textDocument":{"uri":"file:///a.rs"}}"#;
+        DidChangeWatchedFilesParams, Same => r#"{"changes":[{"uri":"file:///Cargo.toml","type":2},{"uri":"file:///new.rs","type":1},{"uri":"file:///old.rs","type":3}]}"#;
+        DidChangeConfigurationParams, Same => r#"{"settings":{"rust-analyzer":{"checkOnSave":true,"cargo":{"features":["a","b"]}}}}"#;
+        DidChangeWorkspaceFoldersParams, Same => r#"{"event":{"added":[{"uri":"file:///b","name":"b"}],"removed":[]}}"#;
+        LogMessageParams, Same => r#"{"type":3,"message":"indexing done"}"#;
+        ShowMessageParams, Same => r#"{"type":1,"message":"rust-analyzer failed to load workspace"}"#;
+        LogTraceParams, Same => r#"{"message":"request","verbose":"params: {}"}"#;
+        SetTraceParams, Same => r#"{"value":"verbose"}"#;
+        SetTraceParams, Same => r#"{"value":"off"}"#;
+        CreateFilesParams, Same => r#"{"files":[{"uri":"file:///x.rs"}]}"#;
+        RenameFilesParams, Same => r#"{"files":[{"oldUri":"file:///x.rs","newUri":"file:///y.rs"}]}"#;
+        DeleteFilesParams, Same => r#"{"files":[{"uri":"file:///y.rs"}]}"#;
+        RegistrationParams, Same => r#"{"registrations":[{"id":"79eee87c","method":"textDocument/willSaveWaitUntil","registerOptions":{"documentSelector":[{"language":"javascript"}]}}]}"#;
+        UnregistrationParams, Same => r#"{"unregisterations":[{"id":"79eee87c","method":"textDocument/willSaveWaitUntil"}]}"#;
+        InitializedParams, Same => "{}";
+        ConfigurationParams, Same => r#"{"items":[{"scopeUri":"file:///work","section":"rust-analyzer"},{}]}"#;
+        ShowDocumentParams, Same => r#"{"uri":"https://example.com","external":true,"takeFocus":false,"selection":{"start":{"line":0,"character":0},"end":{"line":0,"character":0}}}"#;
+        ShowDocumentResult, Same => r#"{"success":true}"#;
+        ApplyWorkspaceEditResponse, Same => r#"{"applied":false,"failureReason":"stale","failedChange":2}"#;
+        WorkDoneProgressBegin, Same => r#"{"title":"Indexing","cancellable":false,"message":"3/10","percentage":30}"#;
+        WorkDoneProgressReport, Same => r#"{"cancellable":true,"message":"4/10","percentage":40}"#;
+        WorkDoneProgressEnd, Same => r#"{"message":"done"}"#;
+    }
+}
+
+#[test]
+fn results() {
+    crate::docs! { check_lossless:
+        DocumentHighlight, Same => r#"{"range":{"start":{"line":1,"character":4},"end":{"line":1,"character":5}},"kind":3}"#;
+        DocumentLink, Same => r#"{"range":{"start":{"line":0,"character":8},"end":{"line":0,"character":20}},"target":"file:///lib.rs","tooltip":"open","data":[1]}"#;
+        DocumentSymbol, Same => r#"{"name":"main","detail":"fn()","kind":12,"tags":[1],"deprecated":true,"range":{"start":{"line":0,"character":0},"end":{"line":3,"character":1}},"selectionRange":{"start":{"line":0,"character":3},"end":{"line":0,"character":7}},"children":[{"name":"x","kind":13,"range":{"start":{"line":1,"character":4},"end":{"line":1,"character":14}},"selectionRange":{"start":{"line":1,"character":8},"end":{"line":1,"character":9}}}]}"#;
+        SymbolInformation, Same => r#"{"name":"Foo","kind":23,"location":{"uri":"file:///a.rs","range":{"start":{"line":4,"character":0},"end":{"line":9,"character":1}}},"containerName":"m"}"#;
+        FoldingRange, Same => r#"{"startLine":2,"startCharacter":10,"endLine":8,"endCharacter":1,"kind":"region","collapsedText":"..."}"#;
+        FoldingRange, Same => r#"{"startLine":0,"endLine":4,"kind":"imports"}"#;
+        SelectionRange, Same => r#"{"range":{"start":{"line":1,"character":2},"end":{"line":1,"character":3}},"parent":{"range":{"start":{"line":1,"character":0},"end":{"line":1,"character":9}},"parent":{"range":{"start":{"line":0,"character":0},"end":{"line":2,"character":0}}}}}"#;
+        ColorInformation, Same => r#"{"range":{"start":{"line":0,"character":7},"end":{"line":0,"character":14}},"color":{"red":1.0,"green":0.5,"blue":0.25,"alpha":1.0}}"#;
+        ColorPresentation, Same => r##"{"label":"#ff8040","textEdit":{"range":{"start":{"line":0,"character":7},"end":{"line":0,"character":14}},"newText":"#ff8040"},"additionalTextEdits":[]}"##;
+        CodeLens, Same => r#"{"range":{"start":{"line":4,"character":0},"end":{"line":4,"character":6}},"command":{"title":"▶ Run","command":"run"},"data":{"id":7}}"#;
+        Moniker, Same => r#"{"scheme":"rust-analyzer","identifier":"core::option::Option","unique":"scheme","kind":"import"}"#;
+        CallHierarchyItem, Same => r#"{"name":"f","kind":12,"tags":[1],"detail":"fn f()","uri":"file:///a.rs","range":{"start":{"line":0,"character":0},"end":{"line":2,"character":1}},"selectionRange":{"start":{"line":0,"character":3},"end":{"line":0,"character":4}},"data":"opaque"}"#;
+        CallHierarchyIncomingCall, Same => r#"{"from":{"name":"g","kind":12,"uri":"file:///b.rs","range":{"start":{"line":0,"character":0},"end":{"line":1,"character":1}},"selectionRange":{"start":{"line":0,"character":3},"end":{"line":0,"character":4}}},"fromRanges":[{"start":{"line":0,"character":8},"end":{"line":0,"character":9}}]}"#;
+        CallHierarchyOutgoingCall, Same => r#"{"to":{"name":"h","kind":6,"uri":"file:///c.rs","range":{"start":{"line":0,"character":0},"end":{"line":1,"character":1}},"selectionRange":{"start":{"line":0,"character":3},"end":{"line":0,"character":4}}},"fromRanges":[]}"#;
+        TypeHierarchyItem, Same => r#"{"name":"Base","kind":5,"tags":1,"uri":"file:///a.ts","range":{"start":{"line":0,"character":0},"end":{"line":9,"character":1}},"selectionRange":{"start":{"line":0,"character":6},"end":{"line":0,"character":10}},"data":{"k":[null]}}"#;
+        LinkedEditingRanges, Same => r#"{"ranges":[{"start":{"line":0,"character":1},"end":{"line":0,"character":4}},{"start":{"line":2,"character":2},"end":{"line":2,"character":5}}],"wordPattern":"[a-z]+"}"#;
+        SemanticTokensLegend, Same => r#"{"tokenTypes":["namespace","type","function"],"tokenModifiers":["declaration","static"]}"#;
+        SemanticTokens, Same => r#"{"resultId":"7","data":[0,3,4,2,1,1,4,5,0,0]}"#;
+        SemanticTokensPartialResult, Same => r#"{"data":[]}"#;
+        SemanticTokensDelta, Same => r#"{"resultId":"8","edits":[{"start":0,"deleteCount":5,"data":[2,0,3,1,0]},{"start":10,"deleteCount":5}]}"#;
+        InlineValueText, Same => r#"{"range":{"start":{"line":3,"character":0},"end":{"line":3,"character":8}},"text":"x = 3"}"#;
+        InlineValueVariableLookup, Same => r#"{"range":{"start":{"line":3,"character":4},"end":{"line":3,"character":5}},"variableName":"x","caseSensitiveLookup":true}"#;
+        InlineValueEvaluatableExpression, Same => r#"{"range":{"start":{"line":3,"character":4},"end":{"line":3,"character":9}},"expression":"a + b"}"#;
+        InlineValueContext, Same => r#"{"frameId":1,"stoppedLocation":{"start":{"line":3,"character":0},"end":{"line":3,"character":0}}}"#;
+        InlineCompletionList, Same => r#"{"items":[{"insertText":"println!(\"{}\", x);","filterText":"pr","range":{"start":{"line":1,"character":4},"end":{"line":1,"character":6}},"insertTextFormat":2,"command":{"title":"t","command":"accepted"}}]}"#;
+        InlineCompletionContext, Same => r#"{"triggerKind":1,"selectedCompletionInfo":{"range":{"start":{"line":1,"character":4},"end":{"line":1,"character":6}},"text":"print"}}"#;
+        CompletionContext, Same => r#"{"triggerKind":2,"triggerCharacter":"."}"#;
+        CompletionItemLabelDetails, Same => r#"{"detail":"(x: i32)","description":"fn"}"#;
+        UnchangedDocumentDiagnosticReport, Same => r#"{"resultId":"r1"}"#;
+        DiagnosticServerCancellationData, Same => r#"{"retriggerRequest":true}"#;
+        InitializeError, Same => r#"{"retry":false}"#;
+        ServerInfo, Same => r#"{"name":"rust-analyzer","version":"0.3.1"}"#;
+        ClientInfo, Same => r#"{"name":"Visual Studio Code"}"#;
+        ReferenceContext, Same => r#"{"includeDeclaration":true}"#;
+        PreviousResultId, Same => r#"{"uri":"file:///a.rs","value":"r3"}"#;
+        WorkspaceLocation, Same => r#"{"uri":"file:///a.rs"}"#;
+        FileOperationRegistrationOptions, Same => r#"{"filters":[{"scheme":"file","pattern":{"glob":"**/*.rs","matches":"file","options":{"ignoreCase":true}}}]}"#;
+        TextDocumentChangeRegistrationOptions, Same => r#"{"documentSelector":[{"language":"rust"}],"syncKind":2}"#;
+        DocumentOnTypeFormattingRegistrationOptions, SameWithoutNulls => r#"{"documentSelector":null,"firstTriggerCharacter":"}","moreTriggerCharacter":[";"]}"#;
+        StaticTextDocumentColorProviderOptions, Same => r#"{"documentSelector":[{"pattern":"*.css"}],"id":"c"}"#;
     }
 }

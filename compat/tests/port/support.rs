@@ -46,6 +46,13 @@ pub fn check<T: Both>(doc: &str) -> (T, Text) {
     (v, text)
 }
 
+/// [`check`], and [`assert_lossless`] with no defaults.
+pub fn check_lossless<T: Both>(doc: &str) -> (T, Text) {
+    let (v, text) = check::<T>(doc);
+    assert_lossless(doc, &v, &[]);
+    (v, text)
+}
+
 /// [`check`] for a type that cannot derive the RON traits.
 pub fn check_json_bin<T: JsonBin>(doc: &str) -> (T, Text) {
     let by_serde: T =
