@@ -7,6 +7,8 @@
 //! Stand-ins: `url::Url` is `String`; `serde_json::Value` is the local `Any`
 //! and `serde_json::Map` a `BTreeMap` of it (serde_json's map is sorted).
 
+#[cfg(test)]
+use crate::port::support::check;
 use crate::port::support::Any;
 use serde::{Deserialize, Serialize};
 use std::borrow::Cow;
@@ -3240,5 +3242,183 @@ fn results() {
         TextDocumentChangeRegistrationOptions, Same => r#"{"documentSelector":[{"language":"rust"}],"syncKind":2}"#;
         DocumentOnTypeFormattingRegistrationOptions, SameWithoutNulls => r#"{"documentSelector":null,"firstTriggerCharacter":"}","moreTriggerCharacter":[";"]}"#;
         StaticTextDocumentColorProviderOptions, Same => r#"{"documentSelector":[{"pattern":"*.css"}],"id":"c"}"#;
+    }
+}
+
+// A client's workspace capabilities as VS Code sends them in `initialize`,
+// shortened.
+const WORKSPACE_CAPABILITIES: &str = r#"{
+  "applyEdit": true,
+  "workspaceEdit": {
+    "documentChanges": true,
+    "resourceOperations": ["create", "rename", "delete"],
+    "failureHandling": "textOnlyTransactional",
+    "normalizesLineEndings": true,
+    "changeAnnotationSupport": {"groupsOnLabel": true}
+  },
+  "didChangeConfiguration": {"dynamicRegistration": true},
+  "didChangeWatchedFiles": {"dynamicRegistration": true, "relativePatternSupport": true},
+  "symbol": {
+    "dynamicRegistration": true,
+    "symbolKind": {"valueSet": [1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26]},
+    "tagSupport": {"valueSet": [1]},
+    "resolveSupport": {"properties": ["location.range"]}
+  },
+  "executeCommand": {"dynamicRegistration": true},
+  "workspaceFolders": true,
+  "configuration": true,
+  "semanticTokens": {"refreshSupport": true},
+  "codeLens": {"refreshSupport": true},
+  "fileOperations": {"dynamicRegistration": true, "didCreate": true, "willCreate": true, "didRename": true, "willRename": true, "didDelete": true, "willDelete": true},
+  "inlineValue": {"refreshSupport": true},
+  "inlayHint": {"refreshSupport": true}
+}"#;
+
+#[test]
+fn client_capabilities() {
+    crate::docs! { check_lossless:
+        WorkspaceClientCapabilities, Same => WORKSPACE_CAPABILITIES;
+        WorkspaceClientCapabilities, Same => "{}";
+        GeneralClientCapabilities, Same => r#"{"staleRequestSupport":{"cancel":true,"retryOnContentModified":["textDocument/semanticTokens/full"]},"regularExpressions":{"engine":"ECMAScript","version":"ES2020"},"markdown":{"parser":"marked","version":"1.1.0","allowedTags":["ul","li"]},"positionEncodings":["utf-16"]}"#;
+        WindowClientCapabilities, Same => r#"{"showMessage":{"messageActionItem":{"additionalPropertiesSupport":true}},"showDocument":{"support":true},"workDoneProgress":true}"#;
+        TextDocumentSyncClientCapabilities, Same => r#"{"dynamicRegistration":true,"willSave":true,"willSaveWaitUntil":true,"didSave":true}"#;
+        CompletionClientCapabilities, Same => r#"{"dynamicRegistration":true,"contextSupport":true,"completionItem":{"snippetSupport":true,"commitCharactersSupport":true,"documentationFormat":["markdown","plaintext"],"deprecatedSupport":true,"preselectSupport":true,"tagSupport":{"valueSet":[1]},"insertReplaceSupport":true,"resolveSupport":{"properties":["documentation","detail","additionalTextEdits"]},"insertTextModeSupport":{"valueSet":[1,2]},"labelDetailsSupport":true},"insertTextMode":2,"completionItemKind":{"valueSet":[1,2,3,25]},"completionList":{"itemDefaults":["commitCharacters","editRange","insertTextFormat","insertTextMode"]}}"#;
+        HoverClientCapabilities, Same => r#"{"dynamicRegistration":true,"contentFormat":["markdown","plaintext"]}"#;
+        SignatureHelpClientCapabilities, Same => r#"{"dynamicRegistration":true,"signatureInformation":{"documentationFormat":["markdown"],"parameterInformation":{"labelOffsetSupport":true},"activeParameterSupport":true},"contextSupport":true}"#;
+        GotoCapability, Same => r#"{"dynamicRegistration":true,"linkSupport":true}"#;
+        DocumentSymbolClientCapabilities, Same => r#"{"dynamicRegistration":true,"symbolKind":{"valueSet":[1,2,3]},"hierarchicalDocumentSymbolSupport":true,"tagSupport":{"valueSet":[1]}}"#;
+        CodeActionClientCapabilities, Same => r#"{"dynamicRegistration":true,"isPreferredSupport":true,"disabledSupport":true,"dataSupport":true,"resolveSupport":{"properties":["edit"]},"codeActionLiteralSupport":{"codeActionKind":{"valueSet":["","quickfix","refactor","refactor.extract","source.organizeImports"]}},"honorsChangeAnnotations":false}"#;
+        DocumentLinkClientCapabilities, Same => r#"{"dynamicRegistration":true,"tooltipSupport":true}"#;
+        RenameClientCapabilities, Same => r#"{"dynamicRegistration":true,"prepareSupport":true,"prepareSupportDefaultBehavior":1,"honorsChangeAnnotations":true}"#;
+        PublishDiagnosticsClientCapabilities, Same => r#"{"relatedInformation":true,"versionSupport":false,"tagSupport":{"valueSet":[1,2]},"codeDescriptionSupport":true,"dataSupport":true}"#;
+        FoldingRangeClientCapabilities, Same => r#"{"dynamicRegistration":true,"rangeLimit":5000,"lineFoldingOnly":true,"foldingRangeKind":{"valueSet":["comment","imports","region"]},"foldingRange":{"collapsedText":false}}"#;
+        SelectionRangeClientCapabilities, Same => r#"{"dynamicRegistration":true}"#;
+        InlayHintClientCapabilities, Same => r#"{"dynamicRegistration":true,"resolveSupport":{"properties":["tooltip","textEdits","label.tooltip","label.location","label.command"]}}"#;
+        DiagnosticClientCapabilities, Same => r#"{"dynamicRegistration":true,"relatedDocumentSupport":false}"#;
+        InlineCompletionClientCapabilities, Same => r#"{"dynamicRegistration":true}"#;
+        DynamicRegistrationClientCapabilities, Same => r#"{"dynamicRegistration":false}"#;
+        WorkspaceFileOperationsServerCapabilities, Same => r#"{"willRename":{"filters":[{"scheme":"file","pattern":{"glob":"**/*.rs","matches":"file"}},{"scheme":"file","pattern":{"glob":"**","matches":"folder"}}]}}"#;
+        CodeLensOptions, Same => r#"{"resolveProvider":true}"#;
+        DocumentOnTypeFormattingOptions, Same => r#"{"firstTriggerCharacter":"=","moreTriggerCharacter":[".",">","{"]}"#;
+        CompletionOptionsCompletionItem, Same => r#"{"labelDetailsSupport":true}"#;
+        SaveOptions, Same => r#"{"includeText":false}"#;
+        WorkDoneProgressOptions, Same => r#"{"workDoneProgress":true}"#;
+        StaticRegistrationOptions, Same => r#"{"id":"x"}"#;
+        TextDocumentRegistrationOptions, Same => r#"{"documentSelector":[{"language":"toml","pattern":"**/Cargo.toml"}]}"#;
+        CodeActionDisabled, Same => r#"{"reason":"no selection"}"#;
+    }
+    // What serde_json writes for a missing value set and a null selector.
+    crate::docs! {
+        SymbolKindCapability, SameWithoutNulls => "{}";
+        TextDocumentRegistrationOptions, SameWithoutNulls => r#"{"documentSelector":null}"#;
+        SemanticTokensWorkspaceClientCapabilities, SameWithoutNulls => "{}";
+    }
+}
+
+#[test]
+fn tag_support_given_as_a_boolean() {
+    // Older clients send `true` or `false`; both libraries read them alike.
+    for (doc, tags) in [
+        (r#"{"tagSupport":true}"#, Some(vec![])),
+        (r#"{"tagSupport":false}"#, None),
+        (r#"{"tagSupport":null}"#, None),
+        (
+            r#"{"tagSupport":{"valueSet":[2]}}"#,
+            Some(vec![DiagnosticTag(2)]),
+        ),
+        ("{}", None),
+    ] {
+        let (v, _) = check::<PublishDiagnosticsClientCapabilities>(doc);
+        assert_eq!(v.tag_support.map(|t| t.value_set), tags, "{doc}");
+    }
+    let e = tarnwick::json::from_str::<PublishDiagnosticsClientCapabilities>(r#"{"tagSupport":1}"#);
+    assert!(e.is_err());
+}
+
+#[test]
+fn semantic_tokens_are_five_numbers_each() {
+    let (t, _) = check::<SemanticTokens>(r#"{"data":[1,2,3,4,5]}"#);
+    assert_eq!(
+        t.data,
+        [SemanticToken {
+            delta_line: 1,
+            delta_start: 2,
+            length: 3,
+            token_type: 4,
+            token_modifiers_bitset: 5
+        }]
+    );
+    let doc = r#"{"data":[1,2,3]}"#;
+    let serde = serde_json::from_str::<SemanticTokens>(doc)
+        .unwrap_err()
+        .to_string();
+    let ours = tarnwick::json::from_str::<SemanticTokens>(doc)
+        .unwrap_err()
+        .to_string();
+    assert!(serde.starts_with("Length is not divisible by 5"), "{serde}");
+    assert!(ours.starts_with("Length is not divisible by 5"), "{ours}");
+    let e = SemanticTokens::deserialize_ron("(data: [1, 2])").unwrap_err();
+    assert!(
+        e.to_string().contains("Length is not divisible by 5"),
+        "{e}"
+    );
+}
+
+#[test]
+fn lsif_graph_elements() {
+    crate::docs! { check_lossless:
+        MetaData, Same => r#"{"version":"0.6.0","projectRoot":"file:///work","positionEncoding":"utf-16","toolInfo":{"name":"rust-analyzer","args":["lsif","."],"version":"0.3"}}"#;
+        ToolInfo, Same => r#"{"name":"t"}"#;
+        Document, Same => r#"{"uri":"file:///work/src/lib.rs","languageId":"rust"}"#;
+        Project, Same => r#"{"resource":"file:///work/Cargo.toml","kind":"rust"}"#;
+        ResultSet, Same => r#"{"key":"k"}"#;
+        ResultSet, Same => "{}";
+        PackageInformation, Same => r#"{"name":"tarnwick","manager":"cargo","version":"0.1.0","repository":{"type":"git","url":"https://example.com/tarnwick.git","commitId":"b39e9ac"}}"#;
+        DefinitionTag, Same => r#"{"text":"main","kind":12,"fullRange":{"start":{"line":0,"character":0},"end":{"line":2,"character":1}},"detail":"fn main()"}"#;
+        DefinitionTag, Same => r#"{"text":"old","kind":12,"deprecated":true,"fullRange":{"start":{"line":0,"character":0},"end":{"line":0,"character":1}}}"#;
+        DeclarationTag, Same => r#"{"text":"x","kind":13,"deprecated":false,"fullRange":{"start":{"line":1,"character":4},"end":{"line":1,"character":5}}}"#;
+        ReferenceTag, Same => r#"{"text":"x"}"#;
+        UnknownTag, Same => r#"{"text":"?"}"#;
+    }
+    // The unit-only enums, each variant, as their names.
+    crate::docs! { check_lossless:
+        Vec<EventKind>, Same => r#"["begin","end"]"#;
+        Vec<EventScope>, Same => r#"["document","project"]"#;
+        Vec<ItemKind>, Same => r#"["declarations","definitions","references","referenceResults","implementationResults"]"#;
+        Vec<UniquenessLevel>, Same => r#"["document","project","group","scheme","global"]"#;
+        Vec<MonikerKind>, Same => r#"["import","export","local"]"#;
+        Vec<TraceValue>, Same => r#"["off","messages","verbose"]"#;
+        Vec<MarkupKind>, Same => r#"["plaintext","markdown"]"#;
+        Vec<ResourceOperationKind>, Same => r#"["create","rename","delete"]"#;
+        Vec<FailureHandlingKind>, Same => r#"["abort","transactional","textOnlyTransactional","undo"]"#;
+        Vec<Encoding>, Same => r#"["utf-16"]"#;
+    }
+}
+
+#[test]
+fn kinds_options_and_aliases() {
+    crate::docs! { check_lossless:
+        // Numbers and strings in newtypes, written as their field.
+        Vec<DiagnosticSeverity>, Same => "[1,2,3,4]";
+        Vec<TextDocumentSyncKind>, Same => "[0,1,2]";
+        Vec<InlayHintKind>, Same => "[1,2]";
+        Vec<SignatureHelpTriggerKind>, Same => "[1,2,3]";
+        Vec<CodeActionTriggerKind>, Same => "[1,2]";
+        Vec<CodeActionKind>, Same => r#"["quickfix","refactor.rewrite","source.fixAll"]"#;
+        Vec<TokenFormat>, Same => r#"["relative"]"#;
+        Vec<Pattern>, Same => r#"["**/*.rs"]"#;
+        // Options without members are `{}` in both.
+        ColorProviderOptions, Same => "{}";
+        FoldingProviderOptions, Same => "{}";
+        StaticTextDocumentRegistrationOptions, Same => r#"{"documentSelector":[{"scheme":"untitled"}],"id":"s"}"#;
+        InlineValueClientCapabilities, Same => r#"{"dynamicRegistration":true}"#;
+        DiagnosticWorkspaceClientCapabilities, Same => r#"{"refreshSupport":false}"#;
+        LSPObject, Same => r#"{"a":{"b":[1,"two",3.5,false,null,{}]},"c":-7}"#;
+        LSPArray, Same => r#"[[],{},"x",1e100]"#;
+        // Every client capability that is only a dynamic registration flag.
+        (CallHierarchyClientCapabilities, CodeLensClientCapabilities, DocumentColorClientCapabilities), Same => r#"[{"dynamicRegistration":true},{},{"dynamicRegistration":false}]"#;
+        (DocumentHighlightClientCapabilities, DocumentFormattingClientCapabilities, DocumentRangeFormattingClientCapabilities), Same => r#"[{},{},{}]"#;
+        (DocumentOnTypeFormattingClientCapabilities, LinkedEditingRangeClientCapabilities, MonikerClientCapabilities), Same => r#"[{},{},{}]"#;
+        (ReferenceClientCapabilities, TypeHierarchyClientCapabilities), Same => r#"[{"dynamicRegistration":true},{}]"#;
     }
 }
