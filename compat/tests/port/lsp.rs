@@ -15,8 +15,8 @@ use std::borrow::Cow;
 use std::collections::BTreeMap;
 use tarnwick::{DeBin, DeJson, DeRon, SerBin, SerJson, SerRon};
 
-type Url = String;
-type Value = Any;
+pub(super) type Url = String;
+pub(super) type Value = Any;
 
 // src/call_hierarchy.rs
 #[derive(

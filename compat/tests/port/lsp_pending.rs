@@ -10,9 +10,29 @@ use std::borrow::Cow;
 use std::collections::{BTreeMap, HashMap};
 use tarnwick::{DeBin, DeJson, DeRon, SerBin, SerJson, SerRon};
 
+// Stand-in: upstream's `WatchKind` is a `bitflags` type written as its bits.
+#[derive(
+    Debug,
+    Clone,
+    Copy,
+    PartialEq,
+    Serialize,
+    Deserialize,
+    SerBin,
+    DeBin,
+    SerJson,
+    DeJson,
+    SerRon,
+    DeRon,
+)]
+#[serde(transparent)]
+#[twk(transparent)]
+pub struct WatchKind(u8);
 
 // src/call_hierarchy.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct CallHierarchyOptions {
@@ -22,7 +42,9 @@ pub struct CallHierarchyOptions {
 }
 
 // src/call_hierarchy.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(untagged)]
 #[twk(untagged)]
 pub enum CallHierarchyServerCapability {
@@ -31,7 +53,9 @@ pub enum CallHierarchyServerCapability {
 }
 
 // src/call_hierarchy.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct CallHierarchyPrepareParams {
@@ -44,7 +68,9 @@ pub struct CallHierarchyPrepareParams {
 }
 
 // src/call_hierarchy.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct CallHierarchyIncomingCallsParams {
@@ -58,7 +84,9 @@ pub struct CallHierarchyIncomingCallsParams {
 }
 
 // src/call_hierarchy.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct CallHierarchyOutgoingCallsParams {
@@ -72,7 +100,9 @@ pub struct CallHierarchyOutgoingCallsParams {
 }
 
 // src/code_action.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(untagged)]
 #[twk(untagged)]
 pub enum CodeActionProviderCapability {
@@ -81,7 +111,9 @@ pub enum CodeActionProviderCapability {
 }
 
 // src/code_action.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct CodeActionParams {
@@ -97,7 +129,9 @@ pub struct CodeActionParams {
 }
 
 // src/code_action.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(untagged)]
 #[twk(untagged)]
 pub enum CodeActionOrCommand {
@@ -106,7 +140,9 @@ pub enum CodeActionOrCommand {
 }
 
 // src/code_action.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct CodeAction {
@@ -135,7 +171,9 @@ pub struct CodeAction {
 }
 
 // src/code_action.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct CodeActionContext {
@@ -149,7 +187,9 @@ pub struct CodeActionContext {
 }
 
 // src/code_action.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct CodeActionOptions {
@@ -168,7 +208,9 @@ pub struct CodeActionOptions {
 pub type CodeActionResponse = Vec<CodeActionOrCommand>;
 
 // src/code_lens.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct CodeLensParams {
@@ -182,7 +224,9 @@ pub struct CodeLensParams {
 }
 
 // src/color.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(untagged)]
 #[twk(untagged)]
 pub enum ColorProviderCapability {
@@ -192,7 +236,9 @@ pub enum ColorProviderCapability {
 }
 
 // src/color.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct DocumentColorParams {
@@ -206,7 +252,9 @@ pub struct DocumentColorParams {
 }
 
 // src/color.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct ColorPresentationParams {
@@ -222,7 +270,9 @@ pub struct ColorPresentationParams {
 }
 
 // src/completion.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(untagged)]
 #[twk(untagged)]
 pub enum CompletionTextEdit {
@@ -231,7 +281,9 @@ pub enum CompletionTextEdit {
 }
 
 // src/completion.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct CompletionOptions {
@@ -253,7 +305,9 @@ pub struct CompletionOptions {
 }
 
 // src/completion.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 pub struct CompletionRegistrationOptions {
     #[serde(flatten)]
     #[twk(flatten)]
@@ -264,7 +318,9 @@ pub struct CompletionRegistrationOptions {
 }
 
 // src/completion.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(untagged)]
 #[twk(untagged)]
 pub enum CompletionResponse {
@@ -273,7 +329,9 @@ pub enum CompletionResponse {
 }
 
 // src/completion.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct CompletionParams {
@@ -292,7 +350,9 @@ pub struct CompletionParams {
 }
 
 // src/completion.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct CompletionList {
@@ -301,7 +361,9 @@ pub struct CompletionList {
 }
 
 // src/completion.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct CompletionItem {
@@ -360,7 +422,9 @@ pub struct CompletionItem {
 }
 
 // src/document_diagnostic.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct DiagnosticOptions {
@@ -375,7 +439,9 @@ pub struct DiagnosticOptions {
 }
 
 // src/document_diagnostic.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct DiagnosticRegistrationOptions {
@@ -391,7 +457,9 @@ pub struct DiagnosticRegistrationOptions {
 }
 
 // src/document_diagnostic.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(untagged)]
 #[twk(untagged)]
 pub enum DiagnosticServerCapabilities {
@@ -400,7 +468,9 @@ pub enum DiagnosticServerCapabilities {
 }
 
 // src/document_diagnostic.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct DocumentDiagnosticParams {
@@ -416,7 +486,9 @@ pub struct DocumentDiagnosticParams {
 }
 
 // src/document_diagnostic.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct FullDocumentDiagnosticReport {
@@ -427,7 +499,9 @@ pub struct FullDocumentDiagnosticReport {
 }
 
 // src/document_diagnostic.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(tag = "kind", rename_all = "lowercase")]
 #[twk(tag = "kind", rename_all = "lowercase")]
 pub enum DocumentDiagnosticReportKind {
@@ -436,7 +510,9 @@ pub enum DocumentDiagnosticReportKind {
 }
 
 // src/document_diagnostic.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct RelatedFullDocumentDiagnosticReport {
@@ -453,7 +529,9 @@ pub struct RelatedFullDocumentDiagnosticReport {
 }
 
 // src/document_diagnostic.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct RelatedUnchangedDocumentDiagnosticReport {
@@ -470,7 +548,9 @@ pub struct RelatedUnchangedDocumentDiagnosticReport {
 }
 
 // src/document_diagnostic.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(tag = "kind", rename_all = "lowercase")]
 #[twk(tag = "kind", rename_all = "lowercase")]
 pub enum DocumentDiagnosticReport {
@@ -479,7 +559,9 @@ pub enum DocumentDiagnosticReport {
 }
 
 // src/document_diagnostic.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct DocumentDiagnosticReportPartialResult {
@@ -493,7 +575,9 @@ pub struct DocumentDiagnosticReportPartialResult {
 }
 
 // src/document_diagnostic.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(untagged)]
 #[twk(untagged)]
 pub enum DocumentDiagnosticReportResult {
@@ -502,7 +586,9 @@ pub enum DocumentDiagnosticReportResult {
 }
 
 // src/document_highlight.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct DocumentHighlightParams {
@@ -518,7 +604,9 @@ pub struct DocumentHighlightParams {
 }
 
 // src/document_link.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct DocumentLinkOptions {
@@ -531,7 +619,9 @@ pub struct DocumentLinkOptions {
 }
 
 // src/document_link.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct DocumentLinkParams {
@@ -545,7 +635,9 @@ pub struct DocumentLinkParams {
 }
 
 // src/document_symbols.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(untagged)]
 #[twk(untagged)]
 pub enum DocumentSymbolResponse {
@@ -554,7 +646,9 @@ pub enum DocumentSymbolResponse {
 }
 
 // src/document_symbols.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct DocumentSymbolParams {
@@ -568,7 +662,9 @@ pub struct DocumentSymbolParams {
 }
 
 // src/folding_range.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct FoldingRangeParams {
@@ -582,7 +678,9 @@ pub struct FoldingRangeParams {
 }
 
 // src/folding_range.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(untagged)]
 #[twk(untagged)]
 pub enum FoldingRangeProviderCapability {
@@ -592,7 +690,9 @@ pub enum FoldingRangeProviderCapability {
 }
 
 // src/formatting.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct DocumentFormattingParams {
@@ -604,7 +704,9 @@ pub struct DocumentFormattingParams {
 }
 
 // src/formatting.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct FormattingOptions {
@@ -625,7 +727,9 @@ pub struct FormattingOptions {
 }
 
 // src/formatting.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(untagged)]
 #[twk(untagged)]
 pub enum FormattingProperty {
@@ -635,7 +739,9 @@ pub enum FormattingProperty {
 }
 
 // src/formatting.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct DocumentRangeFormattingParams {
@@ -648,7 +754,9 @@ pub struct DocumentRangeFormattingParams {
 }
 
 // src/formatting.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct DocumentOnTypeFormattingParams {
@@ -660,7 +768,9 @@ pub struct DocumentOnTypeFormattingParams {
 }
 
 // src/hover.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct HoverOptions {
@@ -670,7 +780,9 @@ pub struct HoverOptions {
 }
 
 // src/hover.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct HoverRegistrationOptions {
@@ -683,7 +795,9 @@ pub struct HoverRegistrationOptions {
 }
 
 // src/hover.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(untagged)]
 #[twk(untagged)]
 pub enum HoverProviderCapability {
@@ -692,7 +806,9 @@ pub enum HoverProviderCapability {
 }
 
 // src/hover.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct HoverParams {
@@ -705,7 +821,9 @@ pub struct HoverParams {
 }
 
 // src/hover.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 pub struct Hover {
     pub contents: HoverContents,
     #[serde(skip_serializing_if = "Option::is_none")]
@@ -714,7 +832,9 @@ pub struct Hover {
 }
 
 // src/hover.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(untagged)]
 #[twk(untagged)]
 pub enum HoverContents {
@@ -724,7 +844,9 @@ pub enum HoverContents {
 }
 
 // src/inlay_hint.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 #[serde(untagged)]
@@ -735,7 +857,9 @@ pub enum InlayHintServerCapabilities {
 }
 
 // src/inlay_hint.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct InlayHintOptions {
@@ -748,7 +872,9 @@ pub struct InlayHintOptions {
 }
 
 // src/inlay_hint.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct InlayHintRegistrationOptions {
@@ -764,7 +890,9 @@ pub struct InlayHintRegistrationOptions {
 }
 
 // src/inlay_hint.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct InlayHintParams {
@@ -776,7 +904,9 @@ pub struct InlayHintParams {
 }
 
 // src/inlay_hint.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct InlayHint {
@@ -803,7 +933,9 @@ pub struct InlayHint {
 }
 
 // src/inlay_hint.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(untagged)]
 #[twk(untagged)]
 pub enum InlayHintLabel {
@@ -812,7 +944,9 @@ pub enum InlayHintLabel {
 }
 
 // src/inlay_hint.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(untagged)]
 #[twk(untagged)]
 pub enum InlayHintTooltip {
@@ -821,7 +955,9 @@ pub enum InlayHintTooltip {
 }
 
 // src/inlay_hint.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct InlayHintLabelPart {
@@ -838,7 +974,9 @@ pub struct InlayHintLabelPart {
 }
 
 // src/inlay_hint.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(untagged)]
 #[twk(untagged)]
 pub enum InlayHintLabelPartTooltip {
@@ -847,7 +985,9 @@ pub enum InlayHintLabelPartTooltip {
 }
 
 // src/inline_completion.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 pub struct InlineCompletionOptions {
     #[serde(flatten)]
     #[twk(flatten)]
@@ -855,7 +995,9 @@ pub struct InlineCompletionOptions {
 }
 
 // src/inline_completion.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 pub struct InlineCompletionRegistrationOptions {
     #[serde(flatten)]
     #[twk(flatten)]
@@ -869,7 +1011,9 @@ pub struct InlineCompletionRegistrationOptions {
 }
 
 // src/inline_completion.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct InlineCompletionParams {
@@ -883,7 +1027,9 @@ pub struct InlineCompletionParams {
 }
 
 // src/inline_completion.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(untagged)]
 #[twk(untagged)]
 pub enum InlineCompletionResponse {
@@ -892,7 +1038,9 @@ pub enum InlineCompletionResponse {
 }
 
 // src/inline_value.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(untagged)]
 #[twk(untagged)]
 pub enum InlineValueServerCapabilities {
@@ -901,7 +1049,9 @@ pub enum InlineValueServerCapabilities {
 }
 
 // src/inline_value.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 pub struct InlineValueOptions {
     #[serde(flatten)]
     #[twk(flatten)]
@@ -909,7 +1059,9 @@ pub struct InlineValueOptions {
 }
 
 // src/inline_value.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 pub struct InlineValueRegistrationOptions {
     #[serde(flatten)]
     #[twk(flatten)]
@@ -923,7 +1075,9 @@ pub struct InlineValueRegistrationOptions {
 }
 
 // src/inline_value.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct InlineValueParams {
@@ -936,7 +1090,9 @@ pub struct InlineValueParams {
 }
 
 // src/inline_value.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(untagged)]
 #[twk(untagged)]
 pub enum InlineValue {
@@ -946,7 +1102,9 @@ pub enum InlineValue {
 }
 
 // src/lib.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(untagged)]
 #[twk(untagged)]
 pub enum NumberOrString {
@@ -955,13 +1113,17 @@ pub enum NumberOrString {
 }
 
 // src/lib.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 pub struct CancelParams {
     pub id: NumberOrString,
 }
 
 // src/lib.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct Diagnostic {
@@ -991,7 +1153,9 @@ pub struct Diagnostic {
 }
 
 // src/lib.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct AnnotatedTextEdit {
@@ -1002,7 +1166,9 @@ pub struct AnnotatedTextEdit {
 }
 
 // src/lib.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct TextDocumentEdit {
@@ -1011,7 +1177,9 @@ pub struct TextDocumentEdit {
 }
 
 // src/lib.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct WorkspaceEdit {
@@ -1031,7 +1199,9 @@ pub struct WorkspaceEdit {
 }
 
 // src/lib.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(untagged)]
 #[twk(untagged)]
 pub enum DocumentChanges {
@@ -1040,7 +1210,9 @@ pub enum DocumentChanges {
 }
 
 // src/lib.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(untagged, rename_all = "lowercase")]
 #[twk(untagged, rename_all = "lowercase")]
 pub enum DocumentChangeOperation {
@@ -1049,7 +1221,9 @@ pub enum DocumentChangeOperation {
 }
 
 // src/lib.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(tag = "kind", rename_all = "lowercase")]
 #[twk(tag = "kind", rename_all = "lowercase")]
 pub enum ResourceOp {
@@ -1059,7 +1233,9 @@ pub enum ResourceOp {
 }
 
 // src/lib.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct InitializeParams {
@@ -1094,7 +1270,9 @@ pub struct InitializeParams {
 }
 
 // src/lib.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 pub struct GenericRegistrationOptions {
     #[serde(flatten)]
     #[twk(flatten)]
@@ -1108,7 +1286,9 @@ pub struct GenericRegistrationOptions {
 }
 
 // src/lib.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 pub struct GenericOptions {
     #[serde(flatten)]
     #[twk(flatten)]
@@ -1116,7 +1296,9 @@ pub struct GenericOptions {
 }
 
 // src/lib.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 pub struct GenericParams {
     #[serde(flatten)]
     #[twk(flatten)]
@@ -1130,7 +1312,9 @@ pub struct GenericParams {
 }
 
 // src/lib.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct TextDocumentClientCapabilities {
@@ -1227,7 +1411,9 @@ pub struct TextDocumentClientCapabilities {
 }
 
 // src/lib.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct ClientCapabilities {
@@ -1249,7 +1435,9 @@ pub struct ClientCapabilities {
 }
 
 // src/lib.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct InitializeResult {
@@ -1260,7 +1448,9 @@ pub struct InitializeResult {
 }
 
 // src/lib.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 pub struct ExecuteCommandOptions {
     pub commands: Vec<String>,
     #[serde(flatten)]
@@ -1269,7 +1459,9 @@ pub struct ExecuteCommandOptions {
 }
 
 // src/lib.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(untagged)]
 #[twk(untagged)]
 pub enum TextDocumentSyncSaveOptions {
@@ -1278,7 +1470,9 @@ pub enum TextDocumentSyncSaveOptions {
 }
 
 // src/lib.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct TextDocumentSyncOptions {
@@ -1300,7 +1494,9 @@ pub struct TextDocumentSyncOptions {
 }
 
 // src/lib.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(untagged)]
 #[twk(untagged)]
 pub enum OneOf<A, B> {
@@ -1309,7 +1505,9 @@ pub enum OneOf<A, B> {
 }
 
 // src/lib.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(untagged)]
 #[twk(untagged)]
 pub enum TextDocumentSyncCapability {
@@ -1318,7 +1516,9 @@ pub enum TextDocumentSyncCapability {
 }
 
 // src/lib.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(untagged)]
 #[twk(untagged)]
 pub enum ImplementationProviderCapability {
@@ -1327,7 +1527,9 @@ pub enum ImplementationProviderCapability {
 }
 
 // src/lib.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(untagged)]
 #[twk(untagged)]
 pub enum TypeDefinitionProviderCapability {
@@ -1336,7 +1538,9 @@ pub enum TypeDefinitionProviderCapability {
 }
 
 // src/lib.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct ServerCapabilities {
@@ -1442,7 +1646,9 @@ pub struct ServerCapabilities {
 }
 
 // src/lib.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct WorkspaceServerCapabilities {
@@ -1455,7 +1661,9 @@ pub struct WorkspaceServerCapabilities {
 }
 
 // src/lib.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(untagged)]
 #[twk(untagged)]
 pub enum DeclarationCapability {
@@ -1465,7 +1673,9 @@ pub enum DeclarationCapability {
 }
 
 // src/lib.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct DeclarationRegistrationOptions {
@@ -1481,7 +1691,9 @@ pub struct DeclarationRegistrationOptions {
 }
 
 // src/lib.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct DeclarationOptions {
@@ -1491,7 +1703,9 @@ pub struct DeclarationOptions {
 }
 
 // src/lib.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct DocumentFormattingOptions {
@@ -1501,7 +1715,9 @@ pub struct DocumentFormattingOptions {
 }
 
 // src/lib.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct DocumentRangeFormattingOptions {
@@ -1511,7 +1727,9 @@ pub struct DocumentRangeFormattingOptions {
 }
 
 // src/lib.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct DefinitionOptions {
@@ -1521,7 +1739,9 @@ pub struct DefinitionOptions {
 }
 
 // src/lib.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct DocumentSymbolOptions {
@@ -1534,7 +1754,9 @@ pub struct DocumentSymbolOptions {
 }
 
 // src/lib.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct ReferencesOptions {
@@ -1544,7 +1766,9 @@ pub struct ReferencesOptions {
 }
 
 // src/lib.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct DocumentHighlightOptions {
@@ -1554,7 +1778,9 @@ pub struct DocumentHighlightOptions {
 }
 
 // src/lib.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct WorkspaceSymbolOptions {
@@ -1567,7 +1793,9 @@ pub struct WorkspaceSymbolOptions {
 }
 
 // src/lib.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct TextDocumentSaveRegistrationOptions {
@@ -1580,13 +1808,17 @@ pub struct TextDocumentSaveRegistrationOptions {
 }
 
 // src/lib.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 pub struct DidChangeWatchedFilesRegistrationOptions {
     pub watchers: Vec<FileSystemWatcher>,
 }
 
 // src/lib.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct FileSystemWatcher {
@@ -1597,7 +1829,9 @@ pub struct FileSystemWatcher {
 }
 
 // src/lib.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(untagged)]
 #[twk(untagged)]
 pub enum GlobPattern {
@@ -1606,7 +1840,9 @@ pub enum GlobPattern {
 }
 
 // src/lib.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct RelativePattern {
@@ -1615,7 +1851,9 @@ pub struct RelativePattern {
 }
 
 // src/lib.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 pub struct PublishDiagnosticsParams {
     pub uri: Url,
     pub diagnostics: Vec<Diagnostic>,
@@ -1625,7 +1863,9 @@ pub struct PublishDiagnosticsParams {
 }
 
 // src/lib.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(untagged)]
 #[twk(untagged)]
 pub enum Documentation {
@@ -1634,7 +1874,9 @@ pub enum Documentation {
 }
 
 // src/lib.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(untagged)]
 #[twk(untagged)]
 pub enum MarkedString {
@@ -1643,7 +1885,9 @@ pub enum MarkedString {
 }
 
 // src/lib.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct GotoDefinitionParams {
@@ -1659,7 +1903,9 @@ pub struct GotoDefinitionParams {
 }
 
 // src/lib.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(untagged)]
 #[twk(untagged)]
 pub enum GotoDefinitionResponse {
@@ -1669,7 +1915,9 @@ pub enum GotoDefinitionResponse {
 }
 
 // src/lib.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 pub struct ExecuteCommandParams {
     pub command: String,
     #[serde(default)]
@@ -1681,7 +1929,9 @@ pub struct ExecuteCommandParams {
 }
 
 // src/lib.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 pub struct ExecuteCommandRegistrationOptions {
     pub commands: Vec<String>,
     #[serde(flatten)]
@@ -1690,7 +1940,9 @@ pub struct ExecuteCommandRegistrationOptions {
 }
 
 // src/lib.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct ApplyWorkspaceEditParams {
@@ -1701,7 +1953,9 @@ pub struct ApplyWorkspaceEditParams {
 }
 
 // src/lib.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct PartialResultParams {
@@ -1711,7 +1965,9 @@ pub struct PartialResultParams {
 }
 
 // src/linked_editing.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct LinkedEditingRangeOptions {
@@ -1721,7 +1977,9 @@ pub struct LinkedEditingRangeOptions {
 }
 
 // src/linked_editing.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct LinkedEditingRangeRegistrationOptions {
@@ -1737,7 +1995,9 @@ pub struct LinkedEditingRangeRegistrationOptions {
 }
 
 // src/linked_editing.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(untagged)]
 #[twk(untagged)]
 pub enum LinkedEditingRangeServerCapabilities {
@@ -1747,7 +2007,9 @@ pub enum LinkedEditingRangeServerCapabilities {
 }
 
 // src/linked_editing.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct LinkedEditingRangeParams {
@@ -1760,7 +2022,9 @@ pub struct LinkedEditingRangeParams {
 }
 
 // src/lsif.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(untagged)]
 #[twk(untagged)]
 pub enum LocationOrRangeId {
@@ -1769,7 +2033,9 @@ pub enum LocationOrRangeId {
 }
 
 // src/lsif.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct Entry {
@@ -1780,7 +2046,9 @@ pub struct Entry {
 }
 
 // src/lsif.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 #[serde(tag = "type")]
@@ -1791,7 +2059,9 @@ pub enum Element {
 }
 
 // src/lsif.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 pub struct RangeBasedDocumentSymbol {
     pub id: Id,
     #[serde(default = "Default::default")]
@@ -1802,7 +2072,9 @@ pub struct RangeBasedDocumentSymbol {
 }
 
 // src/lsif.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 #[serde(untagged)]
@@ -1813,7 +2085,9 @@ pub enum DocumentSymbolOrRangeBasedVec {
 }
 
 // src/lsif.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 #[serde(tag = "type")]
@@ -1826,7 +2100,9 @@ pub enum RangeTag {
 }
 
 // src/lsif.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 #[serde(tag = "label")]
@@ -1872,7 +2148,9 @@ pub enum Vertex {
 }
 
 // src/lsif.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 pub struct Event {
     pub kind: EventKind,
     pub scope: EventScope,
@@ -1880,7 +2158,9 @@ pub struct Event {
 }
 
 // src/lsif.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 #[serde(tag = "label")]
@@ -1925,7 +2205,9 @@ pub enum Edge {
 }
 
 // src/lsif.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct EdgeData {
@@ -1934,7 +2216,9 @@ pub struct EdgeData {
 }
 
 // src/lsif.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct EdgeDataMultiIn {
@@ -1943,7 +2227,9 @@ pub struct EdgeDataMultiIn {
 }
 
 // src/lsif.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(untagged)]
 #[twk(untagged)]
 pub enum DefinitionResultType {
@@ -1952,7 +2238,9 @@ pub enum DefinitionResultType {
 }
 
 // src/lsif.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct Item {
@@ -1969,7 +2257,9 @@ pub struct Item {
 pub type Id = NumberOrString;
 
 // src/moniker.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(untagged)]
 #[twk(untagged)]
 pub enum MonikerServerCapabilities {
@@ -1978,7 +2268,9 @@ pub enum MonikerServerCapabilities {
 }
 
 // src/moniker.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 pub struct MonikerOptions {
     #[serde(flatten)]
     #[twk(flatten)]
@@ -1986,7 +2278,9 @@ pub struct MonikerOptions {
 }
 
 // src/moniker.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct MonikerRegistrationOptions {
@@ -1999,7 +2293,9 @@ pub struct MonikerRegistrationOptions {
 }
 
 // src/moniker.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct MonikerParams {
@@ -2015,7 +2311,9 @@ pub struct MonikerParams {
 }
 
 // src/progress.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct ProgressParams {
@@ -2024,7 +2322,9 @@ pub struct ProgressParams {
 }
 
 // src/progress.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(untagged)]
 #[twk(untagged)]
 pub enum ProgressParamsValue {
@@ -2032,7 +2332,9 @@ pub enum ProgressParamsValue {
 }
 
 // src/progress.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct WorkDoneProgressCreateParams {
@@ -2040,7 +2342,9 @@ pub struct WorkDoneProgressCreateParams {
 }
 
 // src/progress.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct WorkDoneProgressCancelParams {
@@ -2048,7 +2352,9 @@ pub struct WorkDoneProgressCancelParams {
 }
 
 // src/progress.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct WorkDoneProgressParams {
@@ -2058,7 +2364,9 @@ pub struct WorkDoneProgressParams {
 }
 
 // src/progress.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(tag = "kind", rename_all = "lowercase")]
 #[twk(tag = "kind", rename_all = "lowercase")]
 pub enum WorkDoneProgress {
@@ -2071,7 +2379,9 @@ pub enum WorkDoneProgress {
 pub type ProgressToken = NumberOrString;
 
 // src/references.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct ReferenceParams {
@@ -2088,7 +2398,9 @@ pub struct ReferenceParams {
 }
 
 // src/rename.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct RenameParams {
@@ -2102,7 +2414,9 @@ pub struct RenameParams {
 }
 
 // src/rename.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct RenameOptions {
@@ -2115,7 +2429,9 @@ pub struct RenameOptions {
 }
 
 // src/rename.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(untagged)]
 #[twk(untagged)]
 #[serde(rename_all = "camelCase")]
@@ -2152,7 +2468,9 @@ pub type GotoImplementationParams = GotoTypeDefinitionParams;
 pub type GotoImplementationResponse = GotoDefinitionResponse;
 
 // src/selection_range.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 pub struct SelectionRangeOptions {
     #[serde(flatten)]
     #[twk(flatten)]
@@ -2160,7 +2478,9 @@ pub struct SelectionRangeOptions {
 }
 
 // src/selection_range.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 pub struct SelectionRangeRegistrationOptions {
     #[serde(flatten)]
     #[twk(flatten)]
@@ -2171,7 +2491,9 @@ pub struct SelectionRangeRegistrationOptions {
 }
 
 // src/selection_range.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(untagged)]
 #[twk(untagged)]
 pub enum SelectionRangeProviderCapability {
@@ -2181,7 +2503,9 @@ pub enum SelectionRangeProviderCapability {
 }
 
 // src/selection_range.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct SelectionRangeParams {
@@ -2196,7 +2520,9 @@ pub struct SelectionRangeParams {
 }
 
 // src/semantic_tokens.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 #[serde(untagged)]
@@ -2207,7 +2533,9 @@ pub enum SemanticTokensResult {
 }
 
 // src/semantic_tokens.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 #[serde(untagged)]
@@ -2219,7 +2547,9 @@ pub enum SemanticTokensFullDeltaResult {
 }
 
 // src/semantic_tokens.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct SemanticTokensClientCapabilities {
@@ -2245,7 +2575,9 @@ pub struct SemanticTokensClientCapabilities {
 }
 
 // src/semantic_tokens.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct SemanticTokensClientCapabilitiesRequests {
@@ -2258,7 +2590,9 @@ pub struct SemanticTokensClientCapabilitiesRequests {
 }
 
 // src/semantic_tokens.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 #[serde(untagged)]
@@ -2273,7 +2607,9 @@ pub enum SemanticTokensFullOptions {
 }
 
 // src/semantic_tokens.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct SemanticTokensOptions {
@@ -2290,7 +2626,9 @@ pub struct SemanticTokensOptions {
 }
 
 // src/semantic_tokens.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct SemanticTokensRegistrationOptions {
@@ -2306,7 +2644,9 @@ pub struct SemanticTokensRegistrationOptions {
 }
 
 // src/semantic_tokens.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 #[serde(untagged)]
@@ -2317,7 +2657,9 @@ pub enum SemanticTokensServerCapabilities {
 }
 
 // src/semantic_tokens.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct SemanticTokensParams {
@@ -2331,7 +2673,9 @@ pub struct SemanticTokensParams {
 }
 
 // src/semantic_tokens.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct SemanticTokensDeltaParams {
@@ -2346,7 +2690,9 @@ pub struct SemanticTokensDeltaParams {
 }
 
 // src/semantic_tokens.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct SemanticTokensRangeParams {
@@ -2361,7 +2707,9 @@ pub struct SemanticTokensRangeParams {
 }
 
 // src/semantic_tokens.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 #[serde(untagged)]
@@ -2372,7 +2720,9 @@ pub enum SemanticTokensRangeResult {
 }
 
 // src/signature_help.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct SignatureHelpOptions {
@@ -2388,7 +2738,9 @@ pub struct SignatureHelpOptions {
 }
 
 // src/signature_help.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 pub struct SignatureHelpRegistrationOptions {
     #[serde(flatten)]
     #[twk(flatten)]
@@ -2396,7 +2748,9 @@ pub struct SignatureHelpRegistrationOptions {
 }
 
 // src/signature_help.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct SignatureHelpParams {
@@ -2412,7 +2766,9 @@ pub struct SignatureHelpParams {
 }
 
 // src/signature_help.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct SignatureHelpContext {
@@ -2427,7 +2783,9 @@ pub struct SignatureHelpContext {
 }
 
 // src/signature_help.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct SignatureHelp {
@@ -2441,7 +2799,9 @@ pub struct SignatureHelp {
 }
 
 // src/signature_help.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct SignatureInformation {
@@ -2458,7 +2818,9 @@ pub struct SignatureInformation {
 }
 
 // src/signature_help.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct ParameterInformation {
@@ -2469,7 +2831,9 @@ pub struct ParameterInformation {
 }
 
 // src/signature_help.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(untagged)]
 #[twk(untagged)]
 pub enum ParameterLabel {
@@ -2478,7 +2842,9 @@ pub enum ParameterLabel {
 }
 
 // src/type_hierarchy.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 pub struct TypeHierarchyOptions {
     #[serde(flatten)]
     #[twk(flatten)]
@@ -2486,7 +2852,9 @@ pub struct TypeHierarchyOptions {
 }
 
 // src/type_hierarchy.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 pub struct TypeHierarchyRegistrationOptions {
     #[serde(flatten)]
     #[twk(flatten)]
@@ -2500,7 +2868,9 @@ pub struct TypeHierarchyRegistrationOptions {
 }
 
 // src/type_hierarchy.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 pub struct TypeHierarchyPrepareParams {
     #[serde(flatten)]
     #[twk(flatten)]
@@ -2511,7 +2881,9 @@ pub struct TypeHierarchyPrepareParams {
 }
 
 // src/type_hierarchy.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 pub struct TypeHierarchySupertypesParams {
     pub item: TypeHierarchyItem,
     #[serde(flatten)]
@@ -2523,7 +2895,9 @@ pub struct TypeHierarchySupertypesParams {
 }
 
 // src/type_hierarchy.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 pub struct TypeHierarchySubtypesParams {
     pub item: TypeHierarchyItem,
     #[serde(flatten)]
@@ -2535,7 +2909,9 @@ pub struct TypeHierarchySubtypesParams {
 }
 
 // src/window.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct MessageActionItem {
@@ -2546,7 +2922,9 @@ pub struct MessageActionItem {
 }
 
 // src/window.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(untagged)]
 #[twk(untagged)]
 pub enum MessageActionItemProperty {
@@ -2557,7 +2935,9 @@ pub enum MessageActionItemProperty {
 }
 
 // src/window.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 pub struct ShowMessageRequestParams {
     #[serde(rename = "type")]
     #[twk(rename = "type")]
@@ -2569,7 +2949,9 @@ pub struct ShowMessageRequestParams {
 }
 
 // src/workspace_diagnostic.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct WorkspaceDiagnosticParams {
@@ -2584,7 +2966,9 @@ pub struct WorkspaceDiagnosticParams {
 }
 
 // src/workspace_diagnostic.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct WorkspaceFullDocumentDiagnosticReport {
@@ -2596,7 +2980,9 @@ pub struct WorkspaceFullDocumentDiagnosticReport {
 }
 
 // src/workspace_diagnostic.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct WorkspaceUnchangedDocumentDiagnosticReport {
@@ -2608,7 +2994,9 @@ pub struct WorkspaceUnchangedDocumentDiagnosticReport {
 }
 
 // src/workspace_diagnostic.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(tag = "kind", rename_all = "lowercase")]
 #[twk(tag = "kind", rename_all = "lowercase")]
 pub enum WorkspaceDocumentDiagnosticReport {
@@ -2617,19 +3005,25 @@ pub enum WorkspaceDocumentDiagnosticReport {
 }
 
 // src/workspace_diagnostic.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 pub struct WorkspaceDiagnosticReport {
     pub items: Vec<WorkspaceDocumentDiagnosticReport>,
 }
 
 // src/workspace_diagnostic.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 pub struct WorkspaceDiagnosticReportPartialResult {
     pub items: Vec<WorkspaceDocumentDiagnosticReport>,
 }
 
 // src/workspace_diagnostic.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(untagged)]
 #[twk(untagged)]
 pub enum WorkspaceDiagnosticReportResult {
@@ -2638,7 +3032,9 @@ pub enum WorkspaceDiagnosticReportResult {
 }
 
 // src/workspace_folders.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct WorkspaceFoldersServerCapabilities {
@@ -2651,7 +3047,9 @@ pub struct WorkspaceFoldersServerCapabilities {
 }
 
 // src/workspace_symbols.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 pub struct WorkspaceSymbolParams {
     #[serde(flatten)]
     #[twk(flatten)]
@@ -2663,7 +3061,9 @@ pub struct WorkspaceSymbolParams {
 }
 
 // src/workspace_symbols.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
 pub struct WorkspaceSymbol {
@@ -2682,10 +3082,219 @@ pub struct WorkspaceSymbol {
 }
 
 // src/workspace_symbols.rs
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 #[serde(untagged)]
 #[twk(untagged)]
 pub enum WorkspaceSymbolResponse {
     Flat(Vec<SymbolInformation>),
     Nested(Vec<WorkspaceSymbol>),
+}
+
+/// Maps keyed by document URI: upstream's serde functions and tarnwick's
+/// beside them. (With `Url` a `String`, both are the plain map's.)
+mod url_map {
+    use super::Url;
+    use core::str::Chars;
+    use serde::de::DeserializeOwned;
+    use serde::{Deserialize, Deserializer, Serialize, Serializer};
+    use std::collections::HashMap;
+    use tarnwick::{
+        DeBin, DeBinErr, DeJson, DeJsonErr, DeJsonState, DeRon, DeRonErr, DeRonState, SerBin,
+        SerJson, SerJsonState, SerRon, SerRonState,
+    };
+
+    type Map<V> = Option<HashMap<Url, V>>;
+
+    pub fn deserialize<'de, D: Deserializer<'de>, V: DeserializeOwned>(
+        d: D,
+    ) -> Result<Map<V>, D::Error> {
+        Option::<HashMap<Url, V>>::deserialize(d)
+    }
+    pub fn serialize<S: Serializer, V: Serialize>(v: &Map<V>, s: S) -> Result<S::Ok, S::Error> {
+        v.serialize(s)
+    }
+    pub fn ser_json<V: SerJson>(v: &Map<V>, d: usize, s: &mut SerJsonState) {
+        v.ser_json(d, s)
+    }
+    pub fn de_json<V: DeJson>(s: &mut DeJsonState, i: &mut Chars) -> Result<Map<V>, DeJsonErr> {
+        DeJson::de_json(s, i)
+    }
+    pub fn ser_ron<V: SerRon>(v: &Map<V>, d: usize, s: &mut SerRonState) {
+        v.ser_ron(d, s)
+    }
+    pub fn de_ron<V: DeRon>(s: &mut DeRonState, i: &mut Chars) -> Result<Map<V>, DeRonErr> {
+        DeRon::de_ron(s, i)
+    }
+    pub fn ser_bin<V: SerBin>(v: &Map<V>, s: &mut Vec<u8>) {
+        v.ser_bin(s)
+    }
+    pub fn de_bin<V: DeBin>(o: &mut usize, d: &[u8]) -> Result<Map<V>, DeBinErr> {
+        DeBin::de_bin(o, d)
+    }
+}
+
+const RANGE: &str = r#"{"start":{"line":1,"character":4},"end":{"line":1,"character":9}}"#;
+
+#[test]
+fn requests_and_their_params() {
+    let r = RANGE;
+    crate::docs! { check_lossless:
+        // Flattened params: the text document and position, progress tokens.
+        HoverParams, Same => r#"{"textDocument":{"uri":"file:///a.rs"},"position":{"line":3,"character":7},"workDoneToken":"wd-1"}"#;
+        CompletionParams, Same => r#"{"textDocument":{"uri":"file:///a.rs"},"position":{"line":3,"character":7},"partialResultToken":7,"context":{"triggerKind":2,"triggerCharacter":"."}}"#;
+        GotoDefinitionParams, Same => r#"{"textDocument":{"uri":"file:///a.rs"},"position":{"line":0,"character":1}}"#;
+        ReferenceParams, Same => r#"{"textDocument":{"uri":"file:///a.rs"},"position":{"line":0,"character":1},"context":{"includeDeclaration":false}}"#;
+        RenameParams, Same => r#"{"textDocument":{"uri":"file:///a.rs"},"position":{"line":0,"character":1},"newName":"y"}"#;
+        CodeActionParams, Same => &format!(r#"{{"textDocument":{{"uri":"file:///a.rs"}},"range":{r},"context":{{"diagnostics":[],"only":["quickfix"],"triggerKind":1}}}}"#);
+        DocumentFormattingParams, Same => r#"{"textDocument":{"uri":"file:///a.rs"},"options":{"tabSize":4,"insertSpaces":true,"trimTrailingWhitespace":true,"custom":"x","level":2}}"#;
+        SemanticTokensDeltaParams, Same => r#"{"textDocument":{"uri":"file:///a.rs"},"previousResultId":"7"}"#;
+        WorkspaceSymbolParams, Same => r#"{"query":"Foo","workDoneToken":3}"#;
+        ExecuteCommandParams, Same => r#"{"command":"rust-analyzer.applySourceChange","arguments":[{"x":1}]}"#;
+        CancelParams, Same => r#"{"id":12}"#;
+        CancelParams, Same => r#"{"id":"a-12"}"#;
+        ProgressParams, Same => r#"{"token":"idx","value":{"kind":"begin","title":"Indexing","percentage":0}}"#;
+        ProgressParams, Same => r#"{"token":1,"value":{"kind":"end"}}"#;
+        WorkDoneProgressCreateParams, Same => r#"{"token":"idx"}"#;
+        ShowMessageRequestParams, Same => r#"{"type":2,"message":"Reload?","actions":[{"title":"Yes"},{"title":"No","isCloseAffordance":true}]}"#;
+        DocumentDiagnosticParams, Same => r#"{"textDocument":{"uri":"file:///a.rs"},"identifier":"rustc","previousResultId":"r1"}"#;
+        WorkspaceDiagnosticParams, SameWithoutNulls => r#"{"previousResultIds":[{"uri":"file:///a.rs","value":"r1"}]}"#;
+    }
+}
+
+#[test]
+fn initialize_handshake() {
+    crate::docs! { check_lossless:
+        InitializeParams, Same => r#"{"processId":4242,"clientInfo":{"name":"Visual Studio Code","version":"1.85.0"},"locale":"en","rootUri":"file:///work","capabilities":{"workspace":{"applyEdit":true,"workspaceFolders":true},"textDocument":{"hover":{"contentFormat":["markdown"]},"publishDiagnostics":{"relatedInformation":true,"tagSupport":{"valueSet":[1,2]}},"semanticTokens":{"requests":{"range":true,"full":{"delta":true}},"tokenTypes":["type"],"tokenModifiers":[],"formats":["relative"]}},"window":{"workDoneProgress":true},"general":{"positionEncodings":["utf-16"]},"experimental":{"snippetTextEdit":true}},"initializationOptions":{"checkOnSave":false},"trace":"off","workspaceFolders":[{"uri":"file:///work","name":"work"}]}"#;
+        InitializeResult, Same => r#"{"capabilities":{"positionEncoding":"utf-16","textDocumentSync":{"openClose":true,"change":2,"save":{}},"hoverProvider":true,"completionProvider":{"resolveProvider":true,"triggerCharacters":[":",".","'","("],"completionItem":{"labelDetailsSupport":false}},"signatureHelpProvider":{"triggerCharacters":["(",","]},"definitionProvider":true,"typeDefinitionProvider":true,"implementationProvider":true,"referencesProvider":true,"documentHighlightProvider":true,"documentSymbolProvider":true,"workspaceSymbolProvider":true,"codeActionProvider":{"codeActionKinds":["","quickfix","refactor"],"resolveProvider":true},"codeLensProvider":{"resolveProvider":true},"documentFormattingProvider":true,"documentRangeFormattingProvider":false,"documentOnTypeFormattingProvider":{"firstTriggerCharacter":"=","moreTriggerCharacter":[".",">","{"]},"renameProvider":{"prepareProvider":true},"foldingRangeProvider":true,"declarationProvider":true,"workspace":{"workspaceFolders":{"supported":true,"changeNotifications":true},"fileOperations":{"willRename":{"filters":[{"scheme":"file","pattern":{"glob":"**/*.rs","matches":"file"}}]}}},"callHierarchyProvider":true,"semanticTokensProvider":{"legend":{"tokenTypes":["type","function"],"tokenModifiers":["static"]},"range":true,"full":{"delta":true}},"inlayHintProvider":{"resolveProvider":true},"selectionRangeProvider":true,"linkedEditingRangeProvider":true,"experimental":{"externalDocs":true}},"serverInfo":{"name":"rust-analyzer","version":"1.75.0"}}"#;
+        // The sync capability as a bare kind.
+        ServerCapabilities, Same => r#"{"textDocumentSync":1,"hoverProvider":{"workDoneProgress":true}}"#;
+    }
+}
+
+#[test]
+fn responses_and_notifications() {
+    let r = RANGE;
+    crate::docs! { check_lossless:
+        PublishDiagnosticsParams, Same => &format!(r#"{{"uri":"file:///a.rs","diagnostics":[{{"range":{r},"severity":1,"code":"E0308","codeDescription":{{"href":"https://doc.rust-lang.org/error_codes/E0308.html"}},"source":"rustc","message":"mismatched types","relatedInformation":[{{"location":{{"uri":"file:///a.rs","range":{r}}},"message":"expected due to this"}}],"tags":[1],"data":{{"fix":0}}}},{{"range":{r},"code":7,"message":"unused"}}],"version":4}}"#);
+        Hover, Same => &format!(r#"{{"contents":{{"kind":"markdown","value":"```rust\nfn f()\n```"}},"range":{r}}}"#);
+        Hover, Same => r#"{"contents":"plain text"}"#;
+        Hover, Same => r#"{"contents":[{"language":"rust","value":"struct S"},"docs"]}"#;
+        CompletionResponse, Same => &format!(r#"[{{"label":"println!","kind":3,"detail":"macro","documentation":"Prints","insertText":"println!($0)","insertTextFormat":2,"textEdit":{{"range":{r},"newText":"println!"}}}}]"#);
+        CompletionResponse, Same => &format!(r#"{{"isIncomplete":true,"items":[{{"label":"x","labelDetails":{{"detail":": i32"}},"documentation":{{"kind":"plaintext","value":"a local"}},"textEdit":{{"newText":"x","insert":{r},"replace":{r}}},"tags":[1],"sortText":"0001","data":[1]}}]}}"#);
+        WorkspaceEdit, Same => &format!(r#"{{"changes":{{"file:///a.rs":[{{"range":{r},"newText":"y"}}]}}}}"#);
+        // (An annotated edit would read as the plain `TextEdit`, which `OneOf`
+        // tries first, losing its `annotationId`: upstream does so too.)
+        WorkspaceEdit, Same => &format!(r#"{{"documentChanges":[{{"textDocument":{{"uri":"file:///a.rs","version":3}},"edits":[{{"range":{r},"newText":"y"}}]}},{{"kind":"create","uri":"file:///b.rs","options":{{"overwrite":true}}}},{{"kind":"rename","oldUri":"file:///b.rs","newUri":"file:///c.rs"}},{{"kind":"delete","uri":"file:///d.rs"}}],"changeAnnotations":{{"rename":{{"label":"Rename","needsConfirmation":false}}}}}}"#);
+        CodeActionResponse, Same => &format!(r#"[{{"title":"Import","kind":"quickfix","diagnostics":[{{"range":{r},"message":"unresolved"}}],"isPreferred":true,"edit":{{"changes":{{}}}},"data":1}},{{"title":"Run","command":"run"}},{{"title":"Off","disabled":{{"reason":"no"}}}}]"#);
+        GotoDefinitionResponse, Same => &format!(r#"{{"uri":"file:///a.rs","range":{r}}}"#);
+        GotoDefinitionResponse, Same => &format!(r#"[{{"uri":"file:///a.rs","range":{r}}},{{"uri":"file:///b.rs","range":{r}}}]"#);
+        GotoDefinitionResponse, Same => &format!(r#"[{{"targetUri":"file:///a.rs","targetRange":{r},"targetSelectionRange":{r}}}]"#);
+        DocumentSymbolResponse, Same => &format!(r#"[{{"name":"main","kind":12,"range":{r},"selectionRange":{r}}}]"#);
+        SignatureHelp, Same => r#"{"signatures":[{"label":"fn f(a: i32, b: u8)","documentation":"docs","parameters":[{"label":"a: i32"},{"label":[13,18],"documentation":{"kind":"markdown","value":"*b*"}}],"activeParameter":1}],"activeSignature":0,"activeParameter":1}"#;
+        InlayHint, Same => r#"{"position":{"line":2,"character":9},"label":": i32","kind":1,"paddingLeft":false,"data":0}"#;
+        InlayHint, Same => r#"{"position":{"line":2,"character":9},"label":[{"value":"Vec","tooltip":"std::vec::Vec","location":{"uri":"file:///vec.rs","range":{"start":{"line":0,"character":0},"end":{"line":0,"character":3}}}},{"value":"<i32>","tooltip":{"kind":"plaintext","value":"t"}}],"tooltip":"x"}"#;
+        PrepareRenameResponse, Same => RANGE;
+        PrepareRenameResponse, Same => &format!(r#"{{"range":{r},"placeholder":"x"}}"#);
+        PrepareRenameResponse, Same => r#"{"defaultBehavior":true}"#;
+        SemanticTokensResult, Same => r#"{"resultId":"1","data":[0,0,3,1,0]}"#;
+        SemanticTokensFullDeltaResult, Same => r#"{"edits":[{"start":0,"deleteCount":0,"data":[1,1,1,1,1]}]}"#;
+        DocumentDiagnosticReportResult, Same => &format!(r#"{{"kind":"full","resultId":"r2","items":[{{"range":{r},"message":"m"}}],"relatedDocuments":{{"file:///b.rs":{{"kind":"unchanged","resultId":"r1"}}}}}}"#);
+        DocumentDiagnosticReportResult, Same => r#"{"kind":"unchanged","resultId":"r2"}"#;
+        WorkspaceDiagnosticReportResult, SameWithoutNulls => r#"{"items":[{"kind":"full","uri":"file:///a.rs","version":null,"items":[]},{"kind":"unchanged","uri":"file:///b.rs","version":3,"resultId":"r"}]}"#;
+        WorkspaceSymbolResponse, Same => r#"[{"name":"Foo","kind":23,"location":{"uri":"file:///a.rs"},"containerName":"m"}]"#;
+        MessageActionItem, Same => r#"{"title":"Retry","attempt":2,"ok":true,"why":"x"}"#;
+        InlineCompletionResponse, Same => r#"[{"insertText":"x"}]"#;
+        ApplyWorkspaceEditParams, Same => r#"{"label":"fix","edit":{"changes":{}}}"#;
+    }
+}
+
+#[test]
+fn lsif_dump_lines() {
+    // One entry a line, as an LSIF dump holds them.
+    crate::docs! { check_lossless:
+        Entry, Same => r#"{"id":1,"type":"vertex","label":"metaData","version":"0.6.0","projectRoot":"file:///work","positionEncoding":"utf-16","toolInfo":{"name":"rust-analyzer"}}"#;
+        Entry, Same => r#"{"id":2,"type":"vertex","label":"project","kind":"rust"}"#;
+        Entry, Same => r#"{"id":3,"type":"vertex","label":"document","uri":"file:///work/src/lib.rs","languageId":"rust"}"#;
+        Entry, Same => r#"{"id":4,"type":"vertex","label":"range","start":{"line":0,"character":3},"end":{"line":0,"character":7},"tag":{"type":"definition","text":"main","kind":12,"fullRange":{"start":{"line":0,"character":0},"end":{"line":2,"character":1}}}}"#;
+        Entry, Same => r#"{"id":5,"type":"vertex","label":"resultSet"}"#;
+        Entry, Same => r#"{"id":6,"type":"edge","label":"next","inV":5,"outV":4}"#;
+        Entry, Same => r#"{"id":7,"type":"edge","label":"contains","inVs":[4],"outV":3}"#;
+        Entry, Same => r#"{"id":8,"type":"edge","label":"item","inVs":[4],"outV":9,"document":3,"property":"definitions"}"#;
+        Entry, Same => r#"{"id":"e1","type":"vertex","label":"$event","kind":"begin","scope":"document","data":3}"#;
+    }
+}
+
+#[test]
+fn more_params_and_registrations() {
+    let (r, at) = (
+        RANGE,
+        r#""textDocument":{"uri":"file:///a.rs"},"position":{"line":2,"character":5}"#,
+    );
+    let item = r#"{"name":"f","kind":12,"uri":"file:///a.rs","range":{"start":{"line":0,"character":0},"end":{"line":1,"character":1}},"selectionRange":{"start":{"line":0,"character":3},"end":{"line":0,"character":4}}}"#;
+    let sel = r#""documentSelector":[{"language":"rust"}]"#;
+    crate::docs! { check_lossless:
+        CallHierarchyPrepareParams, Same => &format!("{{{at}}}");
+        CallHierarchyIncomingCallsParams, Same => &format!(r#"{{"item":{item},"workDoneToken":"w"}}"#);
+        CallHierarchyOutgoingCallsParams, Same => &format!(r#"{{"item":{item},"partialResultToken":2}}"#);
+        TypeHierarchyPrepareParams, Same => &format!("{{{at}}}");
+        TypeHierarchySupertypesParams, Same => &format!(r#"{{"item":{item}}}"#);
+        TypeHierarchySubtypesParams, Same => &format!(r#"{{"item":{item},"workDoneToken":1}}"#);
+        CodeLensParams, Same => r#"{"textDocument":{"uri":"file:///a.rs"}}"#;
+        DocumentColorParams, Same => r#"{"textDocument":{"uri":"file:///a.css"},"partialResultToken":"p"}"#;
+        ColorPresentationParams, Same => &format!(r#"{{"textDocument":{{"uri":"file:///a.css"}},"color":{{"red":0.0,"green":0.5,"blue":1.0,"alpha":0.5}},"range":{r}}}"#);
+        DocumentHighlightParams, Same => &format!("{{{at}}}");
+        DocumentLinkParams, Same => r#"{"textDocument":{"uri":"file:///a.rs"}}"#;
+        DocumentSymbolParams, Same => r#"{"textDocument":{"uri":"file:///a.rs"},"workDoneToken":"s"}"#;
+        FoldingRangeParams, Same => r#"{"textDocument":{"uri":"file:///a.rs"}}"#;
+        SelectionRangeParams, Same => r#"{"textDocument":{"uri":"file:///a.rs"},"positions":[{"line":1,"character":2}]}"#;
+        DocumentRangeFormattingParams, Same => &format!(r#"{{"textDocument":{{"uri":"file:///a.rs"}},"range":{r},"options":{{"tabSize":2,"insertSpaces":false}}}}"#);
+        DocumentOnTypeFormattingParams, Same => &format!(r#"{{{at},"ch":"}}","options":{{"tabSize":4,"insertSpaces":true}}}}"#);
+        InlayHintParams, Same => &format!(r#"{{"textDocument":{{"uri":"file:///a.rs"}},"range":{r}}}"#);
+        InlineValueParams, Same => &format!(r#"{{"textDocument":{{"uri":"file:///a.rs"}},"range":{r},"context":{{"frameId":3,"stoppedLocation":{r}}}}}"#);
+        InlineCompletionParams, Same => &format!(r#"{{{at},"context":{{"triggerKind":2}}}}"#);
+        LinkedEditingRangeParams, Same => &format!("{{{at}}}");
+        MonikerParams, Same => &format!(r#"{{{at},"partialResultToken":"m"}}"#);
+        SignatureHelpParams, Same => &format!(r#"{{{at},"context":{{"triggerKind":2,"triggerCharacter":"(","isRetrigger":false,"activeSignatureHelp":{{"signatures":[{{"label":"f()"}}]}}}}}}"#);
+        SemanticTokensParams, Same => r#"{"textDocument":{"uri":"file:///a.rs"}}"#;
+        SemanticTokensRangeParams, Same => &format!(r#"{{"textDocument":{{"uri":"file:///a.rs"}},"range":{r}}}"#);
+        SemanticTokensRangeResult, Same => r#"{"resultId":"3","data":[1,2,3,4,5]}"#;
+        SemanticTokensRangeResult, Same => r#"{"data":[]}"#;
+        GotoDeclarationParams, Same => &format!("{{{at}}}");
+        GotoTypeDefinitionParams, Same => &format!(r#"{{{at},"workDoneToken":4}}"#);
+        GotoImplementationParams, Same => &format!("{{{at}}}");
+        GotoDeclarationResponse, Same => &format!(r#"{{"uri":"file:///a.rs","range":{r}}}"#);
+        GotoTypeDefinitionResponse, Same => "[]";
+        GotoImplementationResponse, Same => &format!(r#"[{{"uri":"file:///i.rs","range":{r}}}]"#);
+        WorkDoneProgressCancelParams, Same => r#"{"token":"idx"}"#;
+        InlineValue, Same => &format!(r#"{{"range":{r},"text":"x = 1"}}"#);
+        InlineValue, Same => &format!(r#"{{"range":{r},"variableName":"x","caseSensitiveLookup":false}}"#);
+        InlineValue, Same => &format!(r#"{{"range":{r},"expression":"a.b"}}"#);
+        GenericParams, Same => &format!(r#"{{{at},"workDoneToken":"g"}}"#);
+        GenericRegistrationOptions, Same => &format!(r#"{{{sel},"workDoneProgress":true,"id":"g"}}"#);
+        GenericOptions, Same => r#"{"workDoneProgress":false}"#;
+        CompletionRegistrationOptions, Same => &format!(r#"{{{sel},"triggerCharacters":["."],"resolveProvider":true}}"#);
+        HoverRegistrationOptions, Same => &format!(r#"{{{sel},"workDoneProgress":true}}"#);
+        SignatureHelpRegistrationOptions, Same => &format!("{{{sel}}}");
+        TypeHierarchyRegistrationOptions, Same => &format!(r#"{{{sel},"id":"t"}}"#);
+        InlineCompletionRegistrationOptions, Same => &format!(r#"{{{sel},"workDoneProgress":true,"id":"i"}}"#);
+        InlineCompletionOptions, Same => "{}";
+        TextDocumentSaveRegistrationOptions, Same => &format!(r#"{{"includeText":true,{sel}}}"#);
+        DidChangeWatchedFilesRegistrationOptions, Same => r#"{"watchers":[{"globPattern":"**/*.rs","kind":7},{"globPattern":{"baseUri":{"uri":"file:///w","name":"w"},"pattern":"*.toml"}},{"globPattern":{"baseUri":"file:///v","pattern":"**"}}]}"#;
+        FileSystemWatcher, Same => r#"{"globPattern":"Cargo.lock"}"#;
+        GlobPattern, Same => r#""**/*.md""#;
+        RelativePattern, Same => r#"{"baseUri":"file:///w","pattern":"*"}"#;
+    }
+    // `ExecuteCommandRegistrationOptions` has `commands` beside a flattened
+    // `ExecuteCommandOptions` that has it too: serde_json reads none of its
+    // documents ("missing field `commands`"), so no document of it is here.
+    let doc = r#"{"commands":["a","b"],"workDoneProgress":true}"#;
+    assert!(serde_json::from_str::<ExecuteCommandRegistrationOptions>(doc).is_err());
+    // LSIF: a definition result's location or range id.
+    crate::docs! { check_lossless:
+        LocationOrRangeId, Same => &format!(r#"{{"uri":"file:///a.rs","range":{r}}}"#);
+        LocationOrRangeId, Same => "17";
+        DefinitionResultType, Same => r#""r-5""#;
+    }
 }
