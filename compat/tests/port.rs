@@ -6,9 +6,9 @@
 //! come (`tag`, `content`, `untagged`, `flatten`, `bare_newtype`); each is
 //! switched on by its `mod` line below.
 
-// The declarations are kept whole, as upstream has them, so not every
-// field is read by the tests.
-#[allow(dead_code)]
+// The declarations are kept whole, as upstream has them (names, hand-written
+// `Default` impls and all), so not every field is read by the tests.
+#[allow(dead_code, clippy::derivable_impls, clippy::enum_variant_names)]
 mod port {
     pub mod support;
 

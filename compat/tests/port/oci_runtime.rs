@@ -646,6 +646,7 @@ pub struct LinuxSeccomp {
 )]
 #[serde(rename_all = "SCREAMING_SNAKE_CASE")]
 #[twk(rename_all = "SCREAMING_SNAKE_CASE")]
+#[repr(u32)]
 pub enum LinuxSeccompAction {
     ScmpActKill = 0x00000000,
     ScmpActKillProcess = 0x80000000,
@@ -658,6 +659,7 @@ pub enum LinuxSeccompAction {
 }
 
 // src/runtime/linux.rs
+#[allow(clippy::enum_clike_unportable_variant)]
 #[derive(
     Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
 )]
@@ -701,6 +703,7 @@ pub enum LinuxSeccompFilterFlag {
 )]
 #[serde(rename_all = "SCREAMING_SNAKE_CASE")]
 #[twk(rename_all = "SCREAMING_SNAKE_CASE")]
+#[repr(u32)]
 pub enum LinuxSeccompOperator {
     ScmpCmpNe = 1,
     ScmpCmpLt = 2,
@@ -1490,7 +1493,7 @@ fn validate_cpu_affinity(s: &str) -> Result<(), String> {
     let number = |t: &str| !t.is_empty() && t.bytes().all(|b| b.is_ascii_digit());
     let ok = s.split(',').all(|part| {
         let mut ends = part.splitn(2, '-');
-        number(ends.next().unwrap_or("")) && ends.next().map_or(true, number)
+        number(ends.next().unwrap_or("")) && ends.next().into_iter().all(number)
     });
     if ok {
         Ok(())
