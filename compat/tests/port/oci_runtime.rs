@@ -1516,8 +1516,8 @@ mod twk_de {
 #[test]
 fn container_configurations() {
     let doc = include_str!("data/oci_runtime_config.json");
-    let (spec, _) = check::<Spec>(doc);
-    assert_lossless(doc, &spec, &[]);
+    let (config, _) = check::<Spec>(doc);
+    assert_lossless(doc, &config, &[]);
     crate::docs! {
         Spec, Same => include_str!("data/oci_runtime_config.json");
         // A missing `ociVersion` is empty, as upstream's `default` gives it.
