@@ -1572,3 +1572,27 @@ fn exec_cpu_affinity_is_validated_on_both_sides() {
         "{e}"
     );
 }
+
+#[test]
+fn bad_configurations_fail_alike() {
+    // Each library rejects these with the same message, on the same line.
+    for doc in [
+        r#"{"process":{"user":{"uid":0,"gid":0},"cwd":"/","capabilities":{"bounding":["CAP_FLY"]}}}"#,
+        r#"{"linux":{"namespaces":[{"type":"pid"},{"type":"time-travel"}]}}"#,
+        r#"{"linux":{"resources":{"memory":{"limit":"lots"}}}}"#,
+        r#"{"vm":{"hypervisor":{"path":"/h"}}}"#,
+        r#"{"process":{"user":{"uid":0,"gid":0}}}"#,
+        r#"{"process":{"cwd":"/"}}"#,
+        r#"{"mounts":[{"destination":"/proc","options":"ro"}]}"#,
+        r#"{"ociVersion":"1.0.2","hostname":7}"#,
+        r#"{"ociVersion":"1.0.2","#,
+    ] {
+        let serde = serde_json::from_str::<Spec>(doc).unwrap_err();
+        let ours = tarnwick::json::from_str::<Spec>(doc).unwrap_err();
+        let text = |e: String| e.split(" at line ").next().unwrap().to_string();
+        assert_eq!(text(ours.to_string()), text(serde.to_string()), "{doc}");
+        // The columns differ by design (tarnwick points at the start of the
+        // token at fault, serde_json past it; errors_compat.rs has them).
+        assert_eq!(ours.line(), serde.line(), "{doc}");
+    }
+}
