@@ -524,3 +524,40 @@ fn ron_and_binary_keep_their_own_forms() {
     // The RON text is RON's own enum syntax, whatever the JSON keys say.
     assert_eq!(Untagged::Number(7).serialize_ron(), "Number(7)");
 }
+
+/// A variant skipped for reading is written as usual but its name is
+/// unknown to the reader, in every form, as serde has it.
+#[test]
+fn skipped_variants_are_unknown_to_readers() {
+    #[derive(Serialize, Deserialize, SerJson, DeJson, Debug, PartialEq)]
+    #[serde(tag = "kind")]
+    #[twk(tag = "kind")]
+    enum Tagged {
+        A {
+            x: u8,
+        },
+        #[serde(skip_deserializing)]
+        #[twk(skip_deserializing)]
+        B {
+            x: u8,
+        },
+    }
+    #[derive(Serialize, Deserialize, SerJson, DeJson, Debug, PartialEq)]
+    enum External {
+        A,
+        #[serde(skip)]
+        #[twk(skip)]
+        Hidden(String),
+        C,
+    }
+    let text = Tagged::B { x: 1 }.serialize_json();
+    assert_eq!(text, serde_json::to_string(&Tagged::B { x: 1 }).unwrap());
+    let (ours, theirs) = both::<Tagged>(&text);
+    assert_eq!(ours.message(), "unknown variant `B`, expected `A`");
+    assert_eq!(
+        ours.message(),
+        theirs.to_string().split(" at line").next().unwrap()
+    );
+    both::<External>(r#"{"Hidden":"x"}"#);
+    assert_eq!(External::deserialize_json(r#""C""#).unwrap(), External::C);
+}

@@ -1,10 +1,6 @@
 //! Real serde declarations ported to tarnwick by writing `#[twk(...)]`
 //! beside each `#[serde(...)]`: each document is read by both libraries
 //! into one type and the values and texts compared (see `port/support.rs`).
-//!
-//! The `*_pending` modules hold the declarations that need keys still to
-//! come (`tag`, `content`, `untagged`, `flatten`, `bare_newtype`); each is
-//! switched on by its `mod` line below.
 
 // The declarations are kept whole, as upstream has them (names, hand-written
 // `Default` impls and all), so not every field is read by the tests.
@@ -13,9 +9,9 @@ mod port {
     pub mod support;
 
     mod cargo_metadata;
-    // mod cargo_metadata_pending;
+    mod cargo_metadata_messages;
     mod lsp;
+    mod lsp_tagged;
     mod oci_image;
     mod oci_runtime;
-    // mod lsp_pending;
 }

@@ -182,3 +182,30 @@ fn derived_values() {
         false,
     );
 }
+
+/// Names that are no identifiers are raw identifiers, as `ron` writes and
+/// reads them.
+#[test]
+fn names_that_are_no_identifiers_are_raw() {
+    #[derive(serde::Serialize, serde::Deserialize, SerRon, DeRon, Debug, PartialEq)]
+    struct Target {
+        #[serde(rename = "required-features")]
+        #[twk(rename = "required-features")]
+        required_features: Vec<String>,
+        #[serde(rename = "os.version")]
+        #[twk(rename = "os.version")]
+        os_version: u8,
+    }
+    let v = Target {
+        required_features: vec!["a".into()],
+        os_version: 3,
+    };
+    let ours = v.serialize_ron();
+    assert!(
+        ours.contains("r#required-features") && ours.contains("r#os.version"),
+        "{ours}"
+    );
+    assert_eq!(ron::from_str::<Target>(&ours).unwrap(), v);
+    let theirs = ron::to_string(&v).unwrap();
+    assert_eq!(Target::deserialize_ron(&theirs).unwrap(), v, "{theirs}");
+}

@@ -214,6 +214,7 @@
 //! | `default` | struct with named fields | — | missing fields take `Default::default()` | as JSON |
 //! | `default_with = "path"` | struct with named fields | — | as `default` | — |
 //! | `skip` | field | — | not written; read as its default | — |
+//! | `skip`, `skip_deserializing` | variant | — | written as usual (a writer cannot refuse a value); its name is unknown to the reader | — |
 //! | `skip_serializing` | field | with `skip_deserializing`: left out | not written | as JSON |
 //! | `skip_deserializing` | field | with `skip_serializing`: left out | not read: takes its default | as JSON (a value given is read and dropped) |
 //! | `skip_serializing_if = "path"` | field | — | not written when `path(&field)` | as JSON |

@@ -7,7 +7,7 @@
 //! `PathBuf`; `serde_json::Value` is the local `Any`; `ArtifactDebuginfo`
 //! (hand-written serde impls upstream) is `Any`.
 
-use crate::port::support::{assert_lossless, check_json_bin, Any, Text};
+use crate::port::support::{assert_lossless, check, Any, Text};
 use serde::{Deserialize, Serialize};
 use std::collections::BTreeMap;
 use tarnwick::{DeBin, DeJson, DeRon, SerBin, SerJson, SerRon};
@@ -29,8 +29,9 @@ pub struct PackageId {
 }
 
 // src/lib.rs
-// No RON: see `Target`.
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 pub struct Metadata {
     pub packages: Vec<Package>,
     pub workspace_members: Vec<PackageId>,
@@ -102,8 +103,9 @@ pub struct DepKindInfo {
 }
 
 // src/lib.rs
-// No RON: see `Target`.
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 pub struct Package {
     pub name: String,
     pub version: Version,
@@ -156,9 +158,9 @@ pub struct Source {
 }
 
 // src/lib.rs
-// No RON derives: `required-features` is no RON identifier, which tarnwick
-// refuses at compile time (ron 0.8 writes it as `r#required-features`).
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 pub struct Target {
     pub name: String,
     pub kind: Vec<String>,
@@ -356,8 +358,9 @@ pub struct ArtifactProfile {
 }
 
 // src/messages.rs
-// No RON: see `Target`.
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 pub struct Artifact {
     pub package_id: PackageId,
     #[serde(default)]
@@ -372,8 +375,9 @@ pub struct Artifact {
 }
 
 // src/messages.rs
-// No RON: see `Target`.
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 pub struct CompilerMessage {
     pub package_id: PackageId,
     pub target: Target,
@@ -465,7 +469,7 @@ mod twk_de {
 #[test]
 fn cargo_metadata_of_this_workspace() {
     let doc = include_str!("data/cargo_metadata.json");
-    let (m, text) = check_json_bin::<Metadata>(doc);
+    let (m, text) = check::<Metadata>(doc);
     // cargo writes `"description": null` and the like, which tarnwick leaves out.
     assert_eq!(text, Text::SameWithoutNulls);
     // Newer cargo adds `build_directory` and packages' `hints`, which this
@@ -486,7 +490,7 @@ fn build_messages_from_cargo() {
     // its own struct (the `reason` member is unknown there and skipped).
     let mut lines = include_str!("data/cargo_messages.jsonl").lines();
     let mut next = || lines.next().unwrap();
-    crate::docs! { check_json_bin:
+    crate::docs! { check:
         Artifact, SameWithoutNulls => next();
         BuildScript, Same => next();
         CompilerMessage, SameWithoutNulls => next();
@@ -498,7 +502,7 @@ fn build_messages_from_cargo() {
 #[test]
 fn targets() {
     // Missing flags are true, a missing edition 2015.
-    crate::docs! { check_json_bin:
+    crate::docs! { check:
         Target, Same => r#"{"name":"t","kind":["lib"],"src_path":"/s/lib.rs"}"#;
         Target, Same => r#"{"name":"t","kind":["bin"],"crate_types":["bin"],"required-features":["a"],"src_path":"s","edition":"2021","doctest":false,"test":true,"doc":false}"#;
     }

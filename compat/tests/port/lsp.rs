@@ -1,8 +1,7 @@
 //! The Language Server Protocol's messages, from `lsp-types` 0.95.1 (MIT):
 //! declarations as the crate has them, `#[twk(...)]` beside every
-//! `#[serde(...)]`. Those that need `untagged`, `flatten`, `tag` or a
-//! newtype variant in serde's form, and those holding one, are in
-//! `lsp_pending.rs`.
+//! `#[serde(...)]`. Those that use `untagged`, `flatten` or `tag`, and
+//! those holding one, are in `lsp_tagged.rs`.
 //!
 //! Stand-ins: `url::Url` is `String`; `serde_json::Value` is the local `Any`
 //! and `serde_json::Map` a `BTreeMap` of it (serde_json's map is sorted).

@@ -8,7 +8,7 @@
 //! `Other(String)` and hand-written serde impls upstream, both written as
 //! the string) are `String`.
 
-use crate::port::support::{assert_lossless, check, check_json_bin};
+use crate::port::support::{assert_lossless, check};
 use serde::{Deserialize, Deserializer, Serialize, Serializer};
 use std::collections::{BTreeMap, HashMap};
 use tarnwick::{DeBin, DeJson, DeRon, SerBin, SerJson, SerRon};
@@ -36,9 +36,9 @@ pub struct ArtifactManifest {
 }
 
 // src/image/config.rs
-// No RON derives: `os.version` is no RON identifier, which tarnwick refuses at
-// compile time (ron 0.8 writes it as `r#os.version`).
-#[derive(Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson)]
+#[derive(
+    Debug, Clone, PartialEq, Serialize, Deserialize, SerBin, DeBin, SerJson, DeJson, SerRon, DeRon,
+)]
 pub struct ImageConfiguration {
     #[serde(skip_serializing_if = "Option::is_none")]
     #[twk(skip_serializing_if = "Option::is_none")]
@@ -511,13 +511,13 @@ fn image_documents() {
         let v: serde_json::Value = serde_json::from_str(doc).unwrap();
         match v.get("schemaVersion") {
             Some(_) if v.get("config").is_some() => {
-                assert_lossless(doc, &check_json_bin::<ImageManifest>(doc).0, &[])
+                assert_lossless(doc, &check::<ImageManifest>(doc).0, &[])
             }
-            Some(_) => assert_lossless(doc, &check_json_bin::<ImageIndex>(doc).0, &[]),
-            None => assert_lossless(doc, &check_json_bin::<ImageConfiguration>(doc).0, &[]),
+            Some(_) => assert_lossless(doc, &check::<ImageIndex>(doc).0, &[]),
+            None => assert_lossless(doc, &check::<ImageConfiguration>(doc).0, &[]),
         }
     }
-    crate::docs! { check_json_bin:
+    crate::docs! { check:
         ImageManifest, Same => MANIFEST;
         ImageIndex, Same => INDEX;
         ImageConfiguration, Same => CONFIG;

@@ -82,7 +82,7 @@ enum SameVariantKey {
 
 #[derive(SerRon)]
 struct RonUnspellable {
-    #[twk(rename = "a-b")]
+    #[twk(rename = "a b")]
     a: u8,
 }
 

@@ -95,9 +95,9 @@ const KeyRule kKeys[] = {
     // `default = 5` is the expression 5.
     {"default", Form::Either, kNamedField | kVariantField | kNamedStruct, true, false},
     {"default_with", Form::Valued, kNamedField | kVariantField | kNamedStruct, false, false},
-    {"skip", Form::Bare, kNamedField | kVariantField, false, false},
+    {"skip", Form::Bare, kNamedField | kVariantField | kVariant, false, false},
     {"skip_serializing", Form::Bare, kNamedField | kVariantField, false, false},
-    {"skip_deserializing", Form::Bare, kNamedField | kVariantField, false, false},
+    {"skip_deserializing", Form::Bare, kNamedField | kVariantField | kVariant, false, false},
     {"skip_serializing_if", Form::Valued, kNamedField | kVariantField, false, false},
     {"with", Form::Valued, kAnyField, false, false},
     {"serialize_with", Form::Valued, kAnyField, false, false},
@@ -643,6 +643,12 @@ VariantView variant_view(const Field& variant, std::size_t tag, const Rules& r, 
   if (r.variant_rename) v.key_token = e.rename_token;
   if (r.variant_rename && r.trait[0] == 'D') v.aliases = e.aliases;
   v.other = e.other;
+  // Writers cannot refuse a value, so a skipped variant is still written;
+  // readers of the formats that skip do not know its name.
+  v.skip = r.skip && r.trait[0] == 'D' && (e.skip || e.skip_de);
+  if (v.skip && v.other) {
+    panic_at(e.other_token, "twk attribute `other` on a skipped variant reads nothing");
+  }
   v.tag = tag;
   v.shape = variant_shape(variant, r.unit_needs_no_wraps);
   if (v.shape == VariantShape::Tuple) v.arity = tuple_len(variant.ty.ident.contents);
@@ -746,12 +752,14 @@ ImplBounds view_bounds(const View& v, const Vec<Generic>& generics, const BoundI
   return bounds_strings(generics, trait_path, unbounded, in.predicates);
 }
 
-// A RON name is written bare, so it must be an identifier.
+// A RON name is written bare: an identifier, or a raw one (`r#a-b`, as
+// `ron` writes a name such as `required-features`), which may also hold
+// `-`, `.` and `+` and start with a digit.
 bool ron_spellable(const std::string& key) {
-  if (key.empty() || (key[0] >= '0' && key[0] <= '9')) return false;
+  if (key.empty()) return false;
   for (char c : key) {
-    bool ok =
-        (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+    bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+              c == '_' || c == '-' || c == '.' || c == '+';
     if (!ok) return false;
   }
   return true;
@@ -820,7 +828,8 @@ void check_field_keys(const Vec<FieldView>& fields, bool ron) {
       m += f.key;
       m += "` of field `";
       m += f.name;
-      m += "` cannot be written in RON, which writes names bare: use letters, digits and `_`";
+      m += "` cannot be written in RON, which writes names bare: use letters, digits, `_`, `-`, "
+           "`.` and `+`";
       panic_at(f.key_token, m);
     }
     entries.push_back(KeyEntry{f.name, f.key, f.key_token});
@@ -1020,6 +1029,10 @@ View build_view(const Data& data, Derive derive) {
     for (std::size_t k = 0; k < variants.size(); ++k) {
       v.variants.push_back(view_build::variant_view(variants[k], k, r, container.rename_all,
                                                     container.rename_all_fields));
+      if (v.variants.back().skip) {
+        v.variants.pop_back();
+        continue;
+      }
       if (container.bound) continue;
       const VariantView& variant = v.variants.back();
       const Type& payload = variants[k].ty;

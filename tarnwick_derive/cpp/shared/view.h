@@ -76,6 +76,7 @@ struct VariantView {
   bool fields_skipped = false;  // Struct: some field is left out by this derive
   bool other = false;           // Unit: any unknown variant name reads as it
   Vec<std::string> aliases;     // readers: other names it is read under
+  bool skip = false;            // left out by this reader (the binary tags keep their places)
 };
 
 struct View {

@@ -1,9 +1,8 @@
 //! The tagged enums of `cargo_metadata` 0.18.1 (MIT): build messages and
-//! libtest's JSON events. They wait for `tag`; switch them on with
-//! `mod cargo_metadata_pending;` in `port.rs`.
+//! libtest's JSON events.
 
 use super::cargo_metadata::{Artifact, BuildFinished, BuildScript, CompilerMessage};
-use crate::port::support::{check, Text};
+use crate::port::support::check;
 use serde::{Deserialize, Serialize};
 use tarnwick::{DeBin, DeJson, DeRon, SerBin, SerJson, SerRon};
 

@@ -1,13 +1,10 @@
-//! The declarations of `lsp-types` 0.95.1 (MIT) that wait for `untagged`,
-//! `flatten`, `tag` or `bare_newtype` (serde's form of a newtype variant,
-//! `{"N":3}`), and those that hold one of them. Switch them on with
-//! `mod lsp_pending;` in `port.rs`.
+//! The declarations of `lsp-types` 0.95.1 (MIT) that use `untagged`,
+//! `flatten` or `tag`, and those that hold one of them.
 
 use super::lsp::*;
 use crate::port::support::Any;
 use serde::{Deserialize, Serialize};
-use std::borrow::Cow;
-use std::collections::{BTreeMap, HashMap};
+use std::collections::HashMap;
 use tarnwick::{DeBin, DeJson, DeRon, SerBin, SerJson, SerRon};
 
 // Stand-in: upstream's `WatchKind` is a `bitflags` type written as its bits.
@@ -1149,7 +1146,7 @@ pub struct Diagnostic {
     pub tags: Option<Vec<DiagnosticTag>>,
     #[serde(skip_serializing_if = "Option::is_none")]
     #[twk(skip_serializing_if = "Option::is_none")]
-    pub data: Option<serde_json::Value>,
+    pub data: Option<Any>,
 }
 
 // src/lib.rs
