@@ -584,6 +584,18 @@ impl DeRonState {
         err_at(unknown_field(name, expected), self.pos)
     }
 
+    /// An error with the message `msg` at the current position, of the
+    /// category [`Data`](Category::Data): for readers written by hand (a
+    /// `deserialize_with` function) whose value does not fit.
+    ///
+    /// ```
+    /// let s = tarnwick::DeRonState::default();
+    /// assert_eq!(s.err_msg("port must not be 0").message(), "port must not be 0");
+    /// ```
+    pub fn err_msg(&self, msg: &str) -> DeRonErr {
+        err_at(msg.to_string(), self.pos)
+    }
+
     /// The error for a required field that the struct did not give.
     pub fn err_nf(&self, name: &str) -> DeRonErr {
         err_at(format!("missing field `{name}`"), self.pos)
