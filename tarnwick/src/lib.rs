@@ -64,6 +64,26 @@
 //! assert_eq!(e.classify(), Category::Data);
 //! ```
 //!
+//! # Without `std`
+//!
+//! The crate's features are `std` and `derive`, both on by default. Without
+//! `std` (`default-features = false, features = ["derive"]`) it is
+//! `#![no_std]` and needs only `core` and `alloc`: the three formats, their
+//! entry points on strings and byte slices, the errors, [`json::Value`],
+//! and the impls for the `core` and `alloc` types (`String`, `Vec`, `Box`,
+//! `Rc`, `Arc`, `Cow`, the `BTreeMap` family, `VecDeque`, `LinkedList`,
+//! `BinaryHeap`, `Duration`, non-zero integers, wrappers, cells, ranges)
+//! stay. What needs `std` goes: `to_writer` and `from_reader`, the
+//! conversions into `std::io::Error`, the `std::error::Error` impls (and
+//! the `io` constructors of the errors), and the impls for `HashMap` and
+//! `HashSet`, `SystemTime`, the network addresses, `Path`, `PathBuf`,
+//! `OsString`, `Mutex` and `RwLock`. The derived code names nothing of
+//! `std`, so it compiles in a `no_std` crate.
+//!
+//! The binary reader keeps its nesting depth and limits, with `std`, per
+//! thread; without it they are one set for the whole program, so binary
+//! reads running at once on several threads share one nesting budget.
+//!
 //! # JSON next to serde_json
 //!
 //! [`SerJson::serialize_json`] writes the same text as `serde_json::to_string`
@@ -136,7 +156,7 @@
 //! form and is the way to keep one type for both directions:
 //!
 //! ```
-//! use std::borrow::Cow;
+//! use alloc::borrow::Cow;
 //! use tarnwick::{DeJson, SerJson};
 //!
 //! #[derive(SerJson, DeJson, Debug, PartialEq)]
@@ -255,8 +275,11 @@
 //! assert_eq!(c, Config { host: "example.org".into(), port: 8080, cache: vec![] });
 //! assert_eq!(c.serialize_json(), r#"{"host-name":"example.org","port":8080}"#);
 //! ```
+#![cfg_attr(not(feature = "std"), no_std)]
 #![forbid(unsafe_code)]
 #![warn(missing_docs)]
+
+extern crate alloc;
 
 mod binary;
 mod error;
@@ -299,6 +322,16 @@ pub use tarnwick_derive::{DeBin, DeJson, DeRon, SerBin, SerJson, SerRon};
 /// `std` itself. Not part of the public API.
 #[doc(hidden)]
 pub mod __private {
-    pub use std::string::String;
-    pub use std::vec::Vec;
+    pub use alloc::string::String;
+    pub use alloc::vec::Vec;
+}
+
+/// The `alloc` names that `std`'s prelude gives and `core`'s does not, for
+/// the modules to import whether or not `std` is linked.
+mod prelude {
+    pub(crate) use alloc::borrow::ToOwned;
+    pub(crate) use alloc::boxed::Box;
+    pub(crate) use alloc::format;
+    pub(crate) use alloc::string::{String, ToString};
+    pub(crate) use alloc::vec::Vec;
 }

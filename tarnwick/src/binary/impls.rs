@@ -1,11 +1,15 @@
 //! `SerBin` and `DeBin` for the standard library's types.
 
-use std::borrow::{Cow, ToOwned};
-use std::collections::{BTreeMap, BTreeSet, HashMap, HashSet, LinkedList, VecDeque};
-use std::hash::{BuildHasher, Hash};
-use std::marker::PhantomData;
-use std::rc::Rc;
-use std::sync::Arc;
+use crate::prelude::*;
+use alloc::borrow::{Cow, ToOwned};
+use alloc::collections::{BTreeMap, BTreeSet, LinkedList, VecDeque};
+use alloc::rc::Rc;
+use alloc::sync::Arc;
+#[cfg(feature = "std")]
+use core::hash::{BuildHasher, Hash};
+use core::marker::PhantomData;
+#[cfg(feature = "std")]
+use std::collections::{HashMap, HashSet};
 
 use super::de::{de_collect, read_len, read_seq_len, take, take_slice, DepthGuard};
 use super::ser::{ser_map, ser_seq};
@@ -316,6 +320,7 @@ impl<T: DeBin> DeBin for LinkedList<T> {
     }
 }
 
+#[cfg(feature = "std")]
 impl<T: SerBin, S> SerBin for HashSet<T, S> {
     #[inline]
     fn ser_bin(&self, s: &mut Vec<u8>) {
@@ -323,6 +328,7 @@ impl<T: SerBin, S> SerBin for HashSet<T, S> {
     }
 }
 
+#[cfg(feature = "std")]
 impl<T: DeBin + Eq + Hash, S: BuildHasher + Default> DeBin for HashSet<T, S> {
     #[inline]
     fn de_bin(o: &mut usize, d: &[u8]) -> Result<Self, DeBinErr> {
@@ -349,6 +355,7 @@ impl<T: DeBin + Ord> DeBin for BTreeSet<T> {
     }
 }
 
+#[cfg(feature = "std")]
 impl<K: SerBin, V: SerBin, S> SerBin for HashMap<K, V, S> {
     #[inline]
     fn ser_bin(&self, s: &mut Vec<u8>) {
@@ -356,6 +363,7 @@ impl<K: SerBin, V: SerBin, S> SerBin for HashMap<K, V, S> {
     }
 }
 
+#[cfg(feature = "std")]
 impl<K, V, S> DeBin for HashMap<K, V, S>
 where
     K: DeBin + Eq + Hash,

@@ -9,19 +9,26 @@
 //!
 //! The JSON and RON implementations share the time helpers at the end.
 
-use std::cell::{Cell, RefCell};
-use std::cmp::Reverse;
-use std::collections::BinaryHeap;
-use std::net::{IpAddr, Ipv4Addr, Ipv6Addr, SocketAddr, SocketAddrV4, SocketAddrV6};
-use std::num::{
+use crate::prelude::*;
+use alloc::collections::BinaryHeap;
+use core::cell::{Cell, RefCell};
+use core::cmp::Reverse;
+use core::num::{
     NonZeroI128, NonZeroI16, NonZeroI32, NonZeroI64, NonZeroI8, NonZeroIsize, NonZeroU128,
     NonZeroU16, NonZeroU32, NonZeroU64, NonZeroU8, NonZeroUsize, Wrapping,
 };
-use std::ops::{Bound, Range, RangeInclusive};
+use core::ops::{Bound, Range, RangeInclusive};
+use core::time::Duration;
+#[cfg(feature = "std")]
+use std::net::{IpAddr, Ipv4Addr, Ipv6Addr, SocketAddr, SocketAddrV4, SocketAddrV6};
+#[cfg(feature = "std")]
 use std::path::{Path, PathBuf};
+#[cfg(feature = "std")]
 use std::sync::{Mutex, PoisonError, RwLock};
-use std::time::{Duration, SystemTime, UNIX_EPOCH};
+#[cfg(feature = "std")]
+use std::time::{SystemTime, UNIX_EPOCH};
 
+#[cfg(feature = "std")]
 use super::de::take;
 use super::ser::ser_seq;
 use super::{DeBin, DeBinErr, SerBin};
@@ -110,6 +117,7 @@ impl DeBin for Duration {
 // A time before the epoch has negative seconds, in two's complement: the
 // reader takes it back, and serde's reader, which refuses to write such a
 // time, refuses the bytes as an overflow.
+#[cfg(feature = "std")]
 impl SerBin for SystemTime {
     #[inline]
     fn ser_bin(&self, s: &mut Vec<u8>) {
@@ -119,6 +127,7 @@ impl SerBin for SystemTime {
     }
 }
 
+#[cfg(feature = "std")]
 impl DeBin for SystemTime {
     #[inline]
     fn de_bin(o: &mut usize, d: &[u8]) -> Result<Self, DeBinErr> {
@@ -129,6 +138,7 @@ impl DeBin for SystemTime {
     }
 }
 
+#[cfg(feature = "std")]
 impl SerBin for Ipv4Addr {
     #[inline]
     fn ser_bin(&self, s: &mut Vec<u8>) {
@@ -136,6 +146,7 @@ impl SerBin for Ipv4Addr {
     }
 }
 
+#[cfg(feature = "std")]
 impl DeBin for Ipv4Addr {
     #[inline]
     fn de_bin(o: &mut usize, d: &[u8]) -> Result<Self, DeBinErr> {
@@ -143,6 +154,7 @@ impl DeBin for Ipv4Addr {
     }
 }
 
+#[cfg(feature = "std")]
 impl SerBin for Ipv6Addr {
     #[inline]
     fn ser_bin(&self, s: &mut Vec<u8>) {
@@ -150,6 +162,7 @@ impl SerBin for Ipv6Addr {
     }
 }
 
+#[cfg(feature = "std")]
 impl DeBin for Ipv6Addr {
     #[inline]
     fn de_bin(o: &mut usize, d: &[u8]) -> Result<Self, DeBinErr> {
@@ -159,6 +172,7 @@ impl DeBin for Ipv6Addr {
 
 /// bincode's form: the variant's index as a `u32` (not the `u16` tag of
 /// derived enums), then its value.
+#[cfg(feature = "std")]
 impl SerBin for IpAddr {
     #[inline]
     fn ser_bin(&self, s: &mut Vec<u8>) {
@@ -175,6 +189,7 @@ impl SerBin for IpAddr {
     }
 }
 
+#[cfg(feature = "std")]
 impl DeBin for IpAddr {
     #[inline]
     fn de_bin(o: &mut usize, d: &[u8]) -> Result<Self, DeBinErr> {
@@ -185,6 +200,7 @@ impl DeBin for IpAddr {
     }
 }
 
+#[cfg(feature = "std")]
 impl SerBin for SocketAddrV4 {
     #[inline]
     fn ser_bin(&self, s: &mut Vec<u8>) {
@@ -193,6 +209,7 @@ impl SerBin for SocketAddrV4 {
     }
 }
 
+#[cfg(feature = "std")]
 impl DeBin for SocketAddrV4 {
     #[inline]
     fn de_bin(o: &mut usize, d: &[u8]) -> Result<Self, DeBinErr> {
@@ -203,6 +220,7 @@ impl DeBin for SocketAddrV4 {
 
 /// The address and the port only, as bincode writes it: the flow info and
 /// the scope id are not written and read back as 0.
+#[cfg(feature = "std")]
 impl SerBin for SocketAddrV6 {
     #[inline]
     fn ser_bin(&self, s: &mut Vec<u8>) {
@@ -211,6 +229,7 @@ impl SerBin for SocketAddrV6 {
     }
 }
 
+#[cfg(feature = "std")]
 impl DeBin for SocketAddrV6 {
     #[inline]
     fn de_bin(o: &mut usize, d: &[u8]) -> Result<Self, DeBinErr> {
@@ -221,6 +240,7 @@ impl DeBin for SocketAddrV6 {
 
 /// bincode's form: the variant's index as a `u32` (not the `u16` tag of
 /// derived enums), then its value.
+#[cfg(feature = "std")]
 impl SerBin for SocketAddr {
     #[inline]
     fn ser_bin(&self, s: &mut Vec<u8>) {
@@ -237,6 +257,7 @@ impl SerBin for SocketAddr {
     }
 }
 
+#[cfg(feature = "std")]
 impl DeBin for SocketAddr {
     #[inline]
     fn de_bin(o: &mut usize, d: &[u8]) -> Result<Self, DeBinErr> {
@@ -250,6 +271,7 @@ impl DeBin for SocketAddr {
 /// Written as a string. The writer cannot fail, so a path that is not
 /// UTF-8 (where serde refuses with "path contains invalid UTF-8
 /// characters") is written with U+FFFD in place of each invalid sequence.
+#[cfg(feature = "std")]
 impl SerBin for Path {
     #[inline]
     fn ser_bin(&self, s: &mut Vec<u8>) {
@@ -258,6 +280,7 @@ impl SerBin for Path {
 }
 
 /// As [`Path`]: a path that is not UTF-8 is written lossily.
+#[cfg(feature = "std")]
 impl SerBin for PathBuf {
     #[inline]
     fn ser_bin(&self, s: &mut Vec<u8>) {
@@ -265,6 +288,7 @@ impl SerBin for PathBuf {
     }
 }
 
+#[cfg(feature = "std")]
 impl DeBin for PathBuf {
     #[inline]
     fn de_bin(o: &mut usize, d: &[u8]) -> Result<Self, DeBinErr> {
@@ -275,6 +299,7 @@ impl DeBin for PathBuf {
 // serde's form on Unix: the variant `Unix` (index 0) holding the bytes. The
 // variant `Windows`, wide units, is refused here as serde refuses it.
 #[cfg(unix)]
+#[cfg(feature = "std")]
 impl SerBin for std::ffi::OsStr {
     #[inline]
     fn ser_bin(&self, s: &mut Vec<u8>) {
@@ -285,6 +310,7 @@ impl SerBin for std::ffi::OsStr {
 }
 
 #[cfg(unix)]
+#[cfg(feature = "std")]
 impl SerBin for std::ffi::OsString {
     #[inline]
     fn ser_bin(&self, s: &mut Vec<u8>) {
@@ -293,6 +319,7 @@ impl SerBin for std::ffi::OsString {
 }
 
 #[cfg(unix)]
+#[cfg(feature = "std")]
 impl DeBin for std::ffi::OsString {
     #[inline]
     fn de_bin(o: &mut usize, d: &[u8]) -> Result<Self, DeBinErr> {
@@ -362,6 +389,7 @@ impl<T: DeBin> DeBin for RefCell<T> {
 /// Writes the value under the lock. A poisoned lock still holds a whole
 /// value (a thread panicked while holding it), and that value is written:
 /// the writer cannot fail, where serde reports an error.
+#[cfg(feature = "std")]
 impl<T: SerBin + ?Sized> SerBin for Mutex<T> {
     #[inline]
     fn ser_bin(&self, s: &mut Vec<u8>) {
@@ -371,6 +399,7 @@ impl<T: SerBin + ?Sized> SerBin for Mutex<T> {
     }
 }
 
+#[cfg(feature = "std")]
 impl<T: DeBin> DeBin for Mutex<T> {
     #[inline]
     fn de_bin(o: &mut usize, d: &[u8]) -> Result<Self, DeBinErr> {
@@ -379,6 +408,7 @@ impl<T: DeBin> DeBin for Mutex<T> {
 }
 
 /// As [`Mutex`]: the value under a read lock, also when poisoned.
+#[cfg(feature = "std")]
 impl<T: SerBin + ?Sized> SerBin for RwLock<T> {
     #[inline]
     fn ser_bin(&self, s: &mut Vec<u8>) {
@@ -388,6 +418,7 @@ impl<T: SerBin + ?Sized> SerBin for RwLock<T> {
     }
 }
 
+#[cfg(feature = "std")]
 impl<T: DeBin> DeBin for RwLock<T> {
     #[inline]
     fn de_bin(o: &mut usize, d: &[u8]) -> Result<Self, DeBinErr> {
@@ -506,9 +537,11 @@ impl<T: DeBin + Ord> DeBin for BinaryHeap<T> {
 pub(crate) const NANOS_PER_SEC: u32 = 1_000_000_000;
 
 /// Why a time cannot be read: beyond what `SystemTime` holds here.
+#[cfg(feature = "std")]
 pub(crate) const TIME_RANGE: &str = "time out of range for SystemTime";
 
 /// Why an `OsString` cannot be read.
+#[cfg(feature = "std")]
 pub(crate) const WINDOWS_ON_UNIX: &str = "cannot read a Windows OS string on Unix";
 
 #[cold]
@@ -536,6 +569,7 @@ pub(crate) fn position(names: &[&str], key: &str) -> Option<usize> {
 
 /// `t` as whole seconds from the epoch, negative before it, and the
 /// nanoseconds after those seconds.
+#[cfg(feature = "std")]
 pub(crate) fn epoch_parts(t: &SystemTime) -> (i64, u32) {
     match t.duration_since(UNIX_EPOCH) {
         Ok(d) => (
@@ -555,6 +589,7 @@ pub(crate) fn epoch_parts(t: &SystemTime) -> (i64, u32) {
 
 /// The time `secs` seconds and `nanos` nanoseconds after the epoch, if
 /// `SystemTime` holds it.
+#[cfg(feature = "std")]
 pub(crate) fn from_epoch(secs: i64, nanos: u32) -> Option<SystemTime> {
     let whole = Duration::from_secs(secs.unsigned_abs());
     let base = if secs < 0 {

@@ -7,6 +7,7 @@
 //! `,` or `]`", "trailing characters"), as serde_json words it, and a value
 //! read from a stream is not failed by the bad text that follows it.
 
+use crate::prelude::*;
 use core::str::Chars;
 
 use super::error::Pos;

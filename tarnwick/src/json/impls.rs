@@ -1,11 +1,15 @@
 //! `SerJson` and `DeJson` for the standard types.
 
+use crate::prelude::*;
+use alloc::borrow::{Cow, ToOwned};
+use alloc::collections::{BTreeMap, BTreeSet, LinkedList, VecDeque};
+use alloc::rc::Rc;
+use alloc::sync::Arc;
+#[cfg(feature = "std")]
 use core::hash::{BuildHasher, Hash};
 use core::str::Chars;
-use std::borrow::{Cow, ToOwned};
-use std::collections::{BTreeMap, BTreeSet, HashMap, HashSet, LinkedList, VecDeque};
-use std::rc::Rc;
-use std::sync::Arc;
+#[cfg(feature = "std")]
+use std::collections::{HashMap, HashSet};
 
 use super::ser::write_str;
 use super::{DeJson, DeJsonErr, DeJsonState, DeJsonTok, SerJson, SerJsonState};
@@ -488,12 +492,14 @@ sequence! {
     LinkedList, push_back;
 }
 
+#[cfg(feature = "std")]
 impl<T: SerJson, S> SerJson for HashSet<T, S> {
     fn ser_json(&self, d: usize, s: &mut SerJsonState) {
         s.seq(d, self);
     }
 }
 
+#[cfg(feature = "std")]
 impl<T: DeJson + Eq + Hash, S: BuildHasher + Default> DeJson for HashSet<T, S> {
     fn de_json(s: &mut DeJsonState, i: &mut Chars) -> Result<Self, DeJsonErr> {
         let mut out = HashSet::default();
@@ -767,12 +773,14 @@ fn de_map<K: DeJsonKey, V: DeJson>(
     s.curly_close(i)
 }
 
+#[cfg(feature = "std")]
 impl<K: SerJsonKey, V: SerJson, S> SerJson for HashMap<K, V, S> {
     fn ser_json(&self, d: usize, s: &mut SerJsonState) {
         ser_map(s, d, self.iter());
     }
 }
 
+#[cfg(feature = "std")]
 impl<K: DeJsonKey + Eq + Hash, V: DeJson, S: BuildHasher + Default> DeJson for HashMap<K, V, S> {
     fn de_json(s: &mut DeJsonState, i: &mut Chars) -> Result<Self, DeJsonErr> {
         let mut out = HashMap::default();

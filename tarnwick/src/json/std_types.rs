@@ -5,28 +5,39 @@
 //! display strings, ranges as `{"start":..,"end":..}`, `Bound`, `Result` and
 //! `OsString` as externally tagged enums (`{"Ok":1}`, `"Unbounded"`).
 
+use crate::prelude::*;
+use alloc::collections::BinaryHeap;
+use core::cell::{Cell, RefCell};
+use core::cmp::Reverse;
+#[cfg(feature = "std")]
 use core::fmt::{Display, Write};
-use core::str::{Chars, FromStr};
-use std::cell::{Cell, RefCell};
-use std::cmp::Reverse;
-use std::collections::BinaryHeap;
-use std::net::AddrParseError;
-use std::net::{IpAddr, Ipv4Addr, Ipv6Addr, SocketAddr, SocketAddrV4, SocketAddrV6};
-use std::num::{
+use core::num::{
     NonZeroI128, NonZeroI16, NonZeroI32, NonZeroI64, NonZeroI8, NonZeroIsize, NonZeroU128,
     NonZeroU16, NonZeroU32, NonZeroU64, NonZeroU8, NonZeroUsize, Wrapping,
 };
-use std::ops::{Bound, Range, RangeInclusive};
+use core::ops::{Bound, Range, RangeInclusive};
+use core::str::Chars;
+#[cfg(feature = "std")]
+use core::str::FromStr;
+use core::time::Duration;
+#[cfg(feature = "std")]
+use std::net::AddrParseError;
+#[cfg(feature = "std")]
+use std::net::{IpAddr, Ipv4Addr, Ipv6Addr, SocketAddr, SocketAddrV4, SocketAddrV6};
+#[cfg(feature = "std")]
 use std::path::{Path, PathBuf};
+#[cfg(feature = "std")]
 use std::sync::{Mutex, PoisonError, RwLock};
-use std::time::{Duration, SystemTime};
+#[cfg(feature = "std")]
+use std::time::SystemTime;
 
+#[cfg(feature = "std")]
 use super::impls::tok_i128;
 use super::ser::write_str;
 use super::{DeJson, DeJsonErr, DeJsonState, DeJsonTok, SerJson, SerJsonState};
-use crate::binary::std_types::{
-    epoch_parts, from_epoch, nanos_message, position, zero_message, NANOS_PER_SEC, TIME_RANGE,
-};
+#[cfg(feature = "std")]
+use crate::binary::std_types::{epoch_parts, from_epoch, TIME_RANGE};
+use crate::binary::std_types::{nanos_message, position, zero_message, NANOS_PER_SEC};
 
 macro_rules! nonzero {
     ($($nz:ident($t:ty))*) => {$(
@@ -150,8 +161,10 @@ impl DeJson for Nanos {
 }
 
 /// The seconds of a `SystemTime`, checked against what it holds.
+#[cfg(feature = "std")]
 struct EpochSecs(i64);
 
+#[cfg(feature = "std")]
 impl DeJson for EpochSecs {
     #[inline]
     fn de_json(s: &mut DeJsonState, i: &mut Chars) -> Result<Self, DeJsonErr> {
@@ -164,6 +177,7 @@ impl DeJson for EpochSecs {
 }
 
 const DURATION: [&str; 2] = ["secs", "nanos"];
+#[cfg(feature = "std")]
 const SYSTEM_TIME: [&str; 2] = ["secs_since_epoch", "nanos_since_epoch"];
 const RANGE: [&str; 2] = ["start", "end"];
 
@@ -185,6 +199,7 @@ impl DeJson for Duration {
 /// A time before the epoch has negative seconds (and the nanoseconds after
 /// them), which this reader takes back and serde's refuses, as serde's
 /// writer refuses such a time.
+#[cfg(feature = "std")]
 impl SerJson for SystemTime {
     #[inline]
     fn ser_json(&self, d: usize, s: &mut SerJsonState) {
@@ -193,6 +208,7 @@ impl SerJson for SystemTime {
     }
 }
 
+#[cfg(feature = "std")]
 impl DeJson for SystemTime {
     #[inline]
     fn de_json(s: &mut DeJsonState, i: &mut Chars) -> Result<Self, DeJsonErr> {
@@ -203,6 +219,7 @@ impl DeJson for SystemTime {
 }
 
 /// Appends `v`'s display text as a JSON string; addresses need no escapes.
+#[cfg(feature = "std")]
 fn ser_display(out: &mut String, v: &dyn Display) {
     out.push('"');
     let _ = write!(out, "{v}");
@@ -211,6 +228,7 @@ fn ser_display(out: &mut String, v: &dyn Display) {
 
 /// Reads a string and parses it as a `T`; a text that does not parse is an
 /// error at the string.
+#[cfg(feature = "std")]
 fn de_parsed<T: FromStr<Err = AddrParseError>>(
     s: &mut DeJsonState,
     i: &mut Chars,
@@ -227,15 +245,18 @@ fn de_parsed<T: FromStr<Err = AddrParseError>>(
 /// Moves past the current token: [`DeJsonState::next_tok`] inlined once
 /// here instead of into every reader above.
 #[inline(never)]
+#[cfg(feature = "std")]
 fn step(s: &mut DeJsonState, i: &mut Chars) -> Result<(), DeJsonErr> {
     s.next_tok(i)
 }
 
 #[cold]
+#[cfg(feature = "std")]
 fn parse_err(s: &DeJsonState, e: AddrParseError) -> DeJsonErr {
     s.err_msg(&e.to_string())
 }
 
+#[cfg(feature = "std")]
 macro_rules! displayed {
     ($($t:ty)*) => {$(
         impl SerJson for $t {
@@ -254,11 +275,13 @@ macro_rules! displayed {
     )*};
 }
 
+#[cfg(feature = "std")]
 displayed!(IpAddr Ipv4Addr Ipv6Addr SocketAddr SocketAddrV4 SocketAddrV6);
 
 /// Written as a string. The writer cannot fail, so a path that is not
 /// UTF-8 (where serde refuses with "path contains invalid UTF-8
 /// characters") is written with U+FFFD in place of each invalid sequence.
+#[cfg(feature = "std")]
 impl SerJson for Path {
     #[inline]
     fn ser_json(&self, _d: usize, s: &mut SerJsonState) {
@@ -267,6 +290,7 @@ impl SerJson for Path {
 }
 
 /// As [`Path`]: a path that is not UTF-8 is written lossily.
+#[cfg(feature = "std")]
 impl SerJson for PathBuf {
     #[inline]
     fn ser_json(&self, d: usize, s: &mut SerJsonState) {
@@ -274,6 +298,7 @@ impl SerJson for PathBuf {
     }
 }
 
+#[cfg(feature = "std")]
 impl DeJson for PathBuf {
     #[inline]
     fn de_json(s: &mut DeJsonState, i: &mut Chars) -> Result<Self, DeJsonErr> {
@@ -330,6 +355,7 @@ fn variant_head(
 }
 
 #[cfg(unix)]
+#[cfg(feature = "std")]
 impl SerJson for std::ffi::OsStr {
     #[inline]
     fn ser_json(&self, d: usize, s: &mut SerJsonState) {
@@ -341,6 +367,7 @@ impl SerJson for std::ffi::OsStr {
 }
 
 #[cfg(unix)]
+#[cfg(feature = "std")]
 impl SerJson for std::ffi::OsString {
     #[inline]
     fn ser_json(&self, d: usize, s: &mut SerJsonState) {
@@ -351,6 +378,7 @@ impl SerJson for std::ffi::OsString {
 // serde's form: `{"Unix":[bytes]}` or `{"Windows":[wide units]}`, of which
 // Unix takes the first only, as serde does.
 #[cfg(unix)]
+#[cfg(feature = "std")]
 impl DeJson for std::ffi::OsString {
     #[inline]
     fn de_json(s: &mut DeJsonState, i: &mut Chars) -> Result<Self, DeJsonErr> {
@@ -431,6 +459,7 @@ impl<T: DeJson> DeJson for RefCell<T> {
 /// Writes the value under the lock. A poisoned lock still holds a whole
 /// value (a thread panicked while holding it), and that value is written:
 /// the writer cannot fail, where serde reports an error.
+#[cfg(feature = "std")]
 impl<T: SerJson + ?Sized> SerJson for Mutex<T> {
     #[inline]
     fn ser_json(&self, d: usize, s: &mut SerJsonState) {
@@ -440,6 +469,7 @@ impl<T: SerJson + ?Sized> SerJson for Mutex<T> {
     }
 }
 
+#[cfg(feature = "std")]
 impl<T: DeJson> DeJson for Mutex<T> {
     #[inline]
     fn de_json(s: &mut DeJsonState, i: &mut Chars) -> Result<Self, DeJsonErr> {
@@ -448,6 +478,7 @@ impl<T: DeJson> DeJson for Mutex<T> {
 }
 
 /// As [`Mutex`]: the value under a read lock, also when poisoned.
+#[cfg(feature = "std")]
 impl<T: SerJson + ?Sized> SerJson for RwLock<T> {
     #[inline]
     fn ser_json(&self, d: usize, s: &mut SerJsonState) {
@@ -457,6 +488,7 @@ impl<T: SerJson + ?Sized> SerJson for RwLock<T> {
     }
 }
 
+#[cfg(feature = "std")]
 impl<T: DeJson> DeJson for RwLock<T> {
     #[inline]
     fn de_json(s: &mut DeJsonState, i: &mut Chars) -> Result<Self, DeJsonErr> {

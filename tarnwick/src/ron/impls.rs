@@ -2,14 +2,18 @@
 
 use super::de::{err_at, expect, expected};
 use super::{DeRon, DeRonErr, DeRonState, SerRon, SerRonState};
+use crate::prelude::*;
 use crate::text::escape::{push_ron_control, push_ron_str, ron_escape};
 use crate::text::write::{push_debug_f32, push_debug_f64, push_i64, push_u128, push_u64};
+use alloc::borrow::Cow;
+use alloc::collections::{BTreeMap, BTreeSet, LinkedList, VecDeque};
+use alloc::rc::Rc;
+use alloc::sync::Arc;
+#[cfg(feature = "std")]
 use core::hash::{BuildHasher, Hash};
 use core::str::Chars;
-use std::borrow::Cow;
-use std::collections::{BTreeMap, BTreeSet, HashMap, HashSet, LinkedList, VecDeque};
-use std::rc::Rc;
-use std::sync::Arc;
+#[cfg(feature = "std")]
+use std::collections::{HashMap, HashSet};
 
 macro_rules! ser_unsigned {
     ($($t:ty),*) => {$(
@@ -171,6 +175,7 @@ impl<T: SerRon> SerRon for LinkedList<T> {
     }
 }
 
+#[cfg(feature = "std")]
 impl<T: SerRon, H> SerRon for HashSet<T, H> {
     fn ser_ron(&self, d: usize, s: &mut SerRonState) {
         s.seq(d, self.iter());
@@ -183,6 +188,7 @@ impl<T: SerRon> SerRon for BTreeSet<T> {
     }
 }
 
+#[cfg(feature = "std")]
 impl<K: SerRon, V: SerRon, H> SerRon for HashMap<K, V, H> {
     fn ser_ron(&self, d: usize, s: &mut SerRonState) {
         s.map(d, self.iter());
@@ -435,6 +441,7 @@ impl<T: DeRon> DeRon for LinkedList<T> {
     }
 }
 
+#[cfg(feature = "std")]
 impl<T: DeRon + Eq + Hash, H: BuildHasher + Default> DeRon for HashSet<T, H> {
     fn de_ron(s: &mut DeRonState, i: &mut Chars) -> Result<Self, DeRonErr> {
         let mut v = HashSet::with_hasher(H::default());
@@ -455,6 +462,7 @@ impl<T: DeRon + Ord> DeRon for BTreeSet<T> {
     }
 }
 
+#[cfg(feature = "std")]
 impl<K: DeRon + Eq + Hash, V: DeRon, H: BuildHasher + Default> DeRon for HashMap<K, V, H> {
     fn de_ron(s: &mut DeRonState, i: &mut Chars) -> Result<Self, DeRonErr> {
         let mut m = HashMap::with_hasher(H::default());

@@ -2,6 +2,7 @@
 //! layouts the formats use.
 
 use super::shortest::{shortest_f32, shortest_f64, shortest_f64_wide, Decimal};
+use crate::prelude::*;
 
 /// A small stack buffer for the text of one number (ASCII only) and its
 /// length. Aligned, so the UTF-8 check when it is appended to a `String`

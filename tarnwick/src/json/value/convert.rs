@@ -1,7 +1,8 @@
 //! Conversions into a value, and comparisons of a value with plain Rust
 //! values.
 
-use std::borrow::Cow;
+use crate::prelude::*;
+use alloc::borrow::Cow;
 
 use super::{Map, Number, Value};
 
@@ -104,7 +105,7 @@ impl From<Cow<'_, str>> for Value {
     /// A string.
     ///
     /// ```
-    /// use std::borrow::Cow;
+    /// use alloc::borrow::Cow;
     /// use tarnwick::json::Value;
     /// assert_eq!(Value::from(Cow::Borrowed("x")), "x");
     /// ```
