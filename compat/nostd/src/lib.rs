@@ -12,7 +12,7 @@ use alloc::rc::Rc;
 use alloc::string::String;
 use alloc::sync::Arc;
 use alloc::vec::Vec;
-use core::num::{NonZeroU8, Wrapping};
+use core::num::{NonZeroU8, Saturating, Wrapping};
 use core::time::Duration;
 
 use tarnwick::{DeBin, DeJson, DeRon, SerBin, SerJson, SerRon};
@@ -30,6 +30,7 @@ pub struct Record {
     pub note: Cow<'static, str>,
     pub maybe: Option<NonZeroU8>,
     pub wrapped: Wrapping<u32>,
+    pub clamped: Saturating<i16>,
     pub wait: Duration,
     pub ratio: f32,
     #[twk(default)]
@@ -68,6 +69,7 @@ mod tests {
             note: Cow::Borrowed("cow"),
             maybe: NonZeroU8::new(9),
             wrapped: Wrapping(u32::MAX),
+            clamped: Saturating(i16::MIN),
             wait: Duration::new(5, 6),
             ratio: 0.3,
             extra: None,

@@ -15,7 +15,7 @@ use core::cell::{Cell, RefCell};
 use core::cmp::Reverse;
 use core::num::{
     NonZeroI128, NonZeroI16, NonZeroI32, NonZeroI64, NonZeroI8, NonZeroIsize, NonZeroU128,
-    NonZeroU16, NonZeroU32, NonZeroU64, NonZeroU8, NonZeroUsize, Wrapping,
+    NonZeroU16, NonZeroU32, NonZeroU64, NonZeroU8, NonZeroUsize, Saturating, Wrapping,
 };
 use core::ops::{Bound, Range, RangeInclusive};
 use core::time::Duration;
@@ -351,7 +351,7 @@ macro_rules! wrappers {
     )*};
 }
 
-wrappers!(Wrapping Reverse);
+wrappers!(Wrapping Saturating Reverse);
 
 impl<T: SerBin + Copy> SerBin for Cell<T> {
     #[inline]
@@ -533,6 +533,26 @@ impl<T: DeBin + Ord> DeBin for BinaryHeap<T> {
 }
 
 // What the three formats share.
+
+/// An integer read as its sign and magnitude (`None`: beyond 128 bits)
+/// clamped into `[min, max]`, as serde reads a `Saturating`: a number out
+/// of range is the nearest bound, not an error.
+pub(crate) fn saturate<T: TryFrom<u128> + TryFrom<i128>>(
+    neg: bool,
+    mag: Option<u128>,
+    min: T,
+    max: T,
+) -> T {
+    match (neg, mag) {
+        (false, Some(m)) => T::try_from(m).unwrap_or(max),
+        // -m is an i128 while m is at most 2^127, where wrapping gives MIN.
+        (true, Some(m)) if m <= i128::MAX as u128 + 1 => {
+            T::try_from((m as i128).wrapping_neg()).unwrap_or(min)
+        }
+        (true, _) => min,
+        (false, None) => max,
+    }
+}
 
 pub(crate) const NANOS_PER_SEC: u32 = 1_000_000_000;
 

@@ -13,7 +13,7 @@ use core::cmp::Reverse;
 use core::fmt::{Display, Write};
 use core::num::{
     NonZeroI128, NonZeroI16, NonZeroI32, NonZeroI64, NonZeroI8, NonZeroIsize, NonZeroU128,
-    NonZeroU16, NonZeroU32, NonZeroU64, NonZeroU8, NonZeroUsize, Wrapping,
+    NonZeroU16, NonZeroU32, NonZeroU64, NonZeroU8, NonZeroUsize, Saturating, Wrapping,
 };
 use core::ops::{Bound, Range, RangeInclusive};
 use core::str::Chars;
@@ -37,7 +37,7 @@ use super::ser::write_str;
 use super::{DeJson, DeJsonErr, DeJsonState, DeJsonTok, SerJson, SerJsonState};
 #[cfg(feature = "std")]
 use crate::binary::std_types::{epoch_parts, from_epoch, TIME_RANGE};
-use crate::binary::std_types::{nanos_message, position, zero_message, NANOS_PER_SEC};
+use crate::binary::std_types::{nanos_message, position, saturate, zero_message, NANOS_PER_SEC};
 
 macro_rules! nonzero {
     ($($nz:ident($t:ty))*) => {$(
@@ -245,7 +245,6 @@ fn de_parsed<T: FromStr<Err = AddrParseError>>(
 /// Moves past the current token: [`DeJsonState::next_tok`] inlined once
 /// here instead of into every reader above.
 #[inline(never)]
-#[cfg(feature = "std")]
 fn step(s: &mut DeJsonState, i: &mut Chars) -> Result<(), DeJsonErr> {
     s.next_tok(i)
 }
@@ -418,6 +417,47 @@ macro_rules! wrappers {
 }
 
 wrappers!(Wrapping Reverse);
+
+impl<T: SerJson> SerJson for Saturating<T> {
+    #[inline]
+    fn ser_json(&self, d: usize, s: &mut SerJsonState) {
+        self.0.ser_json(d, s);
+    }
+    #[inline]
+    fn ser_json_bytes(&self, buf: &mut Vec<u8>) -> bool {
+        self.0.ser_json_bytes(buf)
+    }
+}
+
+/// The current integer token as a sign and magnitude (`None`: beyond 128
+/// bits), for [`Saturating`] to clamp; any other token is an error.
+fn tok_sign_mag(s: &DeJsonState, ty: &str) -> Result<(bool, Option<u128>), DeJsonErr> {
+    match s.tok {
+        DeJsonTok::U64(v) => Ok((false, Some(u128::from(v)))),
+        DeJsonTok::I64(v) => Ok((v < 0, Some(u128::from(v.unsigned_abs())))),
+        DeJsonTok::BigInt => {
+            let text = s.numbuf.as_str();
+            let digits = text.strip_prefix('-');
+            Ok((digits.is_some(), digits.unwrap_or(text).parse().ok()))
+        }
+        _ => Err(s.err_token(ty)),
+    }
+}
+
+macro_rules! saturating {
+    ($($t:ident)*) => {$(
+        /// A number out of the range of the integer reads as the nearest
+        /// bound, as serde reads it.
+        impl DeJson for Saturating<$t> {
+            fn de_json(s: &mut DeJsonState, i: &mut Chars) -> Result<Self, DeJsonErr> {
+                let (neg, mag) = tok_sign_mag(s, stringify!($t))?;
+                step(s, i)?;
+                Ok(Saturating(saturate(neg, mag, $t::MIN, $t::MAX)))
+            }
+        }
+    )*};
+}
+saturating!(u8 u16 u32 u64 u128 usize i8 i16 i32 i64 i128 isize);
 
 impl<T: SerJson + Copy> SerJson for Cell<T> {
     #[inline]

@@ -14,7 +14,7 @@ use core::cmp::Reverse;
 use core::fmt::{Display, Write};
 use core::num::{
     NonZeroI128, NonZeroI16, NonZeroI32, NonZeroI64, NonZeroI8, NonZeroIsize, NonZeroU128,
-    NonZeroU16, NonZeroU32, NonZeroU64, NonZeroU8, NonZeroUsize, Wrapping,
+    NonZeroU16, NonZeroU32, NonZeroU64, NonZeroU8, NonZeroUsize, Saturating, Wrapping,
 };
 use core::ops::{Bound, Range, RangeInclusive};
 use core::str::Chars;
@@ -36,7 +36,7 @@ use super::de::{err_at, skip_ws};
 use super::{DeRon, DeRonErr, DeRonState, SerRon, SerRonState};
 #[cfg(feature = "std")]
 use crate::binary::std_types::{epoch_parts, from_epoch, TIME_RANGE};
-use crate::binary::std_types::{nanos_message, position, zero_message, NANOS_PER_SEC};
+use crate::binary::std_types::{nanos_message, position, saturate, zero_message, NANOS_PER_SEC};
 #[cfg(feature = "std")]
 use crate::text::escape::push_ron_str;
 
@@ -391,6 +391,27 @@ macro_rules! wrappers {
 }
 
 wrappers!(Wrapping Reverse);
+
+impl<T: SerRon> SerRon for Saturating<T> {
+    #[inline]
+    fn ser_ron(&self, d: usize, s: &mut SerRonState) {
+        self.0.ser_ron(d, s);
+    }
+}
+
+macro_rules! saturating {
+    ($($t:ident)*) => {$(
+        /// A number out of the range of the integer reads as the nearest
+        /// bound, as serde reads it.
+        impl DeRon for Saturating<$t> {
+            fn de_ron(s: &mut DeRonState, i: &mut Chars) -> Result<Self, DeRonErr> {
+                let (neg, mag, _) = s.read_int(i, true)?;
+                Ok(Saturating(saturate(neg, mag, $t::MIN, $t::MAX)))
+            }
+        }
+    )*};
+}
+saturating!(u8 u16 u32 u64 u128 usize i8 i16 i32 i64 i128 isize);
 
 impl<T: SerRon + Copy> SerRon for Cell<T> {
     #[inline]
