@@ -1,5 +1,6 @@
-//! Typed JSON reading and writing of canada, citm_catalog and twitter:
-//! tarnwick against serde_json on the same values.
+//! Typed JSON reading and writing of canada (with `f64` and with `f32`
+//! coordinates), citm_catalog and twitter: tarnwick against serde_json on
+//! the same values.
 //!
 //! `cargo bench -p compat --bench json` runs the divan benchmarks, then
 //! prints a summary of MB/s (of the original document's size) and the ratio
@@ -12,16 +13,25 @@ use std::time::{Duration, Instant};
 
 use divan::counter::BytesCount;
 use divan::{black_box, Bencher};
-use json_docs::{canada::FeatureCollection, citm::Catalog, twitter::Twitter};
+use json_docs::canada::{FeatureCollection, FeatureCollection32};
+use json_docs::{citm::Catalog, twitter::Twitter};
 use serde::{de::DeserializeOwned, Serialize};
 use tarnwick::{DeJson, SerJson};
 
 trait Document: Serialize + DeserializeOwned + SerJson + DeJson + Sync {
     const FILE: &'static str;
+    /// The name in the summary.
+    const LABEL: &'static str = Self::FILE;
 }
 
 impl Document for FeatureCollection {
     const FILE: &'static str = "canada.json";
+}
+
+// canada.json read into `f32` coordinates.
+impl Document for FeatureCollection32 {
+    const FILE: &'static str = "canada.json";
+    const LABEL: &'static str = "canada.json f32";
 }
 
 impl Document for Catalog {
@@ -49,28 +59,28 @@ fn load<T: Document>() -> (String, T) {
     (text, ours)
 }
 
-#[divan::bench(types = [FeatureCollection, Catalog, Twitter])]
+#[divan::bench(types = [FeatureCollection, FeatureCollection32, Catalog, Twitter])]
 fn read_tarnwick<T: Document>(b: Bencher) {
     let (text, _) = load::<T>();
     b.counter(BytesCount::new(text.len()))
         .bench(|| T::deserialize_json(black_box(&text)).unwrap());
 }
 
-#[divan::bench(types = [FeatureCollection, Catalog, Twitter])]
+#[divan::bench(types = [FeatureCollection, FeatureCollection32, Catalog, Twitter])]
 fn read_serde_json<T: Document>(b: Bencher) {
     let (text, _) = load::<T>();
     b.counter(BytesCount::new(text.len()))
         .bench(|| serde_json::from_str::<T>(black_box(&text)).unwrap());
 }
 
-#[divan::bench(types = [FeatureCollection, Catalog, Twitter])]
+#[divan::bench(types = [FeatureCollection, FeatureCollection32, Catalog, Twitter])]
 fn write_tarnwick<T: Document>(b: Bencher) {
     let (text, value) = load::<T>();
     b.counter(BytesCount::new(text.len()))
         .bench(|| black_box(&value).serialize_json());
 }
 
-#[divan::bench(types = [FeatureCollection, Catalog, Twitter])]
+#[divan::bench(types = [FeatureCollection, FeatureCollection32, Catalog, Twitter])]
 fn write_serde_json<T: Document>(b: Bencher) {
     let (text, value) = load::<T>();
     b.counter(BytesCount::new(text.len()))
@@ -113,7 +123,7 @@ fn summary<T: Document>() {
         let (ours, theirs) = (mb / ours.as_secs_f64(), mb / theirs.as_secs_f64());
         println!(
             "{:<18} {:<6} {:>9.0} {:>11.0} {:>7.2}",
-            T::FILE,
+            T::LABEL,
             op,
             ours,
             theirs,
@@ -133,6 +143,7 @@ fn main() {
         "", "", "MB/s", "MB/s", ""
     );
     summary::<FeatureCollection>();
+    summary::<FeatureCollection32>();
     summary::<Catalog>();
     summary::<Twitter>();
 }

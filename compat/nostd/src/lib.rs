@@ -117,7 +117,7 @@ mod tests {
         // balanced for the next read.
         let deep = "[".repeat(10_000);
         assert!(tarnwick::json::from_str::<tarnwick::json::Value>(&deep).is_err());
-        let mut bytes = vec![4u8, 0].repeat(10_000);
+        let mut bytes = [4u8, 0].repeat(10_000);
         bytes.extend([0, 0]);
         let e = tarnwick::bin::from_slice::<Shape>(&bytes).unwrap_err();
         assert!(e.to_string().contains("deep"), "{e}");

@@ -14,7 +14,7 @@ use std::collections::{HashMap, HashSet};
 use super::ser::write_str;
 use super::{DeJson, DeJsonErr, DeJsonState, DeJsonTok, SerJson, SerJsonState};
 use crate::text::write::{
-    json_f32_text, push_i64, push_i64_bytes, push_json_f64, push_u128, push_u64, push_u64_bytes,
+    push_i64, push_i64_bytes, push_json_f32, push_json_f64, push_u128, push_u64, push_u64_bytes,
     u128_text, Buf,
 };
 
@@ -165,14 +165,11 @@ impl DeJson for f64 {
 
 impl SerJson for f32 {
     fn ser_json(&self, _d: usize, s: &mut SerJsonState) {
-        let mut b = Buf::new();
-        json_f32_text(&mut b, *self);
-        b.push_to(&mut s.out);
+        s.write_bytes(|buf| push_json_f32(buf, *self));
     }
+    #[inline(always)]
     fn ser_json_bytes(&self, buf: &mut Vec<u8>) -> bool {
-        let mut b = Buf::new();
-        json_f32_text(&mut b, *self);
-        b.extend(buf);
+        push_json_f32(buf, *self);
         true
     }
 }
