@@ -46,7 +46,7 @@
 //! # Entry points
 //!
 //! Each format has a module with free functions named as serde_json names
-//! its own: [`json`] (`to_string`, `to_string_pretty`, `to_vec`,
+//! its own: [`json`](mod@json) (`to_string`, `to_string_pretty`, `to_vec`,
 //! `to_writer`, `from_str`, `from_slice`, `from_reader`, and a
 //! [`StreamDeserializer`](json::StreamDeserializer) for one value after
 //! another), [`ron`] and [`bin`]; each also has `ReadOptions` for the limits
@@ -156,7 +156,7 @@
 //! form and is the way to keep one type for both directions:
 //!
 //! ```
-//! use alloc::borrow::Cow;
+//! use std::borrow::Cow;
 //! use tarnwick::{DeJson, SerJson};
 //!
 //! #[derive(SerJson, DeJson, Debug, PartialEq)]

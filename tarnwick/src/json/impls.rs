@@ -627,6 +627,26 @@ pub trait SerJsonKey {
 
 /// A type that can be read from the key of a JSON object: the counterpart
 /// of [`SerJsonKey`], derived by `#[derive(DeJson)]` where that one is.
+///
+/// By hand, for a key read in a form of its own:
+///
+/// ```
+/// use std::collections::BTreeMap;
+/// use tarnwick::json::DeJsonKey;
+/// use tarnwick::{DeJson, DeJsonErr, DeJsonState};
+///
+/// #[derive(PartialEq, Eq, PartialOrd, Ord, Debug)]
+/// struct Tag(String);
+///
+/// impl DeJsonKey for Tag {
+///     fn de_key(s: &DeJsonState) -> Result<Self, DeJsonErr> {
+///         Ok(Tag(s.strbuf.to_lowercase()))
+///     }
+/// }
+///
+/// let m = BTreeMap::<Tag, u8>::deserialize_json(r#"{"NEW": 1}"#).unwrap();
+/// assert_eq!(m.into_keys().next(), Some(Tag("new".into())));
+/// ```
 pub trait DeJsonKey: Sized {
     /// Reads the key from the text of the string token in `s.strbuf`.
     fn de_key(s: &DeJsonState) -> Result<Self, DeJsonErr>;

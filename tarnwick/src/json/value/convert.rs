@@ -105,7 +105,7 @@ impl From<Cow<'_, str>> for Value {
     /// A string.
     ///
     /// ```
-    /// use alloc::borrow::Cow;
+    /// use std::borrow::Cow;
     /// use tarnwick::json::Value;
     /// assert_eq!(Value::from(Cow::Borrowed("x")), "x");
     /// ```
