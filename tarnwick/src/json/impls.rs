@@ -525,20 +525,46 @@ impl<T: DeJson + Ord> DeJson for BTreeSet<T> {
     }
 }
 
+// What each element of a tuple takes, in generic functions of the element
+// type alone: the sixteen arities then expand to a call per element, which
+// compiles faster here and once per element type in the user's crate.
+
+/// Element `n` of a tuple at depth `d`, after its comma and newline.
+#[inline]
+fn ser_elem<T: SerJson>(x: &T, n: usize, d: usize, s: &mut SerJsonState) {
+    if n > 0 {
+        s.out.push(',');
+    }
+    if s.is_pretty() {
+        s.newline(d + 1);
+    }
+    x.ser_json(d + 1, s);
+}
+
+/// Element `n` of a tuple as bytes, after its comma; false as
+/// [`SerJson::ser_json_bytes`] answers it.
+#[inline]
+fn elem_bytes<T: SerJson>(x: &T, n: usize, buf: &mut Vec<u8>) -> bool {
+    if n > 0 {
+        buf.push(b',');
+    }
+    x.ser_json_bytes(buf)
+}
+
+/// An element of a tuple and the comma or `]` after it.
+#[inline]
+fn de_elem<T: DeJson>(s: &mut DeJsonState, i: &mut Chars) -> Result<T, DeJsonErr> {
+    let x = T::de_json(s, i)?;
+    s.eat_comma_block(i)?;
+    Ok(x)
+}
+
 macro_rules! tuple {
     ($($n:tt $t:ident),+) => {
         impl<$($t: SerJson),+> SerJson for ($($t,)+) {
             fn ser_json(&self, d: usize, s: &mut SerJsonState) {
                 s.out.push('[');
-                $(
-                    if $n > 0 {
-                        s.out.push(',');
-                    }
-                    if s.is_pretty() {
-                        s.newline(d + 1);
-                    }
-                    self.$n.ser_json(d + 1, s);
-                )+
+                $(ser_elem(&self.$n, $n, d, s);)+
                 if s.is_pretty() {
                     s.newline(d);
                 }
@@ -548,28 +574,20 @@ macro_rules! tuple {
             fn ser_json_bytes(&self, buf: &mut Vec<u8>) -> bool {
                 let start = buf.len();
                 buf.push(b'[');
-                $(
-                    if $n > 0 {
-                        buf.push(b',');
-                    }
-                    if !self.$n.ser_json_bytes(buf) {
-                        buf.truncate(start);
-                        return false;
-                    }
-                )+
-                buf.push(b']');
-                true
+                let done = $(elem_bytes(&self.$n, $n, buf) &&)+ true;
+                if done {
+                    buf.push(b']');
+                } else {
+                    buf.truncate(start);
+                }
+                done
             }
         }
 
         impl<$($t: DeJson),+> DeJson for ($($t,)+) {
             fn de_json(s: &mut DeJsonState, i: &mut Chars) -> Result<Self, DeJsonErr> {
                 s.block_open(i)?;
-                let v = ($({
-                    let x = $t::de_json(s, i)?;
-                    s.eat_comma_block(i)?;
-                    x
-                },)+);
+                let v = ($(de_elem::<$t>(s, i)?,)+);
                 s.block_close(i)?;
                 Ok(v)
             }

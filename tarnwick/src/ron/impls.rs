@@ -215,16 +215,22 @@ impl<T: SerRon, const N: usize> SerRon for [T; N] {
     }
 }
 
+/// Element `n` of a tuple, after the separator before it: a call per
+/// element in the sixteen arities, compiled once per element type.
+#[inline]
+fn ser_elem<T: SerRon>(x: &T, n: usize, d: usize, s: &mut SerRonState) {
+    if n > 0 {
+        s.out.push_str(", ");
+    }
+    x.ser_ron(d, s);
+}
+
 macro_rules! ser_tuple {
-    ($n0:tt $t0:ident $(, $n:tt $t:ident)*) => {
-        impl<$t0: SerRon $(, $t: SerRon)*> SerRon for ($t0, $($t,)*) {
+    ($($n:tt $t:ident),+) => {
+        impl<$($t: SerRon),+> SerRon for ($($t,)+) {
             fn ser_ron(&self, d: usize, s: &mut SerRonState) {
                 s.out.push('(');
-                self.$n0.ser_ron(d, s);
-                $(
-                    s.out.push_str(", ");
-                    self.$n.ser_ron(d, s);
-                )*
+                $(ser_elem(&self.$n, $n, d, s);)+
                 s.out.push(')');
             }
         }
@@ -503,16 +509,20 @@ impl<T: DeRon, const N: usize> DeRon for [T; N] {
     }
 }
 
+/// An element of a tuple and the separator after it (see [`ser_elem`]).
+#[inline]
+fn de_elem<T: DeRon>(s: &mut DeRonState, i: &mut Chars) -> Result<T, DeRonErr> {
+    let x = T::de_ron(s, i)?;
+    s.sep(i, b')')?;
+    Ok(x)
+}
+
 macro_rules! de_tuple {
     ($($t:ident),+) => {
         impl<$($t: DeRon),+> DeRon for ($($t,)+) {
             fn de_ron(s: &mut DeRonState, i: &mut Chars) -> Result<Self, DeRonErr> {
                 s.open(i, b'(')?;
-                let r = ($({
-                    let x = $t::de_ron(s, i)?;
-                    s.sep(i, b')')?;
-                    x
-                },)+);
+                let r = ($(de_elem::<$t>(s, i)?,)+);
                 s.close(i, b')')?;
                 Ok(r)
             }
