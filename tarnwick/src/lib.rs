@@ -281,6 +281,13 @@
 
 extern crate alloc;
 
+/// `(A, (B, (C, ())))` from `A, B, C`, in a type or a pattern: the nested
+/// pairs through which the tuple readers read their elements.
+macro_rules! nested {
+    () => { () };
+    ($head:ident $(, $rest:ident)*) => { ($head, nested!($($rest),*)) };
+}
+
 mod binary;
 mod error;
 pub mod json;

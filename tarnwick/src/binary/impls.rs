@@ -469,6 +469,29 @@ where
     }
 }
 
+/// The elements of a tuple read one after another as nested pairs, so
+/// that each arity's reader has one exit on error rather than one per
+/// element, each dropping what was read before it: that made the sixteen
+/// arities the costliest code here to compile.
+trait Elems: Sized {
+    fn de_elems(o: &mut usize, d: &[u8]) -> Result<Self, DeBinErr>;
+}
+
+impl Elems for () {
+    #[inline]
+    fn de_elems(_: &mut usize, _: &[u8]) -> Result<Self, DeBinErr> {
+        Ok(())
+    }
+}
+
+impl<H: DeBin, T: Elems> Elems for (H, T) {
+    #[inline]
+    fn de_elems(o: &mut usize, d: &[u8]) -> Result<Self, DeBinErr> {
+        let head = H::de_bin(o, d)?;
+        Ok((head, T::de_elems(o, d)?))
+    }
+}
+
 macro_rules! tuples {
     ($(($($t:ident $i:tt),+))*) => {$(
         impl<$($t: SerBin),+> SerBin for ($($t,)+) {
@@ -480,8 +503,10 @@ macro_rules! tuples {
 
         impl<$($t: DeBin),+> DeBin for ($($t,)+) {
             #[inline]
+            #[allow(non_snake_case)]
             fn de_bin(o: &mut usize, d: &[u8]) -> Result<Self, DeBinErr> {
-                Ok(($($t::de_bin(o, d)?,)+))
+                let nested!($($t),+) = <nested!($($t),+) as Elems>::de_elems(o, d)?;
+                Ok(($($t,)+))
             }
         }
     )*};

@@ -551,12 +551,28 @@ fn elem_bytes<T: SerJson>(x: &T, n: usize, buf: &mut Vec<u8>) -> bool {
     x.ser_json_bytes(buf)
 }
 
-/// An element of a tuple and the comma or `]` after it.
-#[inline]
-fn de_elem<T: DeJson>(s: &mut DeJsonState, i: &mut Chars) -> Result<T, DeJsonErr> {
-    let x = T::de_json(s, i)?;
-    s.eat_comma_block(i)?;
-    Ok(x)
+/// The elements of a tuple, each with the comma or `]` after it, read as
+/// nested pairs: each arity's reader then has one exit on error, not one
+/// per element dropping those read before it, which made the sixteen
+/// arities the costliest code here to compile.
+trait Elems: Sized {
+    fn de_elems(s: &mut DeJsonState, i: &mut Chars) -> Result<Self, DeJsonErr>;
+}
+
+impl Elems for () {
+    #[inline]
+    fn de_elems(_: &mut DeJsonState, _: &mut Chars) -> Result<Self, DeJsonErr> {
+        Ok(())
+    }
+}
+
+impl<H: DeJson, T: Elems> Elems for (H, T) {
+    #[inline]
+    fn de_elems(s: &mut DeJsonState, i: &mut Chars) -> Result<Self, DeJsonErr> {
+        let head = H::de_json(s, i)?;
+        s.eat_comma_block(i)?;
+        Ok((head, T::de_elems(s, i)?))
+    }
 }
 
 macro_rules! tuple {
@@ -585,11 +601,12 @@ macro_rules! tuple {
         }
 
         impl<$($t: DeJson),+> DeJson for ($($t,)+) {
+            #[allow(non_snake_case)]
             fn de_json(s: &mut DeJsonState, i: &mut Chars) -> Result<Self, DeJsonErr> {
                 s.block_open(i)?;
-                let v = ($(de_elem::<$t>(s, i)?,)+);
+                let nested!($($t),+) = <nested!($($t),+) as Elems>::de_elems(s, i)?;
                 s.block_close(i)?;
-                Ok(v)
+                Ok(($($t,)+))
             }
         }
     };

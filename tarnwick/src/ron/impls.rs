@@ -509,22 +509,38 @@ impl<T: DeRon, const N: usize> DeRon for [T; N] {
     }
 }
 
-/// An element of a tuple and the separator after it (see [`ser_elem`]).
-#[inline]
-fn de_elem<T: DeRon>(s: &mut DeRonState, i: &mut Chars) -> Result<T, DeRonErr> {
-    let x = T::de_ron(s, i)?;
-    s.sep(i, b')')?;
-    Ok(x)
+/// The elements of a tuple, each with the separator after it, read as
+/// nested pairs: each arity's reader then has one exit on error, not one
+/// per element dropping those read before it.
+trait Elems: Sized {
+    fn de_elems(s: &mut DeRonState, i: &mut Chars) -> Result<Self, DeRonErr>;
+}
+
+impl Elems for () {
+    #[inline]
+    fn de_elems(_: &mut DeRonState, _: &mut Chars) -> Result<Self, DeRonErr> {
+        Ok(())
+    }
+}
+
+impl<H: DeRon, T: Elems> Elems for (H, T) {
+    #[inline]
+    fn de_elems(s: &mut DeRonState, i: &mut Chars) -> Result<Self, DeRonErr> {
+        let head = H::de_ron(s, i)?;
+        s.sep(i, b')')?;
+        Ok((head, T::de_elems(s, i)?))
+    }
 }
 
 macro_rules! de_tuple {
     ($($t:ident),+) => {
         impl<$($t: DeRon),+> DeRon for ($($t,)+) {
+            #[allow(non_snake_case)]
             fn de_ron(s: &mut DeRonState, i: &mut Chars) -> Result<Self, DeRonErr> {
                 s.open(i, b'(')?;
-                let r = ($(de_elem::<$t>(s, i)?,)+);
+                let nested!($($t),+) = <nested!($($t),+) as Elems>::de_elems(s, i)?;
                 s.close(i, b')')?;
-                Ok(r)
+                Ok(($($t,)+))
             }
         }
     };
