@@ -38,6 +38,15 @@ fn zero_err(ty: &str, o: usize, d: &[u8]) -> DeBinErr {
     DeBinErr::custom(zero_message(ty), o, d.len())
 }
 
+/// Reads a `T` and makes it the non-zero `N`: one generic body for the
+/// twelve types, which compiles faster than twelve spelled-out ones.
+#[inline]
+fn de_nonzero<T: DeBin, N: TryFrom<T>>(o: &mut usize, d: &[u8], name: &str) -> Result<N, DeBinErr> {
+    let start = *o;
+    let v = T::de_bin(o, d)?;
+    N::try_from(v).map_err(|_| zero_err(name, start, d))
+}
+
 macro_rules! nonzero {
     ($($nz:ident($t:ty))*) => {$(
         impl SerBin for $nz {
@@ -50,9 +59,7 @@ macro_rules! nonzero {
         impl DeBin for $nz {
             #[inline]
             fn de_bin(o: &mut usize, d: &[u8]) -> Result<Self, DeBinErr> {
-                let start = *o;
-                let v = <$t>::de_bin(o, d)?;
-                $nz::new(v).ok_or_else(|| zero_err(stringify!($nz), start, d))
+                de_nonzero::<$t, Self>(o, d, stringify!($nz))
             }
         }
     )*};

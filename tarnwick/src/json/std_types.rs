@@ -39,6 +39,22 @@ use super::{DeJson, DeJsonErr, DeJsonState, DeJsonTok, SerJson, SerJsonState};
 use crate::binary::std_types::{epoch_parts, from_epoch, TIME_RANGE};
 use crate::binary::std_types::{nanos_message, position, saturate, zero_message, NANOS_PER_SEC};
 
+/// Reads a `T` and makes it the non-zero `N`: one generic body for the
+/// twelve types, which compiles faster than twelve spelled-out ones.
+#[inline]
+fn de_nonzero<T: DeJson, N: TryFrom<T>>(
+    s: &mut DeJsonState,
+    i: &mut Chars,
+    name: &str,
+) -> Result<N, DeJsonErr> {
+    // JSON writes zero one way only, so it is refused before it is read.
+    if s.tok == DeJsonTok::U64(0) {
+        return Err(zero_err(s, name));
+    }
+    let v = T::de_json(s, i)?;
+    N::try_from(v).map_err(|_| zero_err(s, name))
+}
+
 macro_rules! nonzero {
     ($($nz:ident($t:ty))*) => {$(
         impl SerJson for $nz {
@@ -55,12 +71,7 @@ macro_rules! nonzero {
         impl DeJson for $nz {
             #[inline]
             fn de_json(s: &mut DeJsonState, i: &mut Chars) -> Result<Self, DeJsonErr> {
-                // JSON writes zero one way only, so it is refused before it is read.
-                if s.tok == DeJsonTok::U64(0) {
-                    return Err(zero_err(s, stringify!($nz)));
-                }
-                let v = <$t>::de_json(s, i)?;
-                $nz::new(v).ok_or_else(|| zero_err(s, stringify!($nz)))
+                de_nonzero::<$t, Self>(s, i, stringify!($nz))
             }
         }
     )*};

@@ -47,6 +47,19 @@ fn here(i: &mut Chars) -> Result<usize, DeRonErr> {
     Ok(i.as_str().len())
 }
 
+/// Reads a `T` and makes it the non-zero `N`: one generic body for the
+/// twelve types, which compiles faster than twelve spelled-out ones.
+#[inline]
+fn de_nonzero<T: DeRon, N: TryFrom<T>>(
+    s: &mut DeRonState,
+    i: &mut Chars,
+    name: &str,
+) -> Result<N, DeRonErr> {
+    let at = here(i)?;
+    let v = T::de_ron(s, i)?;
+    N::try_from(v).map_err(|_| err_at(zero_message(name), at))
+}
+
 macro_rules! nonzero {
     ($($nz:ident($t:ty))*) => {$(
         impl SerRon for $nz {
@@ -59,9 +72,7 @@ macro_rules! nonzero {
         impl DeRon for $nz {
             #[inline]
             fn de_ron(s: &mut DeRonState, i: &mut Chars) -> Result<Self, DeRonErr> {
-                let at = here(i)?;
-                let v = <$t>::de_ron(s, i)?;
-                $nz::new(v).ok_or_else(|| err_at(zero_message(stringify!($nz)), at))
+                de_nonzero::<$t, Self>(s, i, stringify!($nz))
             }
         }
     )*};
