@@ -48,6 +48,18 @@ pub enum Shape {
     Nested(Box<Shape>),
 }
 
+/// Valued defaults, whose generated code builds a `String` and parses
+/// nothing through `std`.
+#[derive(SerJson, DeJson, SerRon, DeRon, Debug, PartialEq)]
+pub struct Login {
+    #[twk(default = "guest")]
+    pub user: String,
+    #[twk(default = "8080")]
+    pub port: u16,
+    #[twk(skip_serializing_if = "Vec::is_empty", default)]
+    pub roles: Vec<String>,
+}
+
 #[cfg(test)]
 mod tests {
     extern crate std;
@@ -96,6 +108,18 @@ mod tests {
             );
             assert_eq!(Record::deserialize_ron(&r.serialize_ron()).unwrap(), r);
         }
+    }
+
+    #[test]
+    fn missing_fields_take_their_defaults_without_std() {
+        let want = Login {
+            user: "guest".to_owned(),
+            port: 8080,
+            roles: Vec::new(),
+        };
+        assert_eq!(tarnwick::json::from_str::<Login>("{}").unwrap(), want);
+        assert_eq!(tarnwick::ron::from_str::<Login>("()").unwrap(), want);
+        assert_eq!(want.serialize_json(), r#"{"user":"guest","port":8080}"#);
     }
 
     #[test]
