@@ -1,6 +1,7 @@
-//! Typed JSON reading and writing of canada, citm_catalog and twitter, and
-//! of generated documents of flattened records and of internally tagged and
-//! untagged enums: tarnwick against serde_json, simd-json and sonic-rs on
+//! Typed JSON reading and writing of canada (with `f64` and with `f32`
+//! coordinates), citm_catalog and twitter, and of generated documents of
+//! flattened records and of internally tagged and untagged enums: tarnwick
+//! against serde_json, simd-json and sonic-rs on
 //! the same values.
 //!
 //! `cargo bench -p compat --bench json` runs the divan benchmarks, then
@@ -17,14 +18,17 @@ use std::time::Duration;
 
 use divan::counter::BytesCount;
 use divan::{black_box, Bencher};
+use json_docs::canada::{FeatureCollection, FeatureCollection32};
 use json_docs::enums::{Events, Table};
-use json_docs::{canada::FeatureCollection, citm::Catalog, flat::Rows, twitter::Twitter};
+use json_docs::{citm::Catalog, flat::Rows, twitter::Twitter};
 use serde::{de::DeserializeOwned, Serialize};
 use tarnwick::{DeJson, SerJson};
 use timing::interleaved;
 
 trait Document: Serialize + DeserializeOwned + SerJson + DeJson + Sync {
     const FILE: &'static str;
+    /// The name in the summary.
+    const LABEL: &'static str = Self::FILE;
 
     /// The document's text: its file's, unless the type makes its own.
     fn text() -> String {
@@ -37,6 +41,12 @@ trait Document: Serialize + DeserializeOwned + SerJson + DeJson + Sync {
 
 impl Document for FeatureCollection {
     const FILE: &'static str = "canada.json";
+}
+
+// canada.json read into `f32` coordinates.
+impl Document for FeatureCollection32 {
+    const FILE: &'static str = "canada.json";
+    const LABEL: &'static str = "canada.json f32";
 }
 
 impl Document for Catalog {
@@ -83,28 +93,28 @@ fn load<T: Document>() -> (String, T) {
     (text, ours)
 }
 
-#[divan::bench(types = [FeatureCollection, Catalog, Twitter, Rows, Events, Table])]
+#[divan::bench(types = [FeatureCollection, FeatureCollection32, Catalog, Twitter, Rows, Events, Table])]
 fn read_tarnwick<T: Document>(b: Bencher) {
     let (text, _) = load::<T>();
     b.counter(BytesCount::new(text.len()))
         .bench(|| T::deserialize_json(black_box(&text)).unwrap());
 }
 
-#[divan::bench(types = [FeatureCollection, Catalog, Twitter, Rows, Events, Table])]
+#[divan::bench(types = [FeatureCollection, FeatureCollection32, Catalog, Twitter, Rows, Events, Table])]
 fn read_serde_json<T: Document>(b: Bencher) {
     let (text, _) = load::<T>();
     b.counter(BytesCount::new(text.len()))
         .bench(|| serde_json::from_str::<T>(black_box(&text)).unwrap());
 }
 
-#[divan::bench(types = [FeatureCollection, Catalog, Twitter, Rows, Events, Table])]
+#[divan::bench(types = [FeatureCollection, FeatureCollection32, Catalog, Twitter, Rows, Events, Table])]
 fn write_tarnwick<T: Document>(b: Bencher) {
     let (text, value) = load::<T>();
     b.counter(BytesCount::new(text.len()))
         .bench(|| black_box(&value).serialize_json());
 }
 
-#[divan::bench(types = [FeatureCollection, Catalog, Twitter, Rows, Events, Table])]
+#[divan::bench(types = [FeatureCollection, FeatureCollection32, Catalog, Twitter, Rows, Events, Table])]
 fn write_serde_json<T: Document>(b: Bencher) {
     let (text, value) = load::<T>();
     b.counter(BytesCount::new(text.len()))
@@ -166,7 +176,7 @@ fn summary<T: Document>() {
             .collect::<Vec<_>>(),
     );
     for (op, times) in [("read", reads), ("write", writes)] {
-        let mut line = format!("{:<18} {op:<6}", T::FILE);
+        let mut line = format!("{:<18} {op:<6}", T::LABEL);
         for (n, t) in times.iter().enumerate() {
             let speed = mb / t.as_secs_f64();
             if n == 0 {
@@ -194,6 +204,7 @@ fn main() {
         "", "MB/s"
     );
     summary::<FeatureCollection>();
+    summary::<FeatureCollection32>();
     summary::<Catalog>();
     summary::<Twitter>();
     summary::<Rows>();

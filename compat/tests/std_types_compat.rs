@@ -11,7 +11,7 @@ use std::fmt::Debug;
 use std::net::{IpAddr, Ipv4Addr, Ipv6Addr, SocketAddr, SocketAddrV4, SocketAddrV6};
 use std::num::{
     NonZeroI128, NonZeroI16, NonZeroI32, NonZeroI64, NonZeroI8, NonZeroIsize, NonZeroU128,
-    NonZeroU16, NonZeroU32, NonZeroU64, NonZeroU8, NonZeroUsize, Wrapping,
+    NonZeroU16, NonZeroU32, NonZeroU64, NonZeroU8, NonZeroUsize, Saturating, Wrapping,
 };
 use std::ops::{Bound, RangeInclusive};
 use std::path::PathBuf;
@@ -253,6 +253,64 @@ fn wrappers_and_cells() {
     same(&Box::<[u16]>::from([1, 2]));
     same(&Cow::<str>::Borrowed("cow"));
     same(&Cow::<[u8]>::Owned(vec![1, 2]));
+}
+
+#[test]
+fn saturating_integers() {
+    same(&Saturating(3u8));
+    same(&(
+        Saturating(i64::MIN),
+        Saturating(u32::MAX),
+        Saturating(-1isize),
+    ));
+    same(&vec![Saturating(0u16), Saturating(u16::MAX)]);
+    // A number out of range reads as the nearest bound, as serde reads it;
+    // also in RON, where `ron` itself refuses such numbers. Past the 64 bits
+    // of its integer tokens serde_json sees a float, and it reads a 128-bit
+    // type only in range: it refuses those, where tarnwick still clamps.
+    fn clamps<T>(text: &str, want: T, serde_reads: bool)
+    where
+        T: DeJson + DeRon + DeserializeOwned + PartialEq + Debug,
+    {
+        assert_eq!(T::deserialize_json(text).unwrap(), want, "JSON {text}");
+        assert_eq!(T::deserialize_ron(text).unwrap(), want, "RON {text}");
+        let theirs = serde_json::from_str::<T>(text);
+        match serde_reads {
+            true => assert_eq!(theirs.unwrap(), want, "serde_json {text}"),
+            false => assert!(theirs.is_err(), "serde_json {text}"),
+        }
+    }
+    let huge = "1000000000000000000000000000000000000000";
+    clamps("300", Saturating(u8::MAX), true);
+    clamps("-5", Saturating(0u8), true);
+    clamps("-129", Saturating(i8::MIN), true);
+    clamps("128", Saturating(i8::MAX), true);
+    clamps("-1", Saturating(u64::MIN), true);
+    clamps("18446744073709551615", Saturating(u32::MAX), true);
+    clamps("-9223372036854775808", Saturating(i16::MIN), true);
+    clamps(
+        "[70000, -70000]",
+        vec![Saturating(i16::MAX), Saturating(i16::MIN)],
+        true,
+    );
+    let u128_max = "340282366920938463463374607431768211455";
+    clamps(u128_max, Saturating(u128::MAX), true);
+    clamps(u128_max, Saturating(i128::MAX), false);
+    let i128_min = "-170141183460469231731687303715884105728";
+    clamps(i128_min, Saturating(i128::MIN), true);
+    clamps(i128_min, Saturating(0u128), false);
+    clamps("18446744073709551616", Saturating(u64::MAX), false);
+    clamps("-9223372036854775809", Saturating(i64::MIN), false);
+    clamps(huge, Saturating(u128::MAX), false);
+    clamps(&format!("-{huge}"), Saturating(i8::MIN), false);
+    // Only integers clamp: any other value stays an error.
+    for text in ["1.5", "\"1\"", "true", "null"] {
+        assert!(Saturating::<u8>::deserialize_json(text).is_err(), "{text}");
+        assert!(
+            serde_json::from_str::<Saturating<u8>>(text).is_err(),
+            "{text}"
+        );
+    }
 }
 
 #[test]

@@ -1,8 +1,11 @@
 //! What the errors of the three formats share: the kind of failure, the I/O
 //! error a stream gave, and the texts that name a list of choices.
 
+use crate::prelude::*;
+#[cfg(feature = "std")]
+use alloc::sync::Arc;
+#[cfg(feature = "std")]
 use std::io;
-use std::sync::Arc;
 
 /// The kind of failure an error reports, the same split as serde_json's
 /// `Category`: [`DeJsonErr::classify`](crate::DeJsonErr::classify),
@@ -34,6 +37,7 @@ impl Category {
     /// The [`io::ErrorKind`] an error of this kind becomes, as serde_json
     /// converts: `UnexpectedEof` for the end of input, `InvalidData` for
     /// the rest (an I/O error keeps its own kind).
+    #[cfg(feature = "std")]
     pub(crate) fn io_kind(self) -> io::ErrorKind {
         match self {
             Category::Eof => io::ErrorKind::UnexpectedEof,
@@ -44,8 +48,10 @@ impl Category {
 
 /// An I/O error shared by the clones of the error that carries it.
 #[derive(Debug, Clone)]
+#[cfg(feature = "std")]
 pub(crate) struct IoErr(pub(crate) Arc<io::Error>);
 
+#[cfg(feature = "std")]
 impl IoErr {
     pub(crate) fn new(e: io::Error) -> Self {
         IoErr(Arc::new(e))
@@ -59,12 +65,14 @@ impl IoErr {
 }
 
 // Two I/O errors compare by what they say, as `io::Error` itself cannot.
+#[cfg(feature = "std")]
 impl PartialEq for IoErr {
     fn eq(&self, other: &Self) -> bool {
         self.0.kind() == other.0.kind() && self.0.to_string() == other.0.to_string()
     }
 }
 
+#[cfg(feature = "std")]
 impl Eq for IoErr {}
 
 /// serde's text for the choices a name should have been: "`A`",
@@ -110,6 +118,7 @@ pub(crate) fn line_col(text: &str, at: usize) -> (usize, usize) {
 }
 
 /// Reads all of `r`.
+#[cfg(feature = "std")]
 pub(crate) fn read_all(mut r: impl io::Read) -> io::Result<Vec<u8>> {
     let mut buf = Vec::new();
     r.read_to_end(&mut buf)?;

@@ -46,7 +46,7 @@
 //! # Entry points
 //!
 //! Each format has a module with free functions named as serde_json names
-//! its own: [`json`] (`to_string`, `to_string_pretty`, `to_vec`,
+//! its own: [`json`](mod@json) (`to_string`, `to_string_pretty`, `to_vec`,
 //! `to_writer`, `from_str`, `from_slice`, `from_reader`, and a
 //! [`StreamDeserializer`](json::StreamDeserializer) for one value after
 //! another), [`ron`] and [`bin`]; each also has `ReadOptions` for the limits
@@ -63,6 +63,26 @@
 //! assert_eq!(e.to_string(), "invalid type: string \"two\", expected u8 at line 1 column 5");
 //! assert_eq!(e.classify(), Category::Data);
 //! ```
+//!
+//! # Without `std`
+//!
+//! The crate's features are `std` and `derive`, both on by default. Without
+//! `std` (`default-features = false, features = ["derive"]`) it is
+//! `#![no_std]` and needs only `core` and `alloc`: the three formats, their
+//! entry points on strings and byte slices, the errors, [`json::Value`],
+//! and the impls for the `core` and `alloc` types (`String`, `Vec`, `Box`,
+//! `Rc`, `Arc`, `Cow`, the `BTreeMap` family, `VecDeque`, `LinkedList`,
+//! `BinaryHeap`, `Duration`, non-zero integers, wrappers, cells, ranges)
+//! stay. What needs `std` goes: `to_writer` and `from_reader`, the
+//! conversions into `std::io::Error`, the `std::error::Error` impls (and
+//! the `io` constructors of the errors), and the impls for `HashMap` and
+//! `HashSet`, `SystemTime`, the network addresses, `Path`, `PathBuf`,
+//! `OsString`, `Mutex` and `RwLock`. The derived code names nothing of
+//! `std`, so it compiles in a `no_std` crate.
+//!
+//! The binary reader keeps its nesting depth and limits, with `std`, per
+//! thread; without it they are one set for the whole program, so binary
+//! reads running at once on several threads share one nesting budget.
 //!
 //! # JSON next to serde_json
 //!
@@ -347,8 +367,18 @@
 //! assert_eq!(c, Config { host: "example.org".into(), port: 8080, cache: vec![] });
 //! assert_eq!(c.serialize_json(), r#"{"host-name":"example.org","port":8080}"#);
 //! ```
+#![cfg_attr(not(feature = "std"), no_std)]
 #![forbid(unsafe_code)]
 #![warn(missing_docs)]
+
+extern crate alloc;
+
+/// `(A, (B, (C, ())))` from `A, B, C`, in a type or a pattern: the nested
+/// pairs through which the tuple readers read their elements.
+macro_rules! nested {
+    () => { () };
+    ($head:ident $(, $rest:ident)*) => { ($head, nested!($($rest),*)) };
+}
 
 mod binary;
 mod error;
@@ -391,6 +421,16 @@ pub use tarnwick_derive::{DeBin, DeJson, DeRon, SerBin, SerJson, SerRon};
 /// `std` itself. Not part of the public API.
 #[doc(hidden)]
 pub mod __private {
-    pub use std::string::String;
-    pub use std::vec::Vec;
+    pub use alloc::string::String;
+    pub use alloc::vec::Vec;
+}
+
+/// The `alloc` names that `std`'s prelude gives and `core`'s does not, for
+/// the modules to import whether or not `std` is linked.
+mod prelude {
+    pub(crate) use alloc::borrow::ToOwned;
+    pub(crate) use alloc::boxed::Box;
+    pub(crate) use alloc::format;
+    pub(crate) use alloc::string::{String, ToString};
+    pub(crate) use alloc::vec::Vec;
 }

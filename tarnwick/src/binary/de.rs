@@ -2,10 +2,8 @@
 //! checked against the input and the length limit, and the nesting limit.
 //!
 //! A reader is a function of the offset and the input alone, so its limits
-//! live beside the depth in thread-local cells, which
-//! [`ReadOptions`](super::ReadOptions) sets for the length of one read.
-
-use std::cell::Cell;
+//! live beside the depth in thread-local cells (without `std`, in statics),
+//! which [`ReadOptions`](super::ReadOptions) sets for the length of one read.
 
 use super::{DeBin, DeBinErr};
 
@@ -60,7 +58,7 @@ pub(crate) fn take_slice<'d>(
 pub(crate) fn read_len(o: &mut usize, d: &[u8]) -> Result<usize, DeBinErr> {
     let start = *o;
     let len = u64::from_le_bytes(take(o, d)?);
-    let max = MAX_LEN.with(Cell::get);
+    let max = cells::max_len();
     if len > max {
         return Err(DeBinErr::too_long(start, d.len(), len, max));
     }
@@ -113,13 +111,6 @@ pub(crate) fn array_elements<T: DeBin, const M: usize>(
     }
 }
 
-thread_local! {
-    /// The levels open now, and how many may be.
-    static DEPTH: Cell<(u32, u32)> = const { Cell::new((0, MAX_DEPTH)) };
-    /// The longest length a prefix may give.
-    static MAX_LEN: Cell<u64> = const { Cell::new(u64::MAX) };
-}
-
 /// Leaves one nesting level when dropped, also when a read fails or panics.
 pub(crate) struct DepthGuard;
 
@@ -127,11 +118,7 @@ impl DepthGuard {
     /// Enters one nesting level, or fails past the limit.
     #[inline]
     pub(crate) fn enter(o: usize, d: &[u8]) -> Result<DepthGuard, DeBinErr> {
-        let (depth, max) = DEPTH.with(|c| {
-            let (depth, max) = c.get();
-            c.set((depth + 1, max));
-            (depth + 1, max)
-        });
+        let (depth, max) = cells::enter();
         let guard = DepthGuard;
         if depth > max {
             return Err(DeBinErr::too_deep(o, d.len(), max));
@@ -143,10 +130,7 @@ impl DepthGuard {
 impl Drop for DepthGuard {
     #[inline]
     fn drop(&mut self) {
-        DEPTH.with(|c| {
-            let (depth, max) = c.get();
-            c.set((depth - 1, max));
-        });
+        cells::leave();
     }
 }
 
@@ -159,20 +143,114 @@ pub(crate) struct Limits {
 
 impl Limits {
     pub(crate) fn set(max_depth: u32, max_len: u64) -> Limits {
-        let before = Limits {
-            max_depth: DEPTH.with(|c| c.get().1),
-            max_len: MAX_LEN.with(Cell::get),
-        };
-        DEPTH.with(|c| c.set((c.get().0, max_depth)));
-        MAX_LEN.with(|c| c.set(max_len));
-        before
+        let (before_depth, before_len) = cells::limits();
+        cells::set_limits(max_depth, max_len);
+        Limits {
+            max_depth: before_depth,
+            max_len: before_len,
+        }
     }
 }
 
 impl Drop for Limits {
     fn drop(&mut self) {
-        DEPTH.with(|c| c.set((c.get().0, self.max_depth)));
-        MAX_LEN.with(|c| c.set(self.max_len));
+        cells::set_limits(self.max_depth, self.max_len);
+    }
+}
+
+/// The depth and the limits, one set per thread.
+#[cfg(feature = "std")]
+mod cells {
+    use core::cell::Cell;
+
+    thread_local! {
+        /// The levels open now, and how many may be.
+        static DEPTH: Cell<(u32, u32)> = const { Cell::new((0, super::MAX_DEPTH)) };
+        /// The longest length a prefix may give.
+        static MAX_LEN: Cell<u64> = const { Cell::new(u64::MAX) };
+    }
+
+    /// Opens a level: the depth now and the most allowed.
+    #[inline]
+    pub(super) fn enter() -> (u32, u32) {
+        DEPTH.with(|c| {
+            let (depth, max) = c.get();
+            c.set((depth + 1, max));
+            (depth + 1, max)
+        })
+    }
+
+    #[inline]
+    pub(super) fn leave() {
+        DEPTH.with(|c| {
+            let (depth, max) = c.get();
+            c.set((depth.saturating_sub(1), max));
+        });
+    }
+
+    #[inline]
+    pub(super) fn max_len() -> u64 {
+        MAX_LEN.with(Cell::get)
+    }
+
+    pub(super) fn limits() -> (u32, u64) {
+        (DEPTH.with(|c| c.get().1), MAX_LEN.with(Cell::get))
+    }
+
+    pub(super) fn set_limits(max_depth: u32, max_len: u64) {
+        DEPTH.with(|c| c.set((c.get().0, max_depth)));
+        MAX_LEN.with(|c| c.set(max_len));
+    }
+}
+
+/// Without `std` there are no thread-locals: the depth and the limits are
+/// one set for the whole program, shared by reads on several threads at
+/// once (so such reads share the nesting budget too). Plain loads and
+/// stores where the target has no atomic read-modify-write.
+#[cfg(not(feature = "std"))]
+mod cells {
+    use core::sync::atomic::{AtomicU32, Ordering::Relaxed};
+
+    static DEPTH: AtomicU32 = AtomicU32::new(0);
+    static MAX_DEPTH: AtomicU32 = AtomicU32::new(super::MAX_DEPTH);
+    // Two halves, as not every target has 64-bit atomics.
+    static MAX_LEN_HI: AtomicU32 = AtomicU32::new(u32::MAX);
+    static MAX_LEN_LO: AtomicU32 = AtomicU32::new(u32::MAX);
+
+    #[inline]
+    pub(super) fn enter() -> (u32, u32) {
+        #[cfg(target_has_atomic = "32")]
+        let depth = DEPTH.fetch_add(1, Relaxed).saturating_add(1);
+        #[cfg(not(target_has_atomic = "32"))]
+        let depth = {
+            let depth = DEPTH.load(Relaxed).saturating_add(1);
+            DEPTH.store(depth, Relaxed);
+            depth
+        };
+        (depth, MAX_DEPTH.load(Relaxed))
+    }
+
+    #[inline]
+    pub(super) fn leave() {
+        #[cfg(target_has_atomic = "32")]
+        let _ = DEPTH.fetch_update(Relaxed, Relaxed, |d| Some(d.saturating_sub(1)));
+        #[cfg(not(target_has_atomic = "32"))]
+        DEPTH.store(DEPTH.load(Relaxed).saturating_sub(1), Relaxed);
+    }
+
+    #[inline]
+    pub(super) fn max_len() -> u64 {
+        (u64::from(MAX_LEN_HI.load(Relaxed)) << 32) | u64::from(MAX_LEN_LO.load(Relaxed))
+    }
+
+    pub(super) fn limits() -> (u32, u64) {
+        (MAX_DEPTH.load(Relaxed), max_len())
+    }
+
+    pub(super) fn set_limits(max_depth: u32, max_len: u64) {
+        MAX_DEPTH.store(max_depth, Relaxed);
+        MAX_LEN_HI.store((max_len >> 32) as u32, Relaxed);
+        MAX_LEN_LO.store(max_len as u32, Relaxed);
     }
 }
 

@@ -1,9 +1,13 @@
 //! The binary reader's error type.
 
+use crate::prelude::*;
 use core::fmt;
+#[cfg(feature = "std")]
 use std::io;
 
-use crate::error::{Category, IoErr};
+use crate::error::Category;
+#[cfg(feature = "std")]
+use crate::error::IoErr;
 
 /// An error reading binary input (or writing to an [`io::Write`]): what went
 /// wrong, its [`Category`], and where.
@@ -49,13 +53,27 @@ enum Kind {
     InvalidOptionTag(u8),
     InvalidChar,
     InvalidUtf8,
-    UnknownTag { ty: &'static str, tag: u16 },
-    LengthTooLarge { len: u64 },
-    DoesNotFit { value: i128, ty: &'static str },
+    UnknownTag {
+        ty: &'static str,
+        tag: u16,
+    },
+    LengthTooLarge {
+        len: u64,
+    },
+    DoesNotFit {
+        value: i128,
+        ty: &'static str,
+    },
     TrailingBytes,
-    TooDeep { max: u32 },
-    TooLong { len: u64, max: u64 },
+    TooDeep {
+        max: u32,
+    },
+    TooLong {
+        len: u64,
+        max: u64,
+    },
     Custom(String),
+    #[cfg(feature = "std")]
     Io(IoErr),
 }
 
@@ -143,7 +161,9 @@ impl DeBinErr {
     /// assert_eq!(e.to_string(), "gone");
     /// ```
     #[cold]
+    #[cfg(feature = "std")]
     pub fn io(error: io::Error) -> Self {
+        #[cfg(feature = "std")]
         Self::new(0, 0, 0, Kind::Io(IoErr::new(error)))
     }
 
@@ -167,6 +187,7 @@ impl DeBinErr {
         match self.kind {
             Kind::Truncated | Kind::LengthTooLarge { .. } => Category::Eof,
             Kind::TrailingBytes | Kind::TooDeep { .. } => Category::Syntax,
+            #[cfg(feature = "std")]
             Kind::Io(_) => Category::Io,
             _ => Category::Data,
         }
@@ -215,8 +236,10 @@ impl DeBinErr {
     /// let e = tarnwick::DeBinErr::io(ErrorKind::WriteZero.into());
     /// assert_eq!(e.io_error_kind(), Some(ErrorKind::WriteZero));
     /// ```
+    #[cfg(feature = "std")]
     pub fn io_error_kind(&self) -> Option<io::ErrorKind> {
         match &self.kind {
+            #[cfg(feature = "std")]
             Kind::Io(e) => Some(e.0.kind()),
             _ => None,
         }
@@ -270,14 +293,17 @@ impl fmt::Display for DeBinErr {
                 "length {len} at offset {o} is more than the limit of {max}"
             ),
             Kind::Custom(message) => write!(f, "{message} at offset {o}"),
+            #[cfg(feature = "std")]
             Kind::Io(e) => write!(f, "{}", e.0),
         }
     }
 }
 
+#[cfg(feature = "std")]
 impl std::error::Error for DeBinErr {
     fn source(&self) -> Option<&(dyn std::error::Error + 'static)> {
         match &self.kind {
+            #[cfg(feature = "std")]
             Kind::Io(e) => Some(&*e.0),
             _ => None,
         }
@@ -292,10 +318,12 @@ impl std::error::Error for DeBinErr {
 /// let e: io::Error = tarnwick::bin::from_slice::<u32>(&[0]).unwrap_err().into();
 /// assert_eq!(e.kind(), io::ErrorKind::UnexpectedEof);
 /// ```
+#[cfg(feature = "std")]
 impl From<DeBinErr> for io::Error {
     fn from(e: DeBinErr) -> Self {
         let category = e.classify();
         match e.kind {
+            #[cfg(feature = "std")]
             Kind::Io(io) => io.into_inner(),
             _ => io::Error::new(category.io_kind(), e),
         }

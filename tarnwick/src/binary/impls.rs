@@ -1,11 +1,15 @@
 //! `SerBin` and `DeBin` for the standard library's types.
 
-use std::borrow::{Cow, ToOwned};
-use std::collections::{BTreeMap, BTreeSet, HashMap, HashSet, LinkedList, VecDeque};
-use std::hash::{BuildHasher, Hash};
-use std::marker::PhantomData;
-use std::rc::Rc;
-use std::sync::Arc;
+use crate::prelude::*;
+use alloc::borrow::{Cow, ToOwned};
+use alloc::collections::{BTreeMap, BTreeSet, LinkedList, VecDeque};
+use alloc::rc::Rc;
+use alloc::sync::Arc;
+#[cfg(feature = "std")]
+use core::hash::{BuildHasher, Hash};
+use core::marker::PhantomData;
+#[cfg(feature = "std")]
+use std::collections::{HashMap, HashSet};
 
 use super::de::{
     array_elements, de_collect, enter_seq, option_tag, read_len, take, take_slice, DepthGuard,
@@ -346,6 +350,7 @@ impl<T: DeBin> DeBin for LinkedList<T> {
     }
 }
 
+#[cfg(feature = "std")]
 impl<T: SerBin, S> SerBin for HashSet<T, S> {
     #[inline]
     fn ser_bin(&self, s: &mut Vec<u8>) {
@@ -353,6 +358,7 @@ impl<T: SerBin, S> SerBin for HashSet<T, S> {
     }
 }
 
+#[cfg(feature = "std")]
 impl<T: DeBin + Eq + Hash, S: BuildHasher + Default> DeBin for HashSet<T, S> {
     #[inline]
     fn de_bin(o: &mut usize, d: &[u8]) -> Result<Self, DeBinErr> {
@@ -379,6 +385,7 @@ impl<T: DeBin + Ord> DeBin for BTreeSet<T> {
     }
 }
 
+#[cfg(feature = "std")]
 impl<K: SerBin, V: SerBin, S> SerBin for HashMap<K, V, S> {
     #[inline]
     fn ser_bin(&self, s: &mut Vec<u8>) {
@@ -386,6 +393,7 @@ impl<K: SerBin, V: SerBin, S> SerBin for HashMap<K, V, S> {
     }
 }
 
+#[cfg(feature = "std")]
 impl<K, V, S> DeBin for HashMap<K, V, S>
 where
     K: DeBin + Eq + Hash,
@@ -484,6 +492,29 @@ where
     }
 }
 
+/// The elements of a tuple read one after another as nested pairs, so
+/// that each arity's reader has one exit on error rather than one per
+/// element, each dropping what was read before it: that made the sixteen
+/// arities the costliest code here to compile.
+trait Elems: Sized {
+    fn de_elems(o: &mut usize, d: &[u8]) -> Result<Self, DeBinErr>;
+}
+
+impl Elems for () {
+    #[inline]
+    fn de_elems(_: &mut usize, _: &[u8]) -> Result<Self, DeBinErr> {
+        Ok(())
+    }
+}
+
+impl<H: DeBin, T: Elems> Elems for (H, T) {
+    #[inline]
+    fn de_elems(o: &mut usize, d: &[u8]) -> Result<Self, DeBinErr> {
+        let head = H::de_bin(o, d)?;
+        Ok((head, T::de_elems(o, d)?))
+    }
+}
+
 macro_rules! tuples {
     ($(($($t:ident $i:tt),+))*) => {$(
         impl<$($t: SerBin),+> SerBin for ($($t,)+) {
@@ -495,8 +526,10 @@ macro_rules! tuples {
 
         impl<$($t: DeBin),+> DeBin for ($($t,)+) {
             #[inline]
+            #[allow(non_snake_case)]
             fn de_bin(o: &mut usize, d: &[u8]) -> Result<Self, DeBinErr> {
-                Ok(($($t::de_bin(o, d)?,)+))
+                let nested!($($t),+) = <nested!($($t),+) as Elems>::de_elems(o, d)?;
+                Ok(($($t,)+))
             }
         }
     )*};

@@ -13,6 +13,8 @@ pub(crate) mod std_types;
 #[cfg(test)]
 mod tests;
 
+use crate::prelude::*;
+#[cfg(feature = "std")]
 use std::io;
 
 use de::prealloc;
@@ -57,6 +59,7 @@ pub fn to_vec<T: SerBin + ?Sized>(value: &T) -> Vec<u8> {
 /// tarnwick::bin::to_writer(&mut out, &(true, 2u8)).unwrap();
 /// assert_eq!(out, [1, 2]);
 /// ```
+#[cfg(feature = "std")]
 pub fn to_writer<W: io::Write, T: SerBin + ?Sized>(mut writer: W, value: &T) -> Result<()> {
     writer.write_all(&to_vec(value)).map_err(DeBinErr::io)
 }
@@ -93,6 +96,7 @@ where
 /// let v: Vec<u16> = tarnwick::bin::from_reader(&[1, 0, 0, 0, 0, 0, 0, 0, 9, 0][..]).unwrap();
 /// assert_eq!(v, [9]);
 /// ```
+#[cfg(feature = "std")]
 pub fn from_reader<R: io::Read, T: DeBin>(reader: R) -> Result<T> {
     ReadOptions::new().from_reader(reader)
 }
@@ -204,6 +208,7 @@ impl ReadOptions {
     /// let opts = tarnwick::bin::ReadOptions::new();
     /// assert_eq!(opts.from_reader::<_, bool>(&[1][..]).unwrap(), true);
     /// ```
+    #[cfg(feature = "std")]
     pub fn from_reader<R: io::Read, T: DeBin>(&self, reader: R) -> Result<T> {
         let bytes = crate::error::read_all(reader).map_err(DeBinErr::io)?;
         self.from_slice(&bytes)

@@ -2,6 +2,7 @@
 //! length prefix.
 
 use super::SerBin;
+use crate::prelude::*;
 
 /// Writes `len` and then the elements.
 #[inline]

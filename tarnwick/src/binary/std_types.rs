@@ -9,19 +9,26 @@
 //!
 //! The JSON and RON implementations share the time helpers at the end.
 
-use std::cell::{Cell, RefCell};
-use std::cmp::Reverse;
-use std::collections::BinaryHeap;
-use std::net::{IpAddr, Ipv4Addr, Ipv6Addr, SocketAddr, SocketAddrV4, SocketAddrV6};
-use std::num::{
+use crate::prelude::*;
+use alloc::collections::BinaryHeap;
+use core::cell::{Cell, RefCell};
+use core::cmp::Reverse;
+use core::num::{
     NonZeroI128, NonZeroI16, NonZeroI32, NonZeroI64, NonZeroI8, NonZeroIsize, NonZeroU128,
-    NonZeroU16, NonZeroU32, NonZeroU64, NonZeroU8, NonZeroUsize, Wrapping,
+    NonZeroU16, NonZeroU32, NonZeroU64, NonZeroU8, NonZeroUsize, Saturating, Wrapping,
 };
-use std::ops::{Bound, Range, RangeInclusive};
+use core::ops::{Bound, Range, RangeInclusive};
+use core::time::Duration;
+#[cfg(feature = "std")]
+use std::net::{IpAddr, Ipv4Addr, Ipv6Addr, SocketAddr, SocketAddrV4, SocketAddrV6};
+#[cfg(feature = "std")]
 use std::path::{Path, PathBuf};
+#[cfg(feature = "std")]
 use std::sync::{Mutex, PoisonError, RwLock};
-use std::time::{Duration, SystemTime, UNIX_EPOCH};
+#[cfg(feature = "std")]
+use std::time::{SystemTime, UNIX_EPOCH};
 
+#[cfg(feature = "std")]
 use super::de::take;
 use super::ser::ser_seq;
 use super::{DeBin, DeBinErr, SerBin};
@@ -29,6 +36,15 @@ use super::{DeBin, DeBinErr, SerBin};
 #[cold]
 fn zero_err(ty: &str, o: usize, d: &[u8]) -> DeBinErr {
     DeBinErr::custom(zero_message(ty), o, d.len())
+}
+
+/// Reads a `T` and makes it the non-zero `N`: one generic body for the
+/// twelve types, which compiles faster than twelve spelled-out ones.
+#[inline]
+fn de_nonzero<T: DeBin, N: TryFrom<T>>(o: &mut usize, d: &[u8], name: &str) -> Result<N, DeBinErr> {
+    let start = *o;
+    let v = T::de_bin(o, d)?;
+    N::try_from(v).map_err(|_| zero_err(name, start, d))
 }
 
 macro_rules! nonzero {
@@ -43,9 +59,7 @@ macro_rules! nonzero {
         impl DeBin for $nz {
             #[inline]
             fn de_bin(o: &mut usize, d: &[u8]) -> Result<Self, DeBinErr> {
-                let start = *o;
-                let v = <$t>::de_bin(o, d)?;
-                $nz::new(v).ok_or_else(|| zero_err(stringify!($nz), start, d))
+                de_nonzero::<$t, Self>(o, d, stringify!($nz))
             }
         }
     )*};
@@ -110,6 +124,7 @@ impl DeBin for Duration {
 // A time before the epoch has negative seconds, in two's complement: the
 // reader takes it back, and serde's reader, which refuses to write such a
 // time, refuses the bytes as an overflow.
+#[cfg(feature = "std")]
 impl SerBin for SystemTime {
     #[inline]
     fn ser_bin(&self, s: &mut Vec<u8>) {
@@ -119,6 +134,7 @@ impl SerBin for SystemTime {
     }
 }
 
+#[cfg(feature = "std")]
 impl DeBin for SystemTime {
     #[inline]
     fn de_bin(o: &mut usize, d: &[u8]) -> Result<Self, DeBinErr> {
@@ -129,6 +145,7 @@ impl DeBin for SystemTime {
     }
 }
 
+#[cfg(feature = "std")]
 impl SerBin for Ipv4Addr {
     #[inline]
     fn ser_bin(&self, s: &mut Vec<u8>) {
@@ -136,6 +153,7 @@ impl SerBin for Ipv4Addr {
     }
 }
 
+#[cfg(feature = "std")]
 impl DeBin for Ipv4Addr {
     #[inline]
     fn de_bin(o: &mut usize, d: &[u8]) -> Result<Self, DeBinErr> {
@@ -143,6 +161,7 @@ impl DeBin for Ipv4Addr {
     }
 }
 
+#[cfg(feature = "std")]
 impl SerBin for Ipv6Addr {
     #[inline]
     fn ser_bin(&self, s: &mut Vec<u8>) {
@@ -150,6 +169,7 @@ impl SerBin for Ipv6Addr {
     }
 }
 
+#[cfg(feature = "std")]
 impl DeBin for Ipv6Addr {
     #[inline]
     fn de_bin(o: &mut usize, d: &[u8]) -> Result<Self, DeBinErr> {
@@ -159,6 +179,7 @@ impl DeBin for Ipv6Addr {
 
 /// bincode's form: the variant's index as a `u32` (not the `u16` tag of
 /// derived enums), then its value.
+#[cfg(feature = "std")]
 impl SerBin for IpAddr {
     #[inline]
     fn ser_bin(&self, s: &mut Vec<u8>) {
@@ -175,6 +196,7 @@ impl SerBin for IpAddr {
     }
 }
 
+#[cfg(feature = "std")]
 impl DeBin for IpAddr {
     #[inline]
     fn de_bin(o: &mut usize, d: &[u8]) -> Result<Self, DeBinErr> {
@@ -185,6 +207,7 @@ impl DeBin for IpAddr {
     }
 }
 
+#[cfg(feature = "std")]
 impl SerBin for SocketAddrV4 {
     #[inline]
     fn ser_bin(&self, s: &mut Vec<u8>) {
@@ -193,6 +216,7 @@ impl SerBin for SocketAddrV4 {
     }
 }
 
+#[cfg(feature = "std")]
 impl DeBin for SocketAddrV4 {
     #[inline]
     fn de_bin(o: &mut usize, d: &[u8]) -> Result<Self, DeBinErr> {
@@ -203,6 +227,7 @@ impl DeBin for SocketAddrV4 {
 
 /// The address and the port only, as bincode writes it: the flow info and
 /// the scope id are not written and read back as 0.
+#[cfg(feature = "std")]
 impl SerBin for SocketAddrV6 {
     #[inline]
     fn ser_bin(&self, s: &mut Vec<u8>) {
@@ -211,6 +236,7 @@ impl SerBin for SocketAddrV6 {
     }
 }
 
+#[cfg(feature = "std")]
 impl DeBin for SocketAddrV6 {
     #[inline]
     fn de_bin(o: &mut usize, d: &[u8]) -> Result<Self, DeBinErr> {
@@ -221,6 +247,7 @@ impl DeBin for SocketAddrV6 {
 
 /// bincode's form: the variant's index as a `u32` (not the `u16` tag of
 /// derived enums), then its value.
+#[cfg(feature = "std")]
 impl SerBin for SocketAddr {
     #[inline]
     fn ser_bin(&self, s: &mut Vec<u8>) {
@@ -237,6 +264,7 @@ impl SerBin for SocketAddr {
     }
 }
 
+#[cfg(feature = "std")]
 impl DeBin for SocketAddr {
     #[inline]
     fn de_bin(o: &mut usize, d: &[u8]) -> Result<Self, DeBinErr> {
@@ -250,6 +278,7 @@ impl DeBin for SocketAddr {
 /// Written as a string. The writer cannot fail, so a path that is not
 /// UTF-8 (where serde refuses with "path contains invalid UTF-8
 /// characters") is written with U+FFFD in place of each invalid sequence.
+#[cfg(feature = "std")]
 impl SerBin for Path {
     #[inline]
     fn ser_bin(&self, s: &mut Vec<u8>) {
@@ -258,6 +287,7 @@ impl SerBin for Path {
 }
 
 /// As [`Path`]: a path that is not UTF-8 is written lossily.
+#[cfg(feature = "std")]
 impl SerBin for PathBuf {
     #[inline]
     fn ser_bin(&self, s: &mut Vec<u8>) {
@@ -265,6 +295,7 @@ impl SerBin for PathBuf {
     }
 }
 
+#[cfg(feature = "std")]
 impl DeBin for PathBuf {
     #[inline]
     fn de_bin(o: &mut usize, d: &[u8]) -> Result<Self, DeBinErr> {
@@ -275,6 +306,7 @@ impl DeBin for PathBuf {
 // serde's form on Unix: the variant `Unix` (index 0) holding the bytes. The
 // variant `Windows`, wide units, is refused here as serde refuses it.
 #[cfg(unix)]
+#[cfg(feature = "std")]
 impl SerBin for std::ffi::OsStr {
     #[inline]
     fn ser_bin(&self, s: &mut Vec<u8>) {
@@ -285,6 +317,7 @@ impl SerBin for std::ffi::OsStr {
 }
 
 #[cfg(unix)]
+#[cfg(feature = "std")]
 impl SerBin for std::ffi::OsString {
     #[inline]
     fn ser_bin(&self, s: &mut Vec<u8>) {
@@ -293,6 +326,7 @@ impl SerBin for std::ffi::OsString {
 }
 
 #[cfg(unix)]
+#[cfg(feature = "std")]
 impl DeBin for std::ffi::OsString {
     #[inline]
     fn de_bin(o: &mut usize, d: &[u8]) -> Result<Self, DeBinErr> {
@@ -324,7 +358,7 @@ macro_rules! wrappers {
     )*};
 }
 
-wrappers!(Wrapping Reverse);
+wrappers!(Wrapping Saturating Reverse);
 
 impl<T: SerBin + Copy> SerBin for Cell<T> {
     #[inline]
@@ -362,6 +396,7 @@ impl<T: DeBin> DeBin for RefCell<T> {
 /// Writes the value under the lock. A poisoned lock still holds a whole
 /// value (a thread panicked while holding it), and that value is written:
 /// the writer cannot fail, where serde reports an error.
+#[cfg(feature = "std")]
 impl<T: SerBin + ?Sized> SerBin for Mutex<T> {
     #[inline]
     fn ser_bin(&self, s: &mut Vec<u8>) {
@@ -371,6 +406,7 @@ impl<T: SerBin + ?Sized> SerBin for Mutex<T> {
     }
 }
 
+#[cfg(feature = "std")]
 impl<T: DeBin> DeBin for Mutex<T> {
     #[inline]
     fn de_bin(o: &mut usize, d: &[u8]) -> Result<Self, DeBinErr> {
@@ -379,6 +415,7 @@ impl<T: DeBin> DeBin for Mutex<T> {
 }
 
 /// As [`Mutex`]: the value under a read lock, also when poisoned.
+#[cfg(feature = "std")]
 impl<T: SerBin + ?Sized> SerBin for RwLock<T> {
     #[inline]
     fn ser_bin(&self, s: &mut Vec<u8>) {
@@ -388,6 +425,7 @@ impl<T: SerBin + ?Sized> SerBin for RwLock<T> {
     }
 }
 
+#[cfg(feature = "std")]
 impl<T: DeBin> DeBin for RwLock<T> {
     #[inline]
     fn de_bin(o: &mut usize, d: &[u8]) -> Result<Self, DeBinErr> {
@@ -503,12 +541,34 @@ impl<T: DeBin + Ord> DeBin for BinaryHeap<T> {
 
 // What the three formats share.
 
+/// An integer read as its sign and magnitude (`None`: beyond 128 bits)
+/// clamped into `[min, max]`, as serde reads a `Saturating`: a number out
+/// of range is the nearest bound, not an error.
+pub(crate) fn saturate<T: TryFrom<u128> + TryFrom<i128>>(
+    neg: bool,
+    mag: Option<u128>,
+    min: T,
+    max: T,
+) -> T {
+    match (neg, mag) {
+        (false, Some(m)) => T::try_from(m).unwrap_or(max),
+        // -m is an i128 while m is at most 2^127, where wrapping gives MIN.
+        (true, Some(m)) if m <= i128::MAX as u128 + 1 => {
+            T::try_from((m as i128).wrapping_neg()).unwrap_or(min)
+        }
+        (true, _) => min,
+        (false, None) => max,
+    }
+}
+
 pub(crate) const NANOS_PER_SEC: u32 = 1_000_000_000;
 
 /// Why a time cannot be read: beyond what `SystemTime` holds here.
+#[cfg(feature = "std")]
 pub(crate) const TIME_RANGE: &str = "time out of range for SystemTime";
 
 /// Why an `OsString` cannot be read.
+#[cfg(feature = "std")]
 pub(crate) const WINDOWS_ON_UNIX: &str = "cannot read a Windows OS string on Unix";
 
 #[cold]
@@ -536,6 +596,7 @@ pub(crate) fn position(names: &[&str], key: &str) -> Option<usize> {
 
 /// `t` as whole seconds from the epoch, negative before it, and the
 /// nanoseconds after those seconds.
+#[cfg(feature = "std")]
 pub(crate) fn epoch_parts(t: &SystemTime) -> (i64, u32) {
     match t.duration_since(UNIX_EPOCH) {
         Ok(d) => (
@@ -555,6 +616,7 @@ pub(crate) fn epoch_parts(t: &SystemTime) -> (i64, u32) {
 
 /// The time `secs` seconds and `nanos` nanoseconds after the epoch, if
 /// `SystemTime` holds it.
+#[cfg(feature = "std")]
 pub(crate) fn from_epoch(secs: i64, nanos: u32) -> Option<SystemTime> {
     let whole = Duration::from_secs(secs.unsigned_abs());
     let base = if secs < 0 {

@@ -7,6 +7,7 @@
 //! `,` or `]`", "trailing characters"), as serde_json words it, and a value
 //! read from a stream is not failed by the bad text that follows it.
 
+use crate::prelude::*;
 use core::str::Chars;
 
 use super::error::Pos;
@@ -22,6 +23,20 @@ use crate::text::scan::{digit, digits_from, exponent, MAX_DEPTH};
 /// Strings leave their decoded text in [`DeJsonState::strbuf`]; floats and
 /// integers beyond 64 bits leave their source text in
 /// [`DeJsonState::numbuf`].
+///
+/// ```
+/// use tarnwick::{DeJsonState, DeJsonTok};
+///
+/// let mut s = DeJsonState::new();
+/// let mut i = r#"[-1, "a", 2.5]"#.chars();
+/// let mut toks = Vec::new();
+/// while s.tok != DeJsonTok::Eof {
+///     s.next_tok(&mut i).unwrap();
+///     toks.push(s.tok.clone());
+/// }
+/// use DeJsonTok::*;
+/// assert_eq!(toks, [BlockOpen, I64(-1), Comma, Str, Comma, Float, BlockClose, Eof]);
+/// ```
 #[derive(Debug, Clone, PartialEq)]
 pub enum DeJsonTok {
     /// Nothing has been read yet; or, after the start, the text there

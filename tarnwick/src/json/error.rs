@@ -1,9 +1,13 @@
 //! The JSON reader's error type.
 
+use crate::prelude::*;
 use core::fmt;
+#[cfg(feature = "std")]
 use std::io;
 
-use crate::error::{Category, IoErr};
+use crate::error::Category;
+#[cfg(feature = "std")]
+use crate::error::IoErr;
 
 /// An error while reading JSON, or while writing it to an [`io::Write`]:
 /// what went wrong, its [`Category`], and the line and column where it did.
@@ -48,6 +52,7 @@ struct ErrInner {
     line_rem: usize,
     at_rem: usize,
     category: Category,
+    #[cfg(feature = "std")]
     io: Option<IoErr>,
 }
 
@@ -73,6 +78,7 @@ impl DeJsonErr {
                 line_rem: pos.line_rem,
                 at_rem: pos.at_rem,
                 category,
+                #[cfg(feature = "std")]
                 io: None,
             }),
         }
@@ -92,6 +98,7 @@ impl DeJsonErr {
     /// assert_eq!(io::Error::from(e).kind(), io::ErrorKind::BrokenPipe);
     /// ```
     #[cold]
+    #[cfg(feature = "std")]
     pub fn io(error: io::Error) -> Self {
         DeJsonErr {
             inner: Box::new(ErrInner {
@@ -216,6 +223,7 @@ impl DeJsonErr {
     /// assert_eq!(e.io_error_kind(), Some(ErrorKind::TimedOut));
     /// assert_eq!(tarnwick::json::from_str::<u8>("x").unwrap_err().io_error_kind(), None);
     /// ```
+    #[cfg(feature = "std")]
     pub fn io_error_kind(&self) -> Option<io::ErrorKind> {
         self.inner.io.as_ref().map(|e| e.0.kind())
     }
@@ -242,6 +250,7 @@ impl fmt::Display for DeJsonErr {
     }
 }
 
+#[cfg(feature = "std")]
 impl std::error::Error for DeJsonErr {
     fn source(&self) -> Option<&(dyn std::error::Error + 'static)> {
         match &self.inner.io {
@@ -260,6 +269,7 @@ impl std::error::Error for DeJsonErr {
 /// let e: io::Error = tarnwick::json::from_str::<Vec<u8>>("[").unwrap_err().into();
 /// assert_eq!(e.kind(), io::ErrorKind::UnexpectedEof);
 /// ```
+#[cfg(feature = "std")]
 impl From<DeJsonErr> for io::Error {
     fn from(mut e: DeJsonErr) -> Self {
         match e.inner.io.take() {

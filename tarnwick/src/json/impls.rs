@@ -1,16 +1,20 @@
 //! `SerJson` and `DeJson` for the standard types.
 
+use crate::prelude::*;
+use alloc::borrow::{Cow, ToOwned};
+use alloc::collections::{BTreeMap, BTreeSet, LinkedList, VecDeque};
+use alloc::rc::Rc;
+use alloc::sync::Arc;
+#[cfg(feature = "std")]
 use core::hash::{BuildHasher, Hash};
 use core::str::Chars;
-use std::borrow::{Cow, ToOwned};
-use std::collections::{BTreeMap, BTreeSet, HashMap, HashSet, LinkedList, VecDeque};
-use std::rc::Rc;
-use std::sync::Arc;
+#[cfg(feature = "std")]
+use std::collections::{HashMap, HashSet};
 
 use super::ser::write_str;
 use super::{DeJson, DeJsonErr, DeJsonState, DeJsonTok, SerJson, SerJsonState};
 use crate::text::write::{
-    json_f32_text, push_i64, push_i64_bytes, push_json_f64, push_u128, push_u64, push_u64_bytes,
+    push_i64, push_i64_bytes, push_json_f32, push_json_f64, push_u128, push_u64, push_u64_bytes,
     u128_text, Buf,
 };
 
@@ -161,14 +165,11 @@ impl DeJson for f64 {
 
 impl SerJson for f32 {
     fn ser_json(&self, _d: usize, s: &mut SerJsonState) {
-        let mut b = Buf::new();
-        json_f32_text(&mut b, *self);
-        b.push_to(&mut s.out);
+        s.write_bytes(|buf| push_json_f32(buf, *self));
     }
+    #[inline(always)]
     fn ser_json_bytes(&self, buf: &mut Vec<u8>) -> bool {
-        let mut b = Buf::new();
-        json_f32_text(&mut b, *self);
-        b.extend(buf);
+        push_json_f32(buf, *self);
         true
     }
 }
@@ -513,12 +514,14 @@ sequence! {
     LinkedList, push_back;
 }
 
+#[cfg(feature = "std")]
 impl<T: SerJson, S> SerJson for HashSet<T, S> {
     fn ser_json(&self, d: usize, s: &mut SerJsonState) {
         s.seq(d, self);
     }
 }
 
+#[cfg(feature = "std")]
 impl<T: DeJson + Eq + Hash, S: BuildHasher + Default> DeJson for HashSet<T, S> {
     fn de_json(s: &mut DeJsonState, i: &mut Chars) -> Result<Self, DeJsonErr> {
         let mut out = HashSet::default();
@@ -547,20 +550,62 @@ impl<T: DeJson + Ord> DeJson for BTreeSet<T> {
     }
 }
 
+// What each element of a tuple takes, in generic functions of the element
+// type alone: the sixteen arities then expand to a call per element, which
+// compiles faster here and once per element type in the user's crate.
+
+/// Element `n` of a tuple at depth `d`, after its comma and newline.
+#[inline]
+fn ser_elem<T: SerJson>(x: &T, n: usize, d: usize, s: &mut SerJsonState) {
+    if n > 0 {
+        s.out.push(',');
+    }
+    if s.is_pretty() {
+        s.newline(d + 1);
+    }
+    x.ser_json(d + 1, s);
+}
+
+/// Element `n` of a tuple as bytes, after its comma; false as
+/// [`SerJson::ser_json_bytes`] answers it.
+#[inline]
+fn elem_bytes<T: SerJson>(x: &T, n: usize, buf: &mut Vec<u8>) -> bool {
+    if n > 0 {
+        buf.push(b',');
+    }
+    x.ser_json_bytes(buf)
+}
+
+/// The elements of a tuple, each with the comma or `]` after it, read as
+/// nested pairs: each arity's reader then has one exit on error, not one
+/// per element dropping those read before it, which made the sixteen
+/// arities the costliest code here to compile.
+trait Elems: Sized {
+    fn de_elems(s: &mut DeJsonState, i: &mut Chars) -> Result<Self, DeJsonErr>;
+}
+
+impl Elems for () {
+    #[inline]
+    fn de_elems(_: &mut DeJsonState, _: &mut Chars) -> Result<Self, DeJsonErr> {
+        Ok(())
+    }
+}
+
+impl<H: DeJson, T: Elems> Elems for (H, T) {
+    #[inline]
+    fn de_elems(s: &mut DeJsonState, i: &mut Chars) -> Result<Self, DeJsonErr> {
+        let head = H::de_json(s, i)?;
+        s.eat_comma_block(i)?;
+        Ok((head, T::de_elems(s, i)?))
+    }
+}
+
 macro_rules! tuple {
     ($($n:tt $t:ident),+) => {
         impl<$($t: SerJson),+> SerJson for ($($t,)+) {
             fn ser_json(&self, d: usize, s: &mut SerJsonState) {
                 s.out.push('[');
-                $(
-                    if $n > 0 {
-                        s.out.push(',');
-                    }
-                    if s.is_pretty() {
-                        s.newline(d + 1);
-                    }
-                    self.$n.ser_json(d + 1, s);
-                )+
+                $(ser_elem(&self.$n, $n, d, s);)+
                 if s.is_pretty() {
                     s.newline(d);
                 }
@@ -570,30 +615,23 @@ macro_rules! tuple {
             fn ser_json_bytes(&self, buf: &mut Vec<u8>) -> bool {
                 let start = buf.len();
                 buf.push(b'[');
-                $(
-                    if $n > 0 {
-                        buf.push(b',');
-                    }
-                    if !self.$n.ser_json_bytes(buf) {
-                        buf.truncate(start);
-                        return false;
-                    }
-                )+
-                buf.push(b']');
-                true
+                let done = $(elem_bytes(&self.$n, $n, buf) &&)+ true;
+                if done {
+                    buf.push(b']');
+                } else {
+                    buf.truncate(start);
+                }
+                done
             }
         }
 
         impl<$($t: DeJson),+> DeJson for ($($t,)+) {
+            #[allow(non_snake_case)]
             fn de_json(s: &mut DeJsonState, i: &mut Chars) -> Result<Self, DeJsonErr> {
                 s.block_open(i)?;
-                let v = ($({
-                    let x = $t::de_json(s, i)?;
-                    s.eat_comma_block(i)?;
-                    x
-                },)+);
+                let nested!($($t),+) = <nested!($($t),+) as Elems>::de_elems(s, i)?;
                 s.block_close(i)?;
-                Ok(v)
+                Ok(($($t,)+))
             }
         }
     };
@@ -649,6 +687,26 @@ pub trait SerJsonKey {
 
 /// A type that can be read from the key of a JSON object: the counterpart
 /// of [`SerJsonKey`], derived by `#[derive(DeJson)]` where that one is.
+///
+/// By hand, for a key read in a form of its own:
+///
+/// ```
+/// use std::collections::BTreeMap;
+/// use tarnwick::json::DeJsonKey;
+/// use tarnwick::{DeJson, DeJsonErr, DeJsonState};
+///
+/// #[derive(PartialEq, Eq, PartialOrd, Ord, Debug)]
+/// struct Tag(String);
+///
+/// impl DeJsonKey for Tag {
+///     fn de_key(s: &DeJsonState) -> Result<Self, DeJsonErr> {
+///         Ok(Tag(s.strbuf.to_lowercase()))
+///     }
+/// }
+///
+/// let m = BTreeMap::<Tag, u8>::deserialize_json(r#"{"NEW": 1}"#).unwrap();
+/// assert_eq!(m.into_keys().next(), Some(Tag("new".into())));
+/// ```
 pub trait DeJsonKey: Sized {
     /// Reads the key from the text of the string token in `s.strbuf`.
     fn de_key(s: &DeJsonState) -> Result<Self, DeJsonErr>;
@@ -792,12 +850,14 @@ fn de_map<K: DeJsonKey, V: DeJson>(
     s.curly_close(i)
 }
 
+#[cfg(feature = "std")]
 impl<K: SerJsonKey, V: SerJson, S> SerJson for HashMap<K, V, S> {
     fn ser_json(&self, d: usize, s: &mut SerJsonState) {
         ser_map(s, d, self.iter());
     }
 }
 
+#[cfg(feature = "std")]
 impl<K: DeJsonKey + Eq + Hash, V: DeJson, S: BuildHasher + Default> DeJson for HashMap<K, V, S> {
     fn de_json(s: &mut DeJsonState, i: &mut Chars) -> Result<Self, DeJsonErr> {
         let mut out = HashMap::default();

@@ -72,6 +72,8 @@ mod tagged;
 mod tests;
 mod value;
 
+use crate::prelude::*;
+#[cfg(feature = "std")]
 use std::io;
 
 pub use de::{DeJsonState, DeJsonTok, StreamDeserializer};
@@ -153,6 +155,7 @@ pub fn to_vec_pretty<T: SerJson + ?Sized>(value: &T) -> Vec<u8> {
 /// tarnwick::json::to_writer(&mut out, &("a", 1)).unwrap();
 /// assert_eq!(out, br#"["a",1]"#);
 /// ```
+#[cfg(feature = "std")]
 pub fn to_writer<W: io::Write, T: SerJson + ?Sized>(mut writer: W, value: &T) -> Result<()> {
     writer
         .write_all(to_string(value).as_bytes())
@@ -166,6 +169,7 @@ pub fn to_writer<W: io::Write, T: SerJson + ?Sized>(mut writer: W, value: &T) ->
 /// tarnwick::json::to_writer_pretty(&mut out, &[1]).unwrap();
 /// assert_eq!(out, b"[\n  1\n]");
 /// ```
+#[cfg(feature = "std")]
 pub fn to_writer_pretty<W: io::Write, T: SerJson + ?Sized>(mut writer: W, value: &T) -> Result<()> {
     writer
         .write_all(to_string_pretty(value).as_bytes())
@@ -204,6 +208,7 @@ pub fn from_slice<T: DeJson>(input: &[u8]) -> Result<T> {
 /// let v: (u8, bool) = tarnwick::json::from_reader(&b"[7, false]"[..]).unwrap();
 /// assert_eq!(v, (7, false));
 /// ```
+#[cfg(feature = "std")]
 pub fn from_reader<R: io::Read, T: DeJson>(reader: R) -> Result<T> {
     ReadOptions::new().from_reader(reader)
 }
@@ -338,6 +343,7 @@ impl ReadOptions {
     /// let opts = tarnwick::json::ReadOptions::new();
     /// assert!(opts.from_reader::<_, Vec<u8>>(&b"[]"[..]).unwrap().is_empty());
     /// ```
+    #[cfg(feature = "std")]
     pub fn from_reader<R: io::Read, T: DeJson>(&self, reader: R) -> Result<T> {
         let bytes = crate::error::read_all(reader).map_err(DeJsonErr::io)?;
         self.from_slice(&bytes)

@@ -1,5 +1,7 @@
 //! The JSON writer state and the text primitives it is built from.
 
+use crate::prelude::*;
+
 /// The state of a JSON writer: the text written so far and the layout.
 ///
 /// Generated `SerJson` code writes objects through [`st_pre`](Self::st_pre),

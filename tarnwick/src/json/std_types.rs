@@ -5,28 +5,55 @@
 //! display strings, ranges as `{"start":..,"end":..}`, `Bound`, `Result` and
 //! `OsString` as externally tagged enums (`{"Ok":1}`, `"Unbounded"`).
 
+use crate::prelude::*;
+use alloc::collections::BinaryHeap;
+use core::cell::{Cell, RefCell};
+use core::cmp::Reverse;
+#[cfg(feature = "std")]
 use core::fmt::{Display, Write};
-use core::str::{Chars, FromStr};
-use std::cell::{Cell, RefCell};
-use std::cmp::Reverse;
-use std::collections::BinaryHeap;
-use std::net::AddrParseError;
-use std::net::{IpAddr, Ipv4Addr, Ipv6Addr, SocketAddr, SocketAddrV4, SocketAddrV6};
-use std::num::{
+use core::num::{
     NonZeroI128, NonZeroI16, NonZeroI32, NonZeroI64, NonZeroI8, NonZeroIsize, NonZeroU128,
-    NonZeroU16, NonZeroU32, NonZeroU64, NonZeroU8, NonZeroUsize, Wrapping,
+    NonZeroU16, NonZeroU32, NonZeroU64, NonZeroU8, NonZeroUsize, Saturating, Wrapping,
 };
-use std::ops::{Bound, Range, RangeInclusive};
+use core::ops::{Bound, Range, RangeInclusive};
+use core::str::Chars;
+#[cfg(feature = "std")]
+use core::str::FromStr;
+use core::time::Duration;
+#[cfg(feature = "std")]
+use std::net::AddrParseError;
+#[cfg(feature = "std")]
+use std::net::{IpAddr, Ipv4Addr, Ipv6Addr, SocketAddr, SocketAddrV4, SocketAddrV6};
+#[cfg(feature = "std")]
 use std::path::{Path, PathBuf};
+#[cfg(feature = "std")]
 use std::sync::{Mutex, PoisonError, RwLock};
-use std::time::{Duration, SystemTime};
+#[cfg(feature = "std")]
+use std::time::SystemTime;
 
+#[cfg(feature = "std")]
 use super::impls::tok_i128;
 use super::ser::write_str;
 use super::{DeJson, DeJsonErr, DeJsonState, DeJsonTok, SerJson, SerJsonState};
-use crate::binary::std_types::{
-    epoch_parts, from_epoch, nanos_message, position, zero_message, NANOS_PER_SEC, TIME_RANGE,
-};
+#[cfg(feature = "std")]
+use crate::binary::std_types::{epoch_parts, from_epoch, TIME_RANGE};
+use crate::binary::std_types::{nanos_message, position, saturate, zero_message, NANOS_PER_SEC};
+
+/// Reads a `T` and makes it the non-zero `N`: one generic body for the
+/// twelve types, which compiles faster than twelve spelled-out ones.
+#[inline]
+fn de_nonzero<T: DeJson, N: TryFrom<T>>(
+    s: &mut DeJsonState,
+    i: &mut Chars,
+    name: &str,
+) -> Result<N, DeJsonErr> {
+    // JSON writes zero one way only, so it is refused before it is read.
+    if s.tok == DeJsonTok::U64(0) {
+        return Err(zero_err(s, name));
+    }
+    let v = T::de_json(s, i)?;
+    N::try_from(v).map_err(|_| zero_err(s, name))
+}
 
 macro_rules! nonzero {
     ($($nz:ident($t:ty))*) => {$(
@@ -44,12 +71,7 @@ macro_rules! nonzero {
         impl DeJson for $nz {
             #[inline]
             fn de_json(s: &mut DeJsonState, i: &mut Chars) -> Result<Self, DeJsonErr> {
-                // JSON writes zero one way only, so it is refused before it is read.
-                if s.tok == DeJsonTok::U64(0) {
-                    return Err(zero_err(s, stringify!($nz)));
-                }
-                let v = <$t>::de_json(s, i)?;
-                $nz::new(v).ok_or_else(|| zero_err(s, stringify!($nz)))
+                de_nonzero::<$t, Self>(s, i, stringify!($nz))
             }
         }
     )*};
@@ -150,8 +172,10 @@ impl DeJson for Nanos {
 }
 
 /// The seconds of a `SystemTime`, checked against what it holds.
+#[cfg(feature = "std")]
 struct EpochSecs(i64);
 
+#[cfg(feature = "std")]
 impl DeJson for EpochSecs {
     #[inline]
     fn de_json(s: &mut DeJsonState, i: &mut Chars) -> Result<Self, DeJsonErr> {
@@ -164,6 +188,7 @@ impl DeJson for EpochSecs {
 }
 
 const DURATION: [&str; 2] = ["secs", "nanos"];
+#[cfg(feature = "std")]
 const SYSTEM_TIME: [&str; 2] = ["secs_since_epoch", "nanos_since_epoch"];
 const RANGE: [&str; 2] = ["start", "end"];
 
@@ -185,6 +210,7 @@ impl DeJson for Duration {
 /// A time before the epoch has negative seconds (and the nanoseconds after
 /// them), which this reader takes back and serde's refuses, as serde's
 /// writer refuses such a time.
+#[cfg(feature = "std")]
 impl SerJson for SystemTime {
     #[inline]
     fn ser_json(&self, d: usize, s: &mut SerJsonState) {
@@ -193,6 +219,7 @@ impl SerJson for SystemTime {
     }
 }
 
+#[cfg(feature = "std")]
 impl DeJson for SystemTime {
     #[inline]
     fn de_json(s: &mut DeJsonState, i: &mut Chars) -> Result<Self, DeJsonErr> {
@@ -203,6 +230,7 @@ impl DeJson for SystemTime {
 }
 
 /// Appends `v`'s display text as a JSON string; addresses need no escapes.
+#[cfg(feature = "std")]
 fn ser_display(out: &mut String, v: &dyn Display) {
     out.push('"');
     let _ = write!(out, "{v}");
@@ -211,6 +239,7 @@ fn ser_display(out: &mut String, v: &dyn Display) {
 
 /// Reads a string and parses it as a `T`; a text that does not parse is an
 /// error at the string.
+#[cfg(feature = "std")]
 fn de_parsed<T: FromStr<Err = AddrParseError>>(
     s: &mut DeJsonState,
     i: &mut Chars,
@@ -232,10 +261,12 @@ fn step(s: &mut DeJsonState, i: &mut Chars) -> Result<(), DeJsonErr> {
 }
 
 #[cold]
+#[cfg(feature = "std")]
 fn parse_err(s: &DeJsonState, e: AddrParseError) -> DeJsonErr {
     s.err_msg(&e.to_string())
 }
 
+#[cfg(feature = "std")]
 macro_rules! displayed {
     ($($t:ty)*) => {$(
         impl SerJson for $t {
@@ -254,11 +285,13 @@ macro_rules! displayed {
     )*};
 }
 
+#[cfg(feature = "std")]
 displayed!(IpAddr Ipv4Addr Ipv6Addr SocketAddr SocketAddrV4 SocketAddrV6);
 
 /// Written as a string. The writer cannot fail, so a path that is not
 /// UTF-8 (where serde refuses with "path contains invalid UTF-8
 /// characters") is written with U+FFFD in place of each invalid sequence.
+#[cfg(feature = "std")]
 impl SerJson for Path {
     #[inline]
     fn ser_json(&self, _d: usize, s: &mut SerJsonState) {
@@ -267,6 +300,7 @@ impl SerJson for Path {
 }
 
 /// As [`Path`]: a path that is not UTF-8 is written lossily.
+#[cfg(feature = "std")]
 impl SerJson for PathBuf {
     #[inline]
     fn ser_json(&self, d: usize, s: &mut SerJsonState) {
@@ -274,6 +308,7 @@ impl SerJson for PathBuf {
     }
 }
 
+#[cfg(feature = "std")]
 impl DeJson for PathBuf {
     #[inline]
     fn de_json(s: &mut DeJsonState, i: &mut Chars) -> Result<Self, DeJsonErr> {
@@ -330,6 +365,7 @@ fn variant_head(
 }
 
 #[cfg(unix)]
+#[cfg(feature = "std")]
 impl SerJson for std::ffi::OsStr {
     #[inline]
     fn ser_json(&self, d: usize, s: &mut SerJsonState) {
@@ -341,6 +377,7 @@ impl SerJson for std::ffi::OsStr {
 }
 
 #[cfg(unix)]
+#[cfg(feature = "std")]
 impl SerJson for std::ffi::OsString {
     #[inline]
     fn ser_json(&self, d: usize, s: &mut SerJsonState) {
@@ -351,6 +388,7 @@ impl SerJson for std::ffi::OsString {
 // serde's form: `{"Unix":[bytes]}` or `{"Windows":[wide units]}`, of which
 // Unix takes the first only, as serde does.
 #[cfg(unix)]
+#[cfg(feature = "std")]
 impl DeJson for std::ffi::OsString {
     #[inline]
     fn de_json(s: &mut DeJsonState, i: &mut Chars) -> Result<Self, DeJsonErr> {
@@ -390,6 +428,47 @@ macro_rules! wrappers {
 }
 
 wrappers!(Wrapping Reverse);
+
+impl<T: SerJson> SerJson for Saturating<T> {
+    #[inline]
+    fn ser_json(&self, d: usize, s: &mut SerJsonState) {
+        self.0.ser_json(d, s);
+    }
+    #[inline]
+    fn ser_json_bytes(&self, buf: &mut Vec<u8>) -> bool {
+        self.0.ser_json_bytes(buf)
+    }
+}
+
+/// The current integer token as a sign and magnitude (`None`: beyond 128
+/// bits), for [`Saturating`] to clamp; any other token is an error.
+fn tok_sign_mag(s: &DeJsonState, ty: &str) -> Result<(bool, Option<u128>), DeJsonErr> {
+    match s.tok {
+        DeJsonTok::U64(v) => Ok((false, Some(u128::from(v)))),
+        DeJsonTok::I64(v) => Ok((v < 0, Some(u128::from(v.unsigned_abs())))),
+        DeJsonTok::BigInt => {
+            let text = s.numbuf.as_str();
+            let digits = text.strip_prefix('-');
+            Ok((digits.is_some(), digits.unwrap_or(text).parse().ok()))
+        }
+        _ => Err(s.err_token(ty)),
+    }
+}
+
+macro_rules! saturating {
+    ($($t:ident)*) => {$(
+        /// A number out of the range of the integer reads as the nearest
+        /// bound, as serde reads it.
+        impl DeJson for Saturating<$t> {
+            fn de_json(s: &mut DeJsonState, i: &mut Chars) -> Result<Self, DeJsonErr> {
+                let (neg, mag) = tok_sign_mag(s, stringify!($t))?;
+                step(s, i)?;
+                Ok(Saturating(saturate(neg, mag, $t::MIN, $t::MAX)))
+            }
+        }
+    )*};
+}
+saturating!(u8 u16 u32 u64 u128 usize i8 i16 i32 i64 i128 isize);
 
 impl<T: SerJson + Copy> SerJson for Cell<T> {
     #[inline]
@@ -431,6 +510,7 @@ impl<T: DeJson> DeJson for RefCell<T> {
 /// Writes the value under the lock. A poisoned lock still holds a whole
 /// value (a thread panicked while holding it), and that value is written:
 /// the writer cannot fail, where serde reports an error.
+#[cfg(feature = "std")]
 impl<T: SerJson + ?Sized> SerJson for Mutex<T> {
     #[inline]
     fn ser_json(&self, d: usize, s: &mut SerJsonState) {
@@ -440,6 +520,7 @@ impl<T: SerJson + ?Sized> SerJson for Mutex<T> {
     }
 }
 
+#[cfg(feature = "std")]
 impl<T: DeJson> DeJson for Mutex<T> {
     #[inline]
     fn de_json(s: &mut DeJsonState, i: &mut Chars) -> Result<Self, DeJsonErr> {
@@ -448,6 +529,7 @@ impl<T: DeJson> DeJson for Mutex<T> {
 }
 
 /// As [`Mutex`]: the value under a read lock, also when poisoned.
+#[cfg(feature = "std")]
 impl<T: SerJson + ?Sized> SerJson for RwLock<T> {
     #[inline]
     fn ser_json(&self, d: usize, s: &mut SerJsonState) {
@@ -457,6 +539,7 @@ impl<T: SerJson + ?Sized> SerJson for RwLock<T> {
     }
 }
 
+#[cfg(feature = "std")]
 impl<T: DeJson> DeJson for RwLock<T> {
     #[inline]
     fn de_json(s: &mut DeJsonState, i: &mut Chars) -> Result<Self, DeJsonErr> {

@@ -25,6 +25,9 @@ fn sequences_written_as_bytes_match_the_plain_writer() {
     let odd_first = vec![vec![Picky(1), Picky(2)], vec![], vec![Picky(4)]];
     // Once the first element writes the plain way, the rest do too.
     assert_eq!(odd_first.serialize_json(), r#"[[{"n":1},{"n":2}],[],[4]]"#);
+    // A tuple whose later element refuses: what its first wrote is undone.
+    let pairs = vec![(Picky(2), Picky(4)), (Picky(6), Picky(3))];
+    assert_eq!(pairs.serialize_json(), r#"[[2,4],[{"n":6},{"n":3}]]"#);
     let nested = vec![vec![(1u8, -2i64, 0.5f64)], vec![], vec![(0, 0, -0.0)]];
     assert_eq!(nested.serialize_json(), "[[[1,-2,0.5]],[],[[0,0,-0.0]]]");
     let mixed = (vec![Some(1.5f32), None], [true, false], vec![u128::MAX]);

@@ -13,6 +13,7 @@ mod macros;
 pub mod map;
 mod number;
 
+use crate::prelude::*;
 use core::fmt;
 use core::mem;
 use core::str::FromStr;
@@ -448,7 +449,7 @@ impl Value {
 
 /// A JSON Pointer step with its escapes undone; `~1` first, as RFC 6901
 /// orders it, so that `~01` stands for `~1`.
-fn unescape_step(step: &str) -> std::borrow::Cow<'_, str> {
+fn unescape_step(step: &str) -> alloc::borrow::Cow<'_, str> {
     if step.contains('~') {
         step.replace("~1", "/").replace("~0", "~").into()
     } else {

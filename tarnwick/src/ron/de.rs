@@ -9,6 +9,7 @@
 
 use super::DeRonErr;
 use crate::error::{unknown_field, unknown_variant, Category};
+use crate::prelude::*;
 use crate::text::escape::ron_read_run;
 use crate::text::read::{to_float, ReadFloat};
 use crate::text::scan::{digits_from, exponent, MAX_DEPTH};

@@ -1,9 +1,13 @@
 //! The RON reader's error type.
 
+use crate::prelude::*;
 use core::fmt;
+#[cfg(feature = "std")]
 use std::io;
 
-use crate::error::{Category, IoErr};
+use crate::error::Category;
+#[cfg(feature = "std")]
+use crate::error::IoErr;
 
 /// A RON read error (or a failed write to an [`io::Write`]): what went
 /// wrong, its [`Category`], and where.
@@ -40,6 +44,7 @@ pub struct DeRonErr {
     /// ends with the same bytes.
     rem: usize,
     category: Category,
+    #[cfg(feature = "std")]
     io: Option<IoErr>,
 }
 
@@ -55,6 +60,7 @@ impl DeRonErr {
             col: 0,
             rem,
             category,
+            #[cfg(feature = "std")]
             io: None,
         }
     }
@@ -69,6 +75,7 @@ impl DeRonErr {
     /// assert_eq!(e.to_string(), "disk full");
     /// ```
     #[cold]
+    #[cfg(feature = "std")]
     pub fn io(error: io::Error) -> Self {
         let mut e = Self::of(error.to_string(), Category::Io, 0);
         e.io = Some(IoErr::new(error));
@@ -182,6 +189,7 @@ impl DeRonErr {
     /// let e = tarnwick::DeRonErr::io(ErrorKind::Interrupted.into());
     /// assert_eq!(e.io_error_kind(), Some(ErrorKind::Interrupted));
     /// ```
+    #[cfg(feature = "std")]
     pub fn io_error_kind(&self) -> Option<io::ErrorKind> {
         self.io.as_ref().map(|e| e.0.kind())
     }
@@ -197,6 +205,7 @@ impl fmt::Display for DeRonErr {
     }
 }
 
+#[cfg(feature = "std")]
 impl std::error::Error for DeRonErr {
     fn source(&self) -> Option<&(dyn std::error::Error + 'static)> {
         match &self.io {
@@ -214,6 +223,7 @@ impl std::error::Error for DeRonErr {
 /// let e: io::Error = tarnwick::ron::from_str::<u8>("x").unwrap_err().into();
 /// assert_eq!(e.kind(), io::ErrorKind::InvalidData);
 /// ```
+#[cfg(feature = "std")]
 impl From<DeRonErr> for io::Error {
     fn from(mut e: DeRonErr) -> Self {
         match e.io.take() {

@@ -2,14 +2,18 @@
 
 use super::de::{err_at, expect, expected};
 use super::{DeRon, DeRonErr, DeRonState, SerRon, SerRonState};
+use crate::prelude::*;
 use crate::text::escape::{push_ron_control, push_ron_str, ron_escape};
 use crate::text::write::{push_debug_f32, push_debug_f64, push_i64, push_u128, push_u64};
+use alloc::borrow::Cow;
+use alloc::collections::{BTreeMap, BTreeSet, LinkedList, VecDeque};
+use alloc::rc::Rc;
+use alloc::sync::Arc;
+#[cfg(feature = "std")]
 use core::hash::{BuildHasher, Hash};
 use core::str::Chars;
-use std::borrow::Cow;
-use std::collections::{BTreeMap, BTreeSet, HashMap, HashSet, LinkedList, VecDeque};
-use std::rc::Rc;
-use std::sync::Arc;
+#[cfg(feature = "std")]
+use std::collections::{HashMap, HashSet};
 
 macro_rules! ser_unsigned {
     ($($t:ty),*) => {$(
@@ -171,6 +175,7 @@ impl<T: SerRon> SerRon for LinkedList<T> {
     }
 }
 
+#[cfg(feature = "std")]
 impl<T: SerRon, H> SerRon for HashSet<T, H> {
     fn ser_ron(&self, d: usize, s: &mut SerRonState) {
         s.seq(d, self.iter());
@@ -183,6 +188,7 @@ impl<T: SerRon> SerRon for BTreeSet<T> {
     }
 }
 
+#[cfg(feature = "std")]
 impl<K: SerRon, V: SerRon, H> SerRon for HashMap<K, V, H> {
     fn ser_ron(&self, d: usize, s: &mut SerRonState) {
         s.map(d, self.iter());
@@ -209,16 +215,22 @@ impl<T: SerRon, const N: usize> SerRon for [T; N] {
     }
 }
 
+/// Element `n` of a tuple, after the separator before it: a call per
+/// element in the sixteen arities, compiled once per element type.
+#[inline]
+fn ser_elem<T: SerRon>(x: &T, n: usize, d: usize, s: &mut SerRonState) {
+    if n > 0 {
+        s.out.push_str(", ");
+    }
+    x.ser_ron(d, s);
+}
+
 macro_rules! ser_tuple {
-    ($n0:tt $t0:ident $(, $n:tt $t:ident)*) => {
-        impl<$t0: SerRon $(, $t: SerRon)*> SerRon for ($t0, $($t,)*) {
+    ($($n:tt $t:ident),+) => {
+        impl<$($t: SerRon),+> SerRon for ($($t,)+) {
             fn ser_ron(&self, d: usize, s: &mut SerRonState) {
                 s.out.push('(');
-                self.$n0.ser_ron(d, s);
-                $(
-                    s.out.push_str(", ");
-                    self.$n.ser_ron(d, s);
-                )*
+                $(ser_elem(&self.$n, $n, d, s);)+
                 s.out.push(')');
             }
         }
@@ -460,6 +472,7 @@ impl<T: DeRon> DeRon for LinkedList<T> {
     }
 }
 
+#[cfg(feature = "std")]
 impl<T: DeRon + Eq + Hash, H: BuildHasher + Default> DeRon for HashSet<T, H> {
     fn de_ron(s: &mut DeRonState, i: &mut Chars) -> Result<Self, DeRonErr> {
         let mut v = HashSet::with_hasher(H::default());
@@ -480,6 +493,7 @@ impl<T: DeRon + Ord> DeRon for BTreeSet<T> {
     }
 }
 
+#[cfg(feature = "std")]
 impl<K: DeRon + Eq + Hash, V: DeRon, H: BuildHasher + Default> DeRon for HashMap<K, V, H> {
     fn de_ron(s: &mut DeRonState, i: &mut Chars) -> Result<Self, DeRonErr> {
         let mut m = HashMap::with_hasher(H::default());
@@ -520,18 +534,38 @@ impl<T: DeRon, const N: usize> DeRon for [T; N] {
     }
 }
 
+/// The elements of a tuple, each with the separator after it, read as
+/// nested pairs: each arity's reader then has one exit on error, not one
+/// per element dropping those read before it.
+trait Elems: Sized {
+    fn de_elems(s: &mut DeRonState, i: &mut Chars) -> Result<Self, DeRonErr>;
+}
+
+impl Elems for () {
+    #[inline]
+    fn de_elems(_: &mut DeRonState, _: &mut Chars) -> Result<Self, DeRonErr> {
+        Ok(())
+    }
+}
+
+impl<H: DeRon, T: Elems> Elems for (H, T) {
+    #[inline]
+    fn de_elems(s: &mut DeRonState, i: &mut Chars) -> Result<Self, DeRonErr> {
+        let head = H::de_ron(s, i)?;
+        s.sep(i, b')')?;
+        Ok((head, T::de_elems(s, i)?))
+    }
+}
+
 macro_rules! de_tuple {
     ($($t:ident),+) => {
         impl<$($t: DeRon),+> DeRon for ($($t,)+) {
+            #[allow(non_snake_case)]
             fn de_ron(s: &mut DeRonState, i: &mut Chars) -> Result<Self, DeRonErr> {
                 s.open(i, b'(')?;
-                let r = ($({
-                    let x = $t::de_ron(s, i)?;
-                    s.sep(i, b')')?;
-                    x
-                },)+);
+                let nested!($($t),+) = <nested!($($t),+) as Elems>::de_elems(s, i)?;
                 s.close(i, b')')?;
-                Ok(r)
+                Ok(($($t,)+))
             }
         }
     };

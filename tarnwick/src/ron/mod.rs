@@ -86,6 +86,8 @@ mod std_types;
 #[cfg(test)]
 mod tests;
 
+use crate::prelude::*;
+#[cfg(feature = "std")]
 use std::io;
 
 pub use de::DeRonState;
@@ -153,6 +155,7 @@ pub fn to_string_with_header<T: SerRon + ?Sized>(value: &T) -> String {
 /// tarnwick::ron::to_writer(&mut out, &('a', true)).unwrap();
 /// assert_eq!(out, b"('a', true)");
 /// ```
+#[cfg(feature = "std")]
 pub fn to_writer<W: io::Write, T: SerRon + ?Sized>(mut writer: W, value: &T) -> Result<()> {
     writer
         .write_all(to_string(value).as_bytes())
@@ -166,6 +169,7 @@ pub fn to_writer<W: io::Write, T: SerRon + ?Sized>(mut writer: W, value: &T) -> 
 /// tarnwick::ron::to_writer_with_header(&mut out, &1u8).unwrap();
 /// assert_eq!(out, b"#![enable(implicit_some)]\n1");
 /// ```
+#[cfg(feature = "std")]
 pub fn to_writer_with_header<W: io::Write, T: SerRon + ?Sized>(
     mut writer: W,
     value: &T,
@@ -205,6 +209,7 @@ pub fn from_slice<T: DeRon>(input: &[u8]) -> Result<T> {
 /// let v: Vec<bool> = tarnwick::ron::from_reader(&b"[true, false]"[..]).unwrap();
 /// assert_eq!(v, [true, false]);
 /// ```
+#[cfg(feature = "std")]
 pub fn from_reader<R: io::Read, T: DeRon>(reader: R) -> Result<T> {
     ReadOptions::new().from_reader(reader)
 }
@@ -323,6 +328,7 @@ impl ReadOptions {
     /// let opts = tarnwick::ron::ReadOptions::new();
     /// assert_eq!(opts.from_reader::<_, String>(&b"\"hi\""[..]).unwrap(), "hi");
     /// ```
+    #[cfg(feature = "std")]
     pub fn from_reader<R: io::Read, T: DeRon>(&self, reader: R) -> Result<T> {
         let bytes = crate::error::read_all(reader).map_err(DeRonErr::io)?;
         self.from_slice(&bytes)

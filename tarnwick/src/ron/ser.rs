@@ -2,6 +2,7 @@
 //! implementations for the standard types make.
 
 use super::SerRon;
+use crate::prelude::*;
 
 /// The state of a RON writer: the text written so far.
 ///

@@ -6,27 +6,38 @@
 //! display strings, ranges as `(start: .., end: ..)`, `Bound`, `Result` and
 //! `OsString` as enum variants (`Ok(1)`, `Unbounded`).
 
+use crate::prelude::*;
+use alloc::collections::BinaryHeap;
+use core::cell::{Cell, RefCell};
+use core::cmp::Reverse;
+#[cfg(feature = "std")]
 use core::fmt::{Display, Write};
-use core::str::{Chars, FromStr};
-use std::cell::{Cell, RefCell};
-use std::cmp::Reverse;
-use std::collections::BinaryHeap;
-use std::net::AddrParseError;
-use std::net::{IpAddr, Ipv4Addr, Ipv6Addr, SocketAddr, SocketAddrV4, SocketAddrV6};
-use std::num::{
+use core::num::{
     NonZeroI128, NonZeroI16, NonZeroI32, NonZeroI64, NonZeroI8, NonZeroIsize, NonZeroU128,
-    NonZeroU16, NonZeroU32, NonZeroU64, NonZeroU8, NonZeroUsize, Wrapping,
+    NonZeroU16, NonZeroU32, NonZeroU64, NonZeroU8, NonZeroUsize, Saturating, Wrapping,
 };
-use std::ops::{Bound, Range, RangeInclusive};
+use core::ops::{Bound, Range, RangeInclusive};
+use core::str::Chars;
+#[cfg(feature = "std")]
+use core::str::FromStr;
+use core::time::Duration;
+#[cfg(feature = "std")]
+use std::net::AddrParseError;
+#[cfg(feature = "std")]
+use std::net::{IpAddr, Ipv4Addr, Ipv6Addr, SocketAddr, SocketAddrV4, SocketAddrV6};
+#[cfg(feature = "std")]
 use std::path::{Path, PathBuf};
+#[cfg(feature = "std")]
 use std::sync::{Mutex, PoisonError, RwLock};
-use std::time::{Duration, SystemTime};
+#[cfg(feature = "std")]
+use std::time::SystemTime;
 
 use super::de::{err_at, skip_ws};
 use super::{DeRon, DeRonErr, DeRonState, SerRon, SerRonState};
-use crate::binary::std_types::{
-    epoch_parts, from_epoch, nanos_message, position, zero_message, NANOS_PER_SEC, TIME_RANGE,
-};
+#[cfg(feature = "std")]
+use crate::binary::std_types::{epoch_parts, from_epoch, TIME_RANGE};
+use crate::binary::std_types::{nanos_message, position, saturate, zero_message, NANOS_PER_SEC};
+#[cfg(feature = "std")]
 use crate::text::escape::push_ron_str;
 
 /// Bytes of input left at the next token, which places an error found
@@ -34,6 +45,19 @@ use crate::text::escape::push_ron_str;
 fn here(i: &mut Chars) -> Result<usize, DeRonErr> {
     skip_ws(i)?;
     Ok(i.as_str().len())
+}
+
+/// Reads a `T` and makes it the non-zero `N`: one generic body for the
+/// twelve types, which compiles faster than twelve spelled-out ones.
+#[inline]
+fn de_nonzero<T: DeRon, N: TryFrom<T>>(
+    s: &mut DeRonState,
+    i: &mut Chars,
+    name: &str,
+) -> Result<N, DeRonErr> {
+    let at = here(i)?;
+    let v = T::de_ron(s, i)?;
+    N::try_from(v).map_err(|_| err_at(zero_message(name), at))
 }
 
 macro_rules! nonzero {
@@ -48,9 +72,7 @@ macro_rules! nonzero {
         impl DeRon for $nz {
             #[inline]
             fn de_ron(s: &mut DeRonState, i: &mut Chars) -> Result<Self, DeRonErr> {
-                let at = here(i)?;
-                let v = <$t>::de_ron(s, i)?;
-                $nz::new(v).ok_or_else(|| err_at(zero_message(stringify!($nz)), at))
+                de_nonzero::<$t, Self>(s, i, stringify!($nz))
             }
         }
     )*};
@@ -148,8 +170,10 @@ impl DeRon for Nanos {
 }
 
 /// The seconds of a `SystemTime`, checked against what it holds.
+#[cfg(feature = "std")]
 struct EpochSecs(i64);
 
+#[cfg(feature = "std")]
 impl DeRon for EpochSecs {
     #[inline]
     fn de_ron(s: &mut DeRonState, i: &mut Chars) -> Result<Self, DeRonErr> {
@@ -163,6 +187,7 @@ impl DeRon for EpochSecs {
 }
 
 const DURATION: [&str; 2] = ["secs", "nanos"];
+#[cfg(feature = "std")]
 const SYSTEM_TIME: [&str; 2] = ["secs_since_epoch", "nanos_since_epoch"];
 const RANGE: [&str; 2] = ["start", "end"];
 
@@ -184,6 +209,7 @@ impl DeRon for Duration {
 /// A time before the epoch has negative seconds (and the nanoseconds after
 /// them), which this reader takes back and `ron` refuses, as serde's writer
 /// refuses such a time.
+#[cfg(feature = "std")]
 impl SerRon for SystemTime {
     #[inline]
     fn ser_ron(&self, d: usize, s: &mut SerRonState) {
@@ -192,6 +218,7 @@ impl SerRon for SystemTime {
     }
 }
 
+#[cfg(feature = "std")]
 impl DeRon for SystemTime {
     #[inline]
     fn de_ron(s: &mut DeRonState, i: &mut Chars) -> Result<Self, DeRonErr> {
@@ -203,6 +230,7 @@ impl DeRon for SystemTime {
 }
 
 /// Appends `v`'s display text as a RON string; addresses need no escapes.
+#[cfg(feature = "std")]
 fn ser_display(out: &mut String, v: &dyn Display) {
     out.push('"');
     let _ = write!(out, "{v}");
@@ -211,6 +239,7 @@ fn ser_display(out: &mut String, v: &dyn Display) {
 
 /// Reads a string and parses it as a `T`; a text that does not parse is an
 /// error at the string.
+#[cfg(feature = "std")]
 fn de_parsed<T: FromStr<Err = AddrParseError>>(
     s: &mut DeRonState,
     i: &mut Chars,
@@ -222,10 +251,12 @@ fn de_parsed<T: FromStr<Err = AddrParseError>>(
 }
 
 #[cold]
+#[cfg(feature = "std")]
 fn parse_err(e: AddrParseError, at: usize) -> DeRonErr {
     err_at(e.to_string(), at)
 }
 
+#[cfg(feature = "std")]
 macro_rules! displayed {
     ($($t:ty)*) => {$(
         impl SerRon for $t {
@@ -244,11 +275,13 @@ macro_rules! displayed {
     )*};
 }
 
+#[cfg(feature = "std")]
 displayed!(IpAddr Ipv4Addr Ipv6Addr SocketAddr SocketAddrV4 SocketAddrV6);
 
 /// Written as a string. The writer cannot fail, so a path that is not
 /// UTF-8 (where serde refuses with "path contains invalid UTF-8
 /// characters") is written with U+FFFD in place of each invalid sequence.
+#[cfg(feature = "std")]
 impl SerRon for Path {
     #[inline]
     fn ser_ron(&self, _d: usize, s: &mut SerRonState) {
@@ -257,6 +290,7 @@ impl SerRon for Path {
 }
 
 /// As [`Path`]: a path that is not UTF-8 is written lossily.
+#[cfg(feature = "std")]
 impl SerRon for PathBuf {
     #[inline]
     fn ser_ron(&self, d: usize, s: &mut SerRonState) {
@@ -264,6 +298,7 @@ impl SerRon for PathBuf {
     }
 }
 
+#[cfg(feature = "std")]
 impl DeRon for PathBuf {
     #[inline]
     fn de_ron(s: &mut DeRonState, i: &mut Chars) -> Result<Self, DeRonErr> {
@@ -306,6 +341,7 @@ fn variant_close(s: &mut DeRonState, i: &mut Chars) -> Result<(), DeRonErr> {
 }
 
 #[cfg(unix)]
+#[cfg(feature = "std")]
 impl SerRon for std::ffi::OsStr {
     #[inline]
     fn ser_ron(&self, d: usize, s: &mut SerRonState) {
@@ -315,6 +351,7 @@ impl SerRon for std::ffi::OsStr {
 }
 
 #[cfg(unix)]
+#[cfg(feature = "std")]
 impl SerRon for std::ffi::OsString {
     #[inline]
     fn ser_ron(&self, d: usize, s: &mut SerRonState) {
@@ -325,6 +362,7 @@ impl SerRon for std::ffi::OsString {
 // serde's form: `Unix([bytes])` or `Windows([wide units])`, of which Unix
 // takes the first only, as serde does.
 #[cfg(unix)]
+#[cfg(feature = "std")]
 impl DeRon for std::ffi::OsString {
     #[inline]
     fn de_ron(s: &mut DeRonState, i: &mut Chars) -> Result<Self, DeRonErr> {
@@ -365,6 +403,27 @@ macro_rules! wrappers {
 
 wrappers!(Wrapping Reverse);
 
+impl<T: SerRon> SerRon for Saturating<T> {
+    #[inline]
+    fn ser_ron(&self, d: usize, s: &mut SerRonState) {
+        self.0.ser_ron(d, s);
+    }
+}
+
+macro_rules! saturating {
+    ($($t:ident)*) => {$(
+        /// A number out of the range of the integer reads as the nearest
+        /// bound, as serde reads it.
+        impl DeRon for Saturating<$t> {
+            fn de_ron(s: &mut DeRonState, i: &mut Chars) -> Result<Self, DeRonErr> {
+                let (neg, mag, _) = s.read_int(i, true)?;
+                Ok(Saturating(saturate(neg, mag, $t::MIN, $t::MAX)))
+            }
+        }
+    )*};
+}
+saturating!(u8 u16 u32 u64 u128 usize i8 i16 i32 i64 i128 isize);
+
 impl<T: SerRon + Copy> SerRon for Cell<T> {
     #[inline]
     fn ser_ron(&self, d: usize, s: &mut SerRonState) {
@@ -401,6 +460,7 @@ impl<T: DeRon> DeRon for RefCell<T> {
 /// Writes the value under the lock. A poisoned lock still holds a whole
 /// value (a thread panicked while holding it), and that value is written:
 /// the writer cannot fail, where serde reports an error.
+#[cfg(feature = "std")]
 impl<T: SerRon + ?Sized> SerRon for Mutex<T> {
     #[inline]
     fn ser_ron(&self, d: usize, s: &mut SerRonState) {
@@ -410,6 +470,7 @@ impl<T: SerRon + ?Sized> SerRon for Mutex<T> {
     }
 }
 
+#[cfg(feature = "std")]
 impl<T: DeRon> DeRon for Mutex<T> {
     #[inline]
     fn de_ron(s: &mut DeRonState, i: &mut Chars) -> Result<Self, DeRonErr> {
@@ -418,6 +479,7 @@ impl<T: DeRon> DeRon for Mutex<T> {
 }
 
 /// As [`Mutex`]: the value under a read lock, also when poisoned.
+#[cfg(feature = "std")]
 impl<T: SerRon + ?Sized> SerRon for RwLock<T> {
     #[inline]
     fn ser_ron(&self, d: usize, s: &mut SerRonState) {
@@ -427,6 +489,7 @@ impl<T: SerRon + ?Sized> SerRon for RwLock<T> {
     }
 }
 
+#[cfg(feature = "std")]
 impl<T: DeRon> DeRon for RwLock<T> {
     #[inline]
     fn de_ron(s: &mut DeRonState, i: &mut Chars) -> Result<Self, DeRonErr> {

@@ -1,6 +1,8 @@
 //! Strings in both text formats: quoting with escapes, and finding the runs
 //! of bytes that need no escape, eight at a time.
 
+use crate::prelude::*;
+
 const ONES: u64 = 0x0101_0101_0101_0101;
 const HIGH: u64 = 0x8080_8080_8080_8080;
 

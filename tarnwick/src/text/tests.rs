@@ -5,8 +5,8 @@ use super::pow10::{POW10, POW10_MAX, POW10_MIN};
 use super::scan::exponent;
 use super::shortest::{exact_f64, shortest_f32, shortest_f64, shortest_f64_wide, Decimal};
 use super::write::{
-    json_f64_text, push_debug_f32, push_debug_f64, push_i64, push_i64_bytes, push_json_f64,
-    push_u128, push_u64, push_u64_bytes, Buf,
+    json_f32_text, json_f64_text, push_debug_f32, push_debug_f64, push_i64, push_i64_bytes,
+    push_json_f32, push_json_f64, push_u128, push_u64, push_u64_bytes, Buf,
 };
 
 /// A little-endian big integer, just enough to recompute the table.
@@ -386,6 +386,59 @@ fn json_float_text_of_the_fast_path_matches_the_exact_one() {
         out.clear();
         out.extend_from_slice(b"[");
         push_json_f64(&mut out, v);
+        assert_eq!(
+            std::str::from_utf8(&out[1..]).unwrap(),
+            want_text,
+            "{v:e} ({:#x})",
+            v.to_bits()
+        );
+    }
+}
+
+/// The `f32` writer's word stores against the reference layout, at every
+/// point position the JSON text has (plain up to 13 integer digits, five
+/// zeros after the point, exponents of both signs) and every digit count.
+#[test]
+fn json_f32_text_of_the_word_path_matches_the_reference() {
+    let mut r = Rng(0x2545_f491_4f6c_dd1d);
+    let mut values = vec![
+        0.0,
+        -0.0,
+        f32::NAN,
+        f32::INFINITY,
+        f32::MAX,
+        f32::MIN,
+        f32::MIN_POSITIVE,
+        f32::from_bits(1),
+        1.0,
+        -65.61362,
+        123456790.0,
+        1e13,
+        9.999999e12,
+        1e14,
+        1e-6,
+        1.2345678e-6,
+        1e-7,
+        16777216.0,
+        0.1,
+        -3.4028235e38,
+    ];
+    for _ in 0..300_000 {
+        let x = r.next();
+        values.push(f32::from_bits(x as u32));
+        // Few digits at every point position, so trailing zeros are common.
+        let digits = (x >> 40) % 10u64.pow((x % 9) as u32 + 1);
+        values.push(digits as f32 * 10f32.powi((x >> 8) as i32 % 24 - 12));
+    }
+    let mut out = Vec::new();
+    for v in values {
+        let mut want = Buf::new();
+        json_f32_text(&mut want, v);
+        let mut want_text = String::new();
+        want.push_to(&mut want_text);
+        out.clear();
+        out.extend_from_slice(b"[");
+        push_json_f32(&mut out, v);
         assert_eq!(
             std::str::from_utf8(&out[1..]).unwrap(),
             want_text,

@@ -2,6 +2,7 @@
 //! layouts the formats use.
 
 use super::shortest::{shortest_f32, shortest_f64, shortest_f64_wide, Decimal};
+use crate::prelude::*;
 
 /// A small stack buffer for the text of one number (ASCII only) and its
 /// length. Aligned, so the UTF-8 check when it is appended to a `String`
@@ -425,6 +426,64 @@ pub(crate) fn json_f32_text(buf: &mut Buf, v: f32) {
         let plain = json_plain(d.exp + n as i32, -6, 13);
         decimal_text(buf, v < 0.0, d, n, plain, "e+");
     }
+}
+
+/// Appends `v` as serde_json writes it (the text of [`json_f32_text`]),
+/// straight into `out`: an `f32` has at most nine digits, so they fit one
+/// 128-bit word, stored whole at places that depend only on where the
+/// point goes.
+#[inline(always)]
+pub(crate) fn push_json_f32(out: &mut Vec<u8>, v: f32) {
+    if !v.is_finite() || v == 0.0 {
+        let mut b = Buf::new();
+        json_f32_text(&mut b, v);
+        b.extend(out);
+        return;
+    }
+    let d = shortest_f32(v);
+    // Below 10^9: eight digits after a ninth, or eight or fewer alone.
+    let digits = d.digits as u32;
+    let n = len_u64(d.digits);
+    let w: u128 = if n == 9 {
+        u128::from(digits / 100_000_000) | u128::from(eight_digit_values(digits % 100_000_000)) << 8
+    } else {
+        u128::from(eight_digit_values(digits) >> (8 * (8 - n)))
+    };
+    // The digits in ASCII from the first byte on, zeros after them.
+    let ascii = w + ZEROS128;
+    // The value is 0.DIGITS * 10^kk.
+    let kk = d.exp + n as i32;
+    let len = out.len();
+    out.extend_from_slice(&[b'-'; 40]);
+    let b = &mut out[len..len + 40];
+    let p = usize::from(v < 0.0);
+    let end = if !json_plain(kk, -6, 13) {
+        // D.DDDe±X, or De±X for a single digit.
+        b[p] = w as u8 + b'0';
+        b[p + 1] = b'.';
+        b[p + 2..p + 18].copy_from_slice(&((w >> 8) + ZEROS128).to_le_bytes());
+        exponent_into(b, p + if n > 1 { n + 1 } else { 1 }, kk - 1, b"e+")
+    } else if kk <= 0 {
+        // 0.000DDD, at most five zeros after the point.
+        let z = (-kk) as usize;
+        b[p..p + 8].copy_from_slice(b"0.000000");
+        b[p + 2 + z..p + 18 + z].copy_from_slice(&ascii.to_le_bytes());
+        p + 2 + z + n
+    } else if kk as usize >= n {
+        // DDD000.0: the word's zeros after the digits, up to 13 places.
+        let k = kk as usize;
+        b[p..p + 16].copy_from_slice(&ascii.to_le_bytes());
+        b[p + k..p + k + 2].copy_from_slice(b".0");
+        p + k + 2
+    } else {
+        // DD.DDD
+        let k = kk as usize;
+        b[p..p + 16].copy_from_slice(&ascii.to_le_bytes());
+        b[p + k] = b'.';
+        b[p + k + 1..p + k + 17].copy_from_slice(&((w >> (8 * k)) + ZEROS128).to_le_bytes());
+        p + n + 1
+    };
+    out.truncate(len + end);
 }
 
 /// Appends `v` as Rust's `{:?}` writes it: `1.0`, `0.25`, `1e16`, `1.5e-7`,

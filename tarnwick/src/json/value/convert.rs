@@ -1,7 +1,8 @@
 //! Conversions into a value, and comparisons of a value with plain Rust
 //! values.
 
-use std::borrow::Cow;
+use crate::prelude::*;
+use alloc::borrow::Cow;
 
 use super::{Map, Number, Value};
 

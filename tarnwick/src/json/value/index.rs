@@ -1,5 +1,6 @@
 //! Looking into a value by key or position: `get`, `get_mut` and `[]`.
 
+use crate::prelude::*;
 use core::ops;
 
 use super::{Map, Value, NULL};
@@ -10,7 +11,7 @@ mod private {
     pub trait Sealed {}
     impl Sealed for usize {}
     impl Sealed for str {}
-    impl Sealed for String {}
+    impl Sealed for alloc::string::String {}
     impl<T: Sealed + ?Sized> Sealed for &T {}
 }
 

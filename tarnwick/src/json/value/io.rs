@@ -4,8 +4,9 @@
 //! count those levels and fail past their limit, so hostile nesting ends in
 //! an error rather than a stack overflow.
 
+use crate::prelude::*;
+use alloc::collections::BTreeMap;
 use core::str::Chars;
-use std::collections::BTreeMap;
 
 use super::number::N;
 use super::{Map, Number, Value};

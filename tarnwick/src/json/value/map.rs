@@ -9,9 +9,10 @@
 //! assert_eq!(keys.collect::<Vec<_>>(), ["a", "b"]);
 //! ```
 
+use crate::prelude::*;
+use alloc::collections::{btree_map, BTreeMap};
 use core::fmt;
 use core::ops;
-use std::collections::{btree_map, BTreeMap};
 
 use super::{Value, NULL};
 
