@@ -558,6 +558,10 @@ fn skipped_variants_are_unknown_to_readers() {
         ours.message(),
         theirs.to_string().split(" at line").next().unwrap()
     );
+    let hidden = External::Hidden("x".to_string());
+    // serde refuses to write it; a writer here cannot refuse, so it is written.
+    assert!(serde_json::to_string(&hidden).is_err());
+    assert_eq!(hidden.serialize_json(), r#"{"Hidden":["x"]}"#);
     both::<External>(r#"{"Hidden":"x"}"#);
     assert_eq!(External::deserialize_json(r#""C""#).unwrap(), External::C);
 }

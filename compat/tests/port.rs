@@ -4,7 +4,12 @@
 
 // The declarations are kept whole, as upstream has them (names, hand-written
 // `Default` impls and all), so not every field is read by the tests.
-#[allow(dead_code, clippy::derivable_impls, clippy::enum_variant_names)]
+#[allow(
+    dead_code,
+    clippy::derivable_impls,
+    clippy::enum_variant_names,
+    clippy::large_enum_variant
+)]
 mod port {
     pub mod support;
 
