@@ -8,10 +8,14 @@
 //! neither the struct nor a flattened struct reads, which it asks through
 //! [`DeJson::de_json_claims`].
 
+use crate::prelude::*;
+use alloc::collections::BTreeMap;
 use core::fmt::Display;
+#[cfg(feature = "std")]
 use core::hash::{BuildHasher, Hash};
 use core::str::Chars;
-use std::collections::{BTreeMap, HashMap};
+#[cfg(feature = "std")]
+use std::collections::HashMap;
 
 use super::{DeJson, DeJsonErr, DeJsonKey, DeJsonState, JsonMark, Map, Value};
 
@@ -88,6 +92,7 @@ fn entry<K: DeJsonKey, V: DeJson>(s: &mut DeJsonState, i: &mut Chars) -> Result<
     Ok((k, V::de_json(s, i)?))
 }
 
+#[cfg(feature = "std")]
 impl<K: DeJsonKey + Eq + Hash, V: DeJson, S: BuildHasher + Default> DeJsonFlatMap
     for HashMap<K, V, S>
 {

@@ -4,6 +4,7 @@
 //! must look ahead marks where it stands, scans, and rewinds to read the
 //! text again.
 
+use crate::prelude::*;
 use core::str::Chars;
 
 use super::{DeJson, DeJsonErr, DeJsonState, DeJsonTok, JsonMark};
