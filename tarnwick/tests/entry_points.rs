@@ -246,7 +246,7 @@ fn from_slice_reports_invalid_utf8_where_it_stands() {
         ),
     ];
     for (e, msg, line, col) in cases {
-        assert_eq!((e.message(), e.line, e.col), (msg, line, col));
+        assert_eq!((e.message(), e.line(), e.column()), (msg, line, col));
     }
     let e = ron::from_slice::<String>(b"\xff").unwrap_err();
     assert_eq!(
@@ -513,7 +513,7 @@ fn ron_entry_points_agree_with_the_trait_methods() {
         (e.classify(), e.io_error_kind()),
         (Category::Io, Some(kind))
     );
-    assert_eq!((e.line, e.col), (0, 0));
+    assert_eq!((e.line(), e.column()), (0, 0));
     assert_eq!(e.to_string(), "cable cut");
 }
 
@@ -531,7 +531,7 @@ fn ron_nesting_limit_is_exact_and_configurable() {
         assert!(opts.from_str::<Tree>(&nest(max)).is_ok(), "{max}");
         let e = opts.from_str::<Tree>(&nest(max + 1)).unwrap_err();
         assert_eq!(
-            (e.message(), e.col),
+            (e.message(), e.column()),
             (format!("nesting deeper than {max}").as_str(), max + 1)
         );
         assert_eq!(opts.state().max_depth(), max);

@@ -2,6 +2,7 @@
 //! the same few statements spelled out in every user's crate, for every
 //! field of every type. Inlined, they cost nothing at run time.
 
+use crate::prelude::*;
 use core::str::Chars;
 
 use super::{DeRon, DeRonErr, DeRonState, SerRon, SerRonState};
