@@ -586,15 +586,15 @@ fn bin_limits_are_exact_and_last_for_one_read() {
         );
         assert_eq!(e.classify(), Category::Syntax);
     }
-    // The default stays 512, and a read without settings has it again
+    // The default stays 256, and a read without settings has it again
     // after a read with them.
-    let over = bin::to_vec(&deep(512));
+    let over = bin::to_vec(&deep(256));
     assert!(bin::ReadOptions::new()
         .max_depth(600)
         .from_slice::<Node>(&over)
         .is_ok());
     assert!(bin::from_slice::<Node>(&over).is_err());
-    assert!(bin::from_slice::<Node>(&bin::to_vec(&deep(511))).is_ok());
+    assert!(bin::from_slice::<Node>(&bin::to_vec(&deep(255))).is_ok());
 
     // Lengths: bytes of a string, elements of a sequence or a map.
     let opts = bin::ReadOptions::new().max_len(3);

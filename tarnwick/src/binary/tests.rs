@@ -287,7 +287,7 @@ fn deep_nesting_is_an_error_not_a_stack_overflow() {
     assert_eq!(e.offset(), MAX_DEPTH as usize * 8, "{e}");
     assert!(
         e.to_string()
-            .starts_with("input nested more than 512 levels deep"),
+            .starts_with("input nested more than 256 levels deep"),
         "{e}"
     );
 
