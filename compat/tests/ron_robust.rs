@@ -190,14 +190,14 @@ fn deep_nesting_is_an_error() {
             .map(|_| ())
             .unwrap_err();
         for e in [e1, e2, e3, e4] {
-            assert!(e.col <= 129 * 16, "{e} far into {}", &text[..20]);
+            assert!(e.column() <= 129 * 16, "{e} far into {}", &text[..20]);
         }
     }
     let e = Inner::deserialize_ron(&nested[0]).unwrap_err();
     assert_eq!(
-        (e.msg.as_str(), e.col),
+        (e.message(), e.column()),
         ("nesting deeper than 128", 128 * 7 + 1)
     );
     let e = Kind::deserialize_ron(&nested[1]).unwrap_err();
-    assert_eq!(e.msg, "nesting deeper than 128");
+    assert_eq!(e.message(), "nesting deeper than 128");
 }

@@ -77,7 +77,7 @@ fn exact_bytes() {
 #[test]
 fn unknown_tags_name_the_enum() {
     let e = err::<Shape>(&[6, 0]);
-    assert_eq!((e.o, e.l, e.s), (2, 0, 2));
+    assert_eq!((e.offset(), e.needed(), e.input_len()), (2, 0, 2));
     assert_eq!(
         e.to_string(),
         "unknown variant tag 6 of enum `Shape` at offset 0"
@@ -94,7 +94,7 @@ fn unknown_tags_name_the_enum() {
         "unexpected end of input at offset 3: needed 1 bytes, 0 available"
     );
     let e = err::<Point>(&[7, 0]);
-    assert_eq!((e.o, e.l, e.s), (1, 2, 2));
+    assert_eq!((e.offset(), e.needed(), e.input_len()), (1, 2, 2));
 }
 
 /// Fields named like the generated code's parameters and locals.

@@ -91,7 +91,7 @@ fn check(bytes: &[u8]) -> bool {
         }
         Err(e) => {
             assert!(
-                e.o <= bytes.len() && e.s == bytes.len(),
+                e.offset() <= bytes.len() && e.input_len() == bytes.len(),
                 "{e:?} for {} bytes",
                 bytes.len()
             );

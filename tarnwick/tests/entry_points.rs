@@ -246,7 +246,7 @@ fn from_slice_reports_invalid_utf8_where_it_stands() {
         ),
     ];
     for (e, msg, line, col) in cases {
-        assert_eq!((e.message(), e.line, e.col), (msg, line, col));
+        assert_eq!((e.message(), e.line(), e.column()), (msg, line, col));
     }
     let e = ron::from_slice::<String>(b"\xff").unwrap_err();
     assert_eq!(
@@ -513,7 +513,7 @@ fn ron_entry_points_agree_with_the_trait_methods() {
         (e.classify(), e.io_error_kind()),
         (Category::Io, Some(kind))
     );
-    assert_eq!((e.line, e.col), (0, 0));
+    assert_eq!((e.line(), e.column()), (0, 0));
     assert_eq!(e.to_string(), "cable cut");
 }
 
@@ -531,7 +531,7 @@ fn ron_nesting_limit_is_exact_and_configurable() {
         assert!(opts.from_str::<Tree>(&nest(max)).is_ok(), "{max}");
         let e = opts.from_str::<Tree>(&nest(max + 1)).unwrap_err();
         assert_eq!(
-            (e.message(), e.col),
+            (e.message(), e.column()),
             (format!("nesting deeper than {max}").as_str(), max + 1)
         );
         assert_eq!(opts.state().max_depth(), max);
@@ -586,15 +586,15 @@ fn bin_limits_are_exact_and_last_for_one_read() {
         );
         assert_eq!(e.classify(), Category::Syntax);
     }
-    // The default stays 512, and a read without settings has it again
+    // The default stays 256, and a read without settings has it again
     // after a read with them.
-    let over = bin::to_vec(&deep(512));
+    let over = bin::to_vec(&deep(256));
     assert!(bin::ReadOptions::new()
         .max_depth(600)
         .from_slice::<Node>(&over)
         .is_ok());
     assert!(bin::from_slice::<Node>(&over).is_err());
-    assert!(bin::from_slice::<Node>(&bin::to_vec(&deep(511))).is_ok());
+    assert!(bin::from_slice::<Node>(&bin::to_vec(&deep(255))).is_ok());
 
     // Lengths: bytes of a string, elements of a sequence or a map.
     let opts = bin::ReadOptions::new().max_len(3);

@@ -37,7 +37,10 @@ fn json_err<T: DeJson + std::fmt::Debug>(text: &str) -> Got {
 
 fn ron_err<T: DeRon + std::fmt::Debug>(text: &str) -> Got {
     let e = ron::from_str::<T>(text).expect_err(text);
-    assert_eq!((e.line(), e.column()), (e.line, e.col));
+    assert_eq!(
+        e.to_string(),
+        format!("{} at line {} column {}", e.message(), e.line(), e.column())
+    );
     let flags = [e.is_io(), e.is_syntax(), e.is_data(), e.is_eof()];
     let want = [
         Category::Io,
@@ -47,7 +50,7 @@ fn ron_err<T: DeRon + std::fmt::Debug>(text: &str) -> Got {
     ]
     .map(|c| c == e.classify());
     assert_eq!(flags, want, "{text}");
-    (e.message().to_string(), e.classify(), e.line, e.col)
+    (e.message().to_string(), e.classify(), e.line(), e.column())
 }
 
 use Category::{Data, Eof, Syntax};
@@ -726,6 +729,8 @@ fn binary_errors_have_categories() {
         ]
         .map(|c| c == category);
         assert_eq!(flags, want, "{e}");
-        assert_eq!(e.offset(), e.o);
+        assert!(e.offset() <= e.input_len(), "{e}");
+        let at = format!("at offset {}", e.offset());
+        assert!(e.to_string().contains(&at), "{e}");
     }
 }

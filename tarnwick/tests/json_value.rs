@@ -654,7 +654,7 @@ fn hostile_nesting_is_an_error_not_a_crash() {
     ] {
         let e = Value::deserialize_ron(&text).unwrap_err();
         assert!(
-            e.msg.starts_with("nesting deeper than"),
+            e.message().starts_with("nesting deeper than"),
             "{}: {e}",
             &text[..12]
         );
@@ -724,7 +724,7 @@ fn ron_written_and_read() {
         ),
     ] {
         let e = Value::deserialize_ron(text).unwrap_err();
-        assert_eq!(e.msg, message, "{text}");
+        assert_eq!(e.message(), message, "{text}");
     }
 }
 

@@ -19,7 +19,9 @@ fn read<T: DeRon>(ron: &str) -> T {
 
 /// The message of the error that reading `ron` gives, without its place.
 fn read_err<T: DeRon + Debug>(ron: &str) -> String {
-    common::read_error(ron, T::deserialize_ron).msg
+    common::read_error(ron, T::deserialize_ron)
+        .message()
+        .to_string()
 }
 
 // ---- the shapes the writers produce ----

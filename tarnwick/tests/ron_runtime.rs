@@ -410,7 +410,7 @@ fn rejects_bad_input_with_position() {
         ),
     ];
     for (e, msg, line, col) in cases {
-        assert_eq!((e.msg.as_str(), e.line, e.col), (msg, line, col));
+        assert_eq!((e.message(), e.line(), e.column()), (msg, line, col));
         assert_eq!(e.to_string(), format!("{msg} at line {line} column {col}"));
     }
 }
@@ -431,7 +431,7 @@ fn nesting_is_limited_to_128() {
     assert!(Deep::deserialize_ron(&nest(128)).is_ok());
     let e = Deep::deserialize_ron(&nest(129)).unwrap_err();
     assert_eq!(
-        (e.msg.as_str(), e.line, e.col),
+        (e.message(), e.line(), e.column()),
         ("nesting deeper than 128", 1, 129)
     );
     assert!(Deep::deserialize_ron(&nest(100_000)).is_err());
@@ -446,7 +446,7 @@ fn nesting_is_limited_to_128() {
         }
     }
     let e = Pair2::deserialize_ron(&mixed).unwrap_err();
-    assert_eq!(e.msg, "nesting deeper than 128");
+    assert_eq!(e.message(), "nesting deeper than 128");
 }
 
 // A struct and an enum read exactly the way the derives' code reads them
@@ -614,11 +614,11 @@ fn reads_structs_and_enums_through_the_state() {
         3
     );
     assert_eq!(
-        Rec::deserialize_ron("Rec").unwrap_err().msg,
+        Rec::deserialize_ron("Rec").unwrap_err().message(),
         "missing field `name`"
     );
     assert_eq!(
-        Kind::deserialize_ron("Sized").unwrap_err().msg,
+        Kind::deserialize_ron("Sized").unwrap_err().message(),
         "expected `(`, found end of input"
     );
 
@@ -673,10 +673,14 @@ fn reads_structs_and_enums_through_the_state() {
     ];
     for (text, msg, line, col) in cases {
         let e = Rec::deserialize_ron(text).unwrap_err();
-        assert_eq!((e.msg.as_str(), e.line, e.col), (msg, line, col), "{text}");
+        assert_eq!(
+            (e.message(), e.line(), e.column()),
+            (msg, line, col),
+            "{text}"
+        );
     }
     let e = Empty::deserialize_ron("(a: 1)").unwrap_err();
-    assert_eq!((e.msg.as_str(), e.col), ("unknown field `a`", 2));
+    assert_eq!((e.message(), e.column()), ("unknown field `a`", 2));
 }
 
 #[test]

@@ -136,12 +136,11 @@ fn json_at_its_limit_fits_a_small_stack() {
     deepest::<Tree>(1, limit, json, dejson);
 }
 
-// In a debug build a level of binary nesting takes up to 1.7 KiB of stack
-// (the recursive enum: its derived reader 872 B, `Vec`'s 440 B and the
-// element loop 408 B), most of it results that hold a `DeBinErr` by value:
-// 128 levels fit, the 512 allowed need about 850 KiB.
+// In a debug build a level of binary nesting takes up to about 620 B of
+// stack (the recursive enum: its derived reader 248 B, `Vec`'s reader with
+// the element loop folded in 376 B), now that results hold a boxed
+// `DeBinErr`: the 256 levels allowed take about 160 KiB.
 #[test]
-#[ignore = "binary frames take up to 1.7 KiB a level in debug builds: 128 levels fit 256 KiB, 512 do not"]
 fn binary_at_its_limit_fits_a_small_stack() {
     let limit = tarnwick::bin::ReadOptions::new().get_max_depth();
     deepest::<Nest>(0, limit, bin, debin);
@@ -149,11 +148,10 @@ fn binary_at_its_limit_fits_a_small_stack() {
     deepest::<Tree>(0, limit, bin, debin);
 }
 
-// A RON level takes up to 2.1 KiB (the chain: its derived reader 1256 B,
-// the field helper 360 B, `Option`'s 344 B, `Box`'s 104 B), most of it
-// results that hold a `DeRonErr` by value: 112 levels fit, 128 do not.
+// A RON level takes well under 1 KiB (the chain: its derived reader 376 B,
+// the field helper 184 B, `Option`'s 168 B, `Box`'s), now that results hold
+// a boxed `DeRonErr`: the 128 levels allowed take under 100 KiB.
 #[test]
-#[ignore = "RON frames take up to 2.1 KiB a level in debug builds: 112 levels fit 256 KiB, 128 do not"]
 fn ron_at_its_limit_fits_a_small_stack() {
     let limit = tarnwick::DeRonState::new().max_depth();
     deepest::<Nest>(2, limit, ron, deron);

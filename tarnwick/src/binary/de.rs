@@ -9,8 +9,10 @@ use super::{DeBin, DeBinErr};
 
 /// How deep containers that may hold their own type (boxes, sequences,
 /// maps) may nest while reading unless set otherwise, so hostile input
-/// cannot overflow the stack.
-pub(crate) const MAX_DEPTH: u32 = 512;
+/// cannot overflow the stack: a level of a recursive type takes up to about
+/// 600 bytes of stack in a debug build, so the deepest input allowed fits a
+/// 256 KiB worker thread's stack with room to spare.
+pub(crate) const MAX_DEPTH: u32 = 256;
 
 /// How many elements of a zero-sized type a sequence may announce beyond
 /// what the remaining input bytes bound; such elements take no input, so

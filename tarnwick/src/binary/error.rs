@@ -12,16 +12,17 @@ use crate::error::IoErr;
 /// An error reading binary input (or writing to an [`io::Write`]): what went
 /// wrong, its [`Category`], and where.
 ///
-/// `o` is the offset in the input at which the failing read started, `l`
-/// the number of bytes (or, for a length prefix, elements) that read needed
-/// and `s` the length of the whole input. The [`Display`](fmt::Display) text
-/// says what was wrong:
+/// [`offset`](Self::offset) is where in the input the failing read started,
+/// [`needed`](Self::needed) the number of bytes (or, for a length prefix,
+/// elements) that read needed and [`input_len`](Self::input_len) the length
+/// of the whole input. The [`Display`](fmt::Display) text says what was
+/// wrong:
 ///
 /// ```
 /// use tarnwick::{Category, DeBin};
 ///
 /// let err = u32::deserialize_bin(&[1, 2]).unwrap_err();
-/// assert_eq!((err.o, err.l, err.s), (0, 4, 2));
+/// assert_eq!((err.offset(), err.needed(), err.input_len()), (0, 4, 2));
 /// assert_eq!(
 ///     err.to_string(),
 ///     "unexpected end of input at offset 0: needed 4 bytes, 2 available"
@@ -35,14 +36,22 @@ use crate::error::IoErr;
 /// byte that is no `bool`, `Option` tag, char or enum tag, invalid UTF-8, a
 /// length above the limit of the read and the errors of hand-written
 /// readers are [`Data`](Category::Data).
-#[derive(Debug, Clone, PartialEq, Eq)]
+#[derive(Clone, PartialEq, Eq)]
 pub struct DeBinErr {
+    // Boxed, so that every `Result` of the reader is one word beside its
+    // value: the recursive readers keep small frames, and the allocation
+    // happens only on the (cold) error path.
+    inner: Box<Inner>,
+}
+
+#[derive(Debug, Clone, PartialEq, Eq)]
+struct Inner {
     /// Offset into the input where the failing read started.
-    pub o: usize,
+    o: usize,
     /// Bytes that read needed (for a length prefix: the length it gave).
-    pub l: usize,
+    l: usize,
     /// Length of the whole input.
-    pub s: usize,
+    s: usize,
     kind: Kind,
 }
 
@@ -78,8 +87,12 @@ enum Kind {
 }
 
 impl DeBinErr {
+    #[cold]
+    #[inline(never)]
     fn new(o: usize, l: usize, s: usize, kind: Kind) -> Self {
-        DeBinErr { o, l, s, kind }
+        DeBinErr {
+            inner: Box::new(Inner { o, l, s, kind }),
+        }
     }
 
     /// A tag that names no variant of the enum `ty`. `o` is the offset just
@@ -167,14 +180,37 @@ impl DeBinErr {
         Self::new(0, 0, 0, Kind::Io(IoErr::new(error)))
     }
 
-    /// The offset in the input where the failing read started (`o`).
+    /// The offset in the input where the failing read started.
     ///
     /// ```
     /// let e = tarnwick::bin::from_slice::<(u8, bool)>(&[1, 7]).unwrap_err();
     /// assert_eq!(e.offset(), 1);
     /// ```
     pub fn offset(&self) -> usize {
-        self.o
+        self.inner.o
+    }
+
+    /// How many bytes the failing read needed at [`offset`](Self::offset);
+    /// for a length prefix, the length it gave; 0 for an error that needs no
+    /// more input (bytes left over, nesting too deep, an unknown tag).
+    ///
+    /// ```
+    /// let e = tarnwick::bin::from_slice::<(u8, u64)>(&[1, 2, 3]).unwrap_err();
+    /// assert_eq!((e.offset(), e.needed()), (1, 8));
+    /// ```
+    pub fn needed(&self) -> usize {
+        self.inner.l
+    }
+
+    /// The length in bytes of the whole input that was read; 0 for an I/O
+    /// error.
+    ///
+    /// ```
+    /// let e = tarnwick::bin::from_slice::<u32>(&[1, 2]).unwrap_err();
+    /// assert_eq!(e.input_len(), 2);
+    /// ```
+    pub fn input_len(&self) -> usize {
+        self.inner.s
     }
 
     /// The kind of failure; see the [type's docs](Self).
@@ -184,7 +220,7 @@ impl DeBinErr {
     /// assert_eq!(bin::from_slice::<bool>(&[2]).unwrap_err().classify(), Category::Data);
     /// ```
     pub fn classify(&self) -> Category {
-        match self.kind {
+        match self.inner.kind {
             Kind::Truncated | Kind::LengthTooLarge { .. } => Category::Eof,
             Kind::TrailingBytes | Kind::TooDeep { .. } => Category::Syntax,
             #[cfg(feature = "std")]
@@ -238,7 +274,7 @@ impl DeBinErr {
     /// ```
     #[cfg(feature = "std")]
     pub fn io_error_kind(&self) -> Option<io::ErrorKind> {
-        match &self.kind {
+        match &self.inner.kind {
             #[cfg(feature = "std")]
             Kind::Io(e) => Some(e.0.kind()),
             _ => None,
@@ -246,14 +282,27 @@ impl DeBinErr {
     }
 }
 
+// Shows the fields as they read before the box, not the box itself.
+impl fmt::Debug for DeBinErr {
+    fn fmt(&self, f: &mut fmt::Formatter<'_>) -> fmt::Result {
+        let Inner { o, l, s, kind } = &*self.inner;
+        f.debug_struct("DeBinErr")
+            .field("o", o)
+            .field("l", l)
+            .field("s", s)
+            .field("kind", kind)
+            .finish()
+    }
+}
+
 impl fmt::Display for DeBinErr {
     fn fmt(&self, f: &mut fmt::Formatter<'_>) -> fmt::Result {
-        let (o, s) = (self.o, self.s);
-        match &self.kind {
+        let Inner { o, l, s, .. } = *self.inner;
+        match &self.inner.kind {
             Kind::Truncated => write!(
                 f,
                 "unexpected end of input at offset {o}: needed {} bytes, {} available",
-                self.l,
+                l,
                 s.saturating_sub(o)
             ),
             Kind::InvalidBool(b) => {
@@ -302,7 +351,7 @@ impl fmt::Display for DeBinErr {
 #[cfg(feature = "std")]
 impl std::error::Error for DeBinErr {
     fn source(&self) -> Option<&(dyn std::error::Error + 'static)> {
-        match &self.kind {
+        match &self.inner.kind {
             #[cfg(feature = "std")]
             Kind::Io(e) => Some(&*e.0),
             _ => None,
@@ -322,7 +371,7 @@ impl std::error::Error for DeBinErr {
 impl From<DeBinErr> for io::Error {
     fn from(e: DeBinErr) -> Self {
         let category = e.classify();
-        match e.kind {
+        match e.inner.kind {
             #[cfg(feature = "std")]
             Kind::Io(io) => io.into_inner(),
             _ => io::Error::new(category.io_kind(), e),

@@ -103,7 +103,7 @@ pub fn from_reader<R: io::Read, T: DeBin>(reader: R) -> Result<T> {
 
 /// The settings of a binary read, and the entry points that read with them:
 /// how deep containers that may hold their own type (boxes, sequences,
-/// maps) may nest, 512 by default, and the longest length a prefix may
+/// maps) may nest, 256 by default, and the longest length a prefix may
 /// give, none by default. Either way a length prefix must fit in the rest
 /// of the input, so the reader never allocates more than the input could
 /// hold.
@@ -130,12 +130,12 @@ impl Default for ReadOptions {
 }
 
 impl ReadOptions {
-    /// The default settings: nesting at most 512 deep, lengths limited only
+    /// The default settings: nesting at most 256 deep, lengths limited only
     /// by the input.
     ///
     /// ```
     /// let opts = tarnwick::bin::ReadOptions::new();
-    /// assert_eq!((opts.get_max_depth(), opts.get_max_len()), (512, u64::MAX));
+    /// assert_eq!((opts.get_max_depth(), opts.get_max_len()), (256, u64::MAX));
     /// ```
     pub const fn new() -> Self {
         ReadOptions {
@@ -272,15 +272,16 @@ pub trait DeBin: Sized {
     /// Reads `len` values one after the other into a vector, right after
     /// their length prefix, which has been checked against the input. Types whose slices can be copied
     /// in one go (`u8`) override it; every other type keeps this default.
+    #[inline(always)]
     fn de_bin_vec(
         len: usize,
         o: &mut usize,
         d: &[u8],
     ) -> core::result::Result<Vec<Self>, DeBinErr> {
         let mut v = Vec::with_capacity(prealloc::<Self>(len, *o, d));
-        for _ in 0..len {
-            // Without `?`: fewer results held in a frame that stays on the
-            // stack for every level of a recursive type.
+        // Without `?` or a range: fewer temporaries in a frame that stays on
+        // the stack for every level of a recursive type.
+        while v.len() < len {
             match Self::de_bin(o, d) {
                 Ok(x) => v.push(x),
                 Err(e) => return Err(e),

@@ -159,7 +159,7 @@ fn hash_containers_take_any_default_hasher() {
 #[test]
 fn truncated_input_says_where_and_how_much() {
     let e = err::<u32>(&[1, 2, 3]);
-    assert_eq!((e.o, e.l, e.s), (0, 4, 3));
+    assert_eq!((e.offset(), e.needed(), e.input_len()), (0, 4, 3));
     assert_eq!(
         e.to_string(),
         "unexpected end of input at offset 0: needed 4 bytes, 3 available"
@@ -241,7 +241,7 @@ fn length_prefixes_beyond_the_input_fail_before_allocating() {
         err::<Vec<PhantomData<u8>>>(&len(1 << 20, &[])),
     ];
     for e in cases {
-        assert_eq!(e.o, 0, "{e}");
+        assert_eq!(e.offset(), 0, "{e}");
         assert!(e.to_string().starts_with("length "), "{e}");
         assert!(e.to_string().contains("more than the remaining"), "{e}");
     }
@@ -284,10 +284,10 @@ fn deep_nesting_is_an_error_not_a_stack_overflow() {
         bytes.extend_from_slice(&1u64.to_le_bytes());
     }
     let e = err::<Tree>(&bytes);
-    assert_eq!(e.o, MAX_DEPTH as usize * 8, "{e}");
+    assert_eq!(e.offset(), MAX_DEPTH as usize * 8, "{e}");
     assert!(
         e.to_string()
-            .starts_with("input nested more than 512 levels deep"),
+            .starts_with("input nested more than 256 levels deep"),
         "{e}"
     );
 
@@ -328,7 +328,7 @@ fn errors_are_std_errors() {
         "unexpected end of input at offset 0: needed 2 bytes, 0 available"
     );
     let e = DeBinErr::unknown_tag("Shape", 9, 12, 20);
-    assert_eq!((e.o, e.l, e.s), (12, 0, 20));
+    assert_eq!((e.offset(), e.needed(), e.input_len()), (12, 0, 20));
     assert_eq!(
         e.to_string(),
         "unknown variant tag 9 of enum `Shape` at offset 10"

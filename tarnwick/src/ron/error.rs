@@ -12,8 +12,9 @@ use crate::error::IoErr;
 /// A RON read error (or a failed write to an [`io::Write`]): what went
 /// wrong, its [`Category`], and where.
 ///
-/// `line` and `col` count from 1 (`col` in characters); they are filled in by
-/// the entry points ([`from_str`](super::from_str) and its siblings,
+/// [`line`](Self::line) and [`column`](Self::column) count from 1 (the
+/// column in characters); they are filled in by the entry points
+/// ([`from_str`](super::from_str) and its siblings,
 /// [`DeRon::deserialize_ron`](crate::DeRon::deserialize_ron)), which know
 /// the whole input, and are 0 on an error taken straight from
 /// [`DeRon::de_ron`](crate::DeRon::de_ron) and on an I/O error.
@@ -32,14 +33,22 @@ use crate::error::IoErr;
 /// assert_eq!(e.to_string(), "number out of range for u8 at line 2 column 2");
 /// assert_eq!(e.classify(), Category::Data);
 /// ```
-#[derive(Debug, Clone, PartialEq, Eq)]
+#[derive(Clone, PartialEq, Eq)]
 pub struct DeRonErr {
+    // Boxed, so that every `Result` of the reader is one word beside its
+    // value: the recursive readers keep small frames, and the allocation
+    // happens only on the (cold) error path.
+    inner: Box<Inner>,
+}
+
+#[derive(Debug, Clone, PartialEq, Eq)]
+struct Inner {
     /// What went wrong, such as "expected `(`, found `[`".
-    pub msg: String,
+    msg: String,
     /// The line of the error, from 1.
-    pub line: usize,
+    line: usize,
     /// The column of the error in characters, from 1.
-    pub col: usize,
+    col: usize,
     /// Bytes of input left at the error, which places it in any text that
     /// ends with the same bytes.
     rem: usize,
@@ -49,20 +58,30 @@ pub struct DeRonErr {
 }
 
 impl DeRonErr {
+    #[cold]
     pub(crate) fn new(msg: String, rem: usize) -> Self {
         Self::of(msg, Category::Syntax, rem)
     }
 
+    #[cold]
+    #[inline(never)]
     pub(crate) fn of(msg: String, category: Category, rem: usize) -> Self {
         DeRonErr {
-            msg,
-            line: 0,
-            col: 0,
-            rem,
-            category,
-            #[cfg(feature = "std")]
-            io: None,
+            inner: Box::new(Inner {
+                msg,
+                line: 0,
+                col: 0,
+                rem,
+                category,
+                #[cfg(feature = "std")]
+                io: None,
+            }),
         }
+    }
+
+    /// Sets the place of the error, counted in a text that is known.
+    pub(super) fn set_line_col(&mut self, (line, col): (usize, usize)) {
+        (self.inner.line, self.inner.col) = (line, col);
     }
 
     /// The error for a failed read from an [`io::Read`] or write to an
@@ -78,29 +97,29 @@ impl DeRonErr {
     #[cfg(feature = "std")]
     pub fn io(error: io::Error) -> Self {
         let mut e = Self::of(error.to_string(), Category::Io, 0);
-        e.io = Some(IoErr::new(error));
+        e.inner.io = Some(IoErr::new(error));
         e
     }
 
     /// Places the error in `input`, the whole text that was read.
     pub(super) fn locate(mut self, input: &str) -> Self {
-        if self.category == Category::Io {
+        if self.inner.category == Category::Io {
             return self;
         }
-        let at = input.len().saturating_sub(self.rem);
+        let at = input.len().saturating_sub(self.inner.rem);
         // A place that is no char boundary of `input` (an error carried over
         // from another text) is placed at the boundary before it.
         let mut at = at.min(input.len());
         while !input.is_char_boundary(at) {
             at -= 1;
         }
-        (self.line, self.col) = crate::error::line_col(input, at);
+        self.set_line_col(crate::error::line_col(input, at));
         self
     }
 
     /// The byte offset of the error in a text of `len` bytes.
     pub(super) fn offset_in(&self, len: usize) -> usize {
-        len.saturating_sub(self.rem)
+        len.saturating_sub(self.inner.rem)
     }
 
     /// The line of the error, from 1; 0 before an entry point placed it.
@@ -110,7 +129,7 @@ impl DeRonErr {
     /// assert_eq!(e.line(), 3);
     /// ```
     pub fn line(&self) -> usize {
-        self.line
+        self.inner.line
     }
 
     /// The column of the error in characters, from 1; 0 before an entry
@@ -121,7 +140,7 @@ impl DeRonErr {
     /// assert_eq!(e.column(), 6);
     /// ```
     pub fn column(&self) -> usize {
-        self.col
+        self.inner.col
     }
 
     /// What went wrong, without the position.
@@ -131,7 +150,7 @@ impl DeRonErr {
     /// assert_eq!(e.message(), "expected `true` or `false`, found `yes`");
     /// ```
     pub fn message(&self) -> &str {
-        &self.msg
+        &self.inner.msg
     }
 
     /// The kind of failure; see the [type's docs](Self).
@@ -141,7 +160,7 @@ impl DeRonErr {
     /// assert_eq!(ron::from_str::<(u8, u8)>("(1,").unwrap_err().classify(), Category::Eof);
     /// ```
     pub fn classify(&self) -> Category {
-        self.category
+        self.inner.category
     }
 
     /// Whether reading from or writing to a stream failed.
@@ -150,7 +169,7 @@ impl DeRonErr {
     /// assert!(!tarnwick::ron::from_str::<u8>("x").unwrap_err().is_io());
     /// ```
     pub fn is_io(&self) -> bool {
-        self.category == Category::Io
+        self.inner.category == Category::Io
     }
 
     /// Whether the input breaks the grammar, or holds a value of another
@@ -160,7 +179,7 @@ impl DeRonErr {
     /// assert!(tarnwick::ron::from_str::<u8>("[1]").unwrap_err().is_syntax());
     /// ```
     pub fn is_syntax(&self) -> bool {
-        self.category == Category::Syntax
+        self.inner.category == Category::Syntax
     }
 
     /// Whether the input does not fit the type: a number out of range, a
@@ -170,7 +189,7 @@ impl DeRonErr {
     /// assert!(tarnwick::ron::from_str::<u8>("256").unwrap_err().is_data());
     /// ```
     pub fn is_data(&self) -> bool {
-        self.category == Category::Data
+        self.inner.category == Category::Data
     }
 
     /// Whether the input ended before the value did.
@@ -179,7 +198,7 @@ impl DeRonErr {
     /// assert!(tarnwick::ron::from_str::<String>("\"abc").unwrap_err().is_eof());
     /// ```
     pub fn is_eof(&self) -> bool {
-        self.category == Category::Eof
+        self.inner.category == Category::Eof
     }
 
     /// The kind of the I/O error, when this is one.
@@ -191,16 +210,33 @@ impl DeRonErr {
     /// ```
     #[cfg(feature = "std")]
     pub fn io_error_kind(&self) -> Option<io::ErrorKind> {
-        self.io.as_ref().map(|e| e.0.kind())
+        self.inner.io.as_ref().map(|e| e.0.kind())
+    }
+}
+
+// Shows the fields as they read before the box, not the box itself.
+impl fmt::Debug for DeRonErr {
+    fn fmt(&self, f: &mut fmt::Formatter<'_>) -> fmt::Result {
+        let i = &*self.inner;
+        let mut d = f.debug_struct("DeRonErr");
+        d.field("msg", &i.msg)
+            .field("line", &i.line)
+            .field("col", &i.col)
+            .field("rem", &i.rem)
+            .field("category", &i.category);
+        #[cfg(feature = "std")]
+        d.field("io", &i.io);
+        d.finish()
     }
 }
 
 impl fmt::Display for DeRonErr {
     fn fmt(&self, f: &mut fmt::Formatter<'_>) -> fmt::Result {
-        if self.line == 0 {
-            write!(f, "{}", self.msg)
+        let Inner { msg, line, col, .. } = &*self.inner;
+        if *line == 0 {
+            write!(f, "{msg}")
         } else {
-            write!(f, "{} at line {} column {}", self.msg, self.line, self.col)
+            write!(f, "{msg} at line {line} column {col}")
         }
     }
 }
@@ -208,7 +244,7 @@ impl fmt::Display for DeRonErr {
 #[cfg(feature = "std")]
 impl std::error::Error for DeRonErr {
     fn source(&self) -> Option<&(dyn std::error::Error + 'static)> {
-        match &self.io {
+        match &self.inner.io {
             Some(e) => Some(&*e.0),
             None => None,
         }
@@ -226,9 +262,9 @@ impl std::error::Error for DeRonErr {
 #[cfg(feature = "std")]
 impl From<DeRonErr> for io::Error {
     fn from(mut e: DeRonErr) -> Self {
-        match e.io.take() {
+        match e.inner.io.take() {
             Some(io) => io.into_inner(),
-            None => io::Error::new(e.category.io_kind(), e),
+            None => io::Error::new(e.inner.category.io_kind(), e),
         }
     }
 }

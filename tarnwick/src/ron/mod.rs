@@ -318,7 +318,7 @@ impl ReadOptions {
             }
         }
         let mut e = DeRonErr::new("invalid UTF-8".to_string(), 0);
-        (e.line, e.col) = crate::error::line_col(text, cut);
+        e.set_line_col(crate::error::line_col(text, cut));
         Err(e)
     }
 
@@ -399,7 +399,7 @@ pub trait DeRon: Sized {
     ///
     /// assert_eq!(u8::deserialize_ron(" 7 // seven").unwrap(), 7);
     /// let e = u8::deserialize_ron("\n  300").unwrap_err();
-    /// assert_eq!((e.line, e.col), (2, 3));
+    /// assert_eq!((e.line(), e.column()), (2, 3));
     /// assert!(u8::deserialize_ron("7 8").is_err());
     /// ```
     fn deserialize_ron(input: &str) -> core::result::Result<Self, DeRonErr> {

@@ -35,7 +35,7 @@ fn floats_of_every_digit_count_read_as_std_parses_them() {
                 let e = Vec::<f64>::deserialize_ron(&text).unwrap_err();
                 let col = 2 + num.len() + at;
                 let want = ("unexpected `_` in a float", 1, col);
-                assert_eq!((e.msg.as_str(), e.line, e.col), want, "{text}");
+                assert_eq!((e.message(), e.line(), e.column()), want, "{text}");
             }
         }
     }
