@@ -7,7 +7,10 @@ use std::collections::BTreeMap;
 
 use tarnwick::{DeBin, DeJson, DeRon, SerBin, SerJson, SerRon};
 
+// serde's attribute names: in JSON `{"state":"used","detail":{"wear":2}}`;
+// RON and binary keep their own enum forms.
 #[derive(SerBin, DeBin, SerJson, DeJson, SerRon, DeRon, Debug, Clone, PartialEq)]
+#[twk(tag = "state", content = "detail", rename_all = "snake_case")]
 enum Condition {
     New,
     Used { wear: u8 },
@@ -15,11 +18,13 @@ enum Condition {
 }
 
 #[derive(SerBin, DeBin, SerJson, DeJson, SerRon, DeRon, Debug, Clone, PartialEq)]
+#[twk(rename_all = "camelCase")]
 struct Item {
     sku: u32,
     name: String,
-    #[twk(rename = "price_cents")]
+    #[twk(rename = "priceCents")]
     price: u64,
+    #[twk(default, skip_serializing_if = "Vec::is_empty")]
     tags: Vec<String>,
     condition: Condition,
     discontinued: Option<bool>,
