@@ -1,7 +1,9 @@
 //! Derived code compiles wherever a user's type lives: in a module without
 //! the prelude, beside a local `mod core` and `mod tarnwick`, with the
 //! prelude's names taken by other items, derived by path without a `use`,
-//! and through a renamed dependency (`#[twk(crate = "::twk")]`). The same
+//! and through a renamed dependency (`#[twk(crate = "::twk")]`), for every
+//! shape and key that generates code of its own (tagged enums, flattened
+//! fields, conversions). The same
 //! file is built in editions 2018, 2021 and 2024.
 #![forbid(unsafe_code)]
 
@@ -157,11 +159,101 @@ pub mod scoped {
         Moved { s: i32 },
         One(List<u8>),
     }
+    // The helpers of flattened fields and of conversions bind names too.
+    pub const mark: u8 = 0;
+    pub const end: u8 = 0;
+    pub trait TryFrom {}
+
+    #[derive(
+        ::twk::SerBin,
+        ::twk::DeBin,
+        ::twk::SerJson,
+        ::twk::DeJson,
+        ::twk::SerRon,
+        ::twk::DeRon,
+        ::std::fmt::Debug,
+        ::std::cmp::PartialEq,
+    )]
+    #[twk(crate = "::twk")]
+    pub struct Flat {
+        pub id: u8,
+        #[twk(flatten)]
+        pub pair: Named,
+        #[twk(flatten)]
+        pub maybe: ::std::option::Option<Named2>,
+        #[twk(flatten)]
+        pub rest: ::std::collections::BTreeMap<Text, u8>,
+    }
+
+    #[derive(
+        ::twk::SerBin,
+        ::twk::DeBin,
+        ::twk::SerJson,
+        ::twk::DeJson,
+        ::twk::SerRon,
+        ::twk::DeRon,
+        ::std::fmt::Debug,
+        ::std::cmp::PartialEq,
+    )]
+    #[twk(crate = "::twk")]
+    pub struct Named {
+        pub a: u8,
+        pub b: Text,
+    }
+
+    #[derive(
+        ::twk::SerBin,
+        ::twk::DeBin,
+        ::twk::SerJson,
+        ::twk::DeJson,
+        ::twk::SerRon,
+        ::twk::DeRon,
+        ::std::fmt::Debug,
+        ::std::cmp::PartialEq,
+    )]
+    #[twk(crate = "::twk")]
+    pub struct Named2 {
+        pub c: u8,
+    }
+
+    // Read as a u16 and checked, written through a clone as one.
+    #[derive(
+        ::twk::SerBin,
+        ::twk::DeBin,
+        ::twk::SerJson,
+        ::twk::DeJson,
+        ::twk::SerRon,
+        ::twk::DeRon,
+        ::std::fmt::Debug,
+        ::std::cmp::PartialEq,
+        ::std::clone::Clone,
+    )]
+    #[twk(crate = "::twk", try_from = "u16", into = "u16")]
+    pub struct Port(pub u16);
+
+    impl ::std::convert::TryFrom<u16> for Port {
+        type Error = Text;
+        fn try_from(v: u16) -> ::std::result::Result<Self, Text> {
+            if v == 0 {
+                ::std::result::Result::Err(::std::string::ToString::to_string("port 0"))
+            } else {
+                ::std::result::Result::Ok(Port(v))
+            }
+        }
+    }
+
+    impl ::std::convert::From<Port> for u16 {
+        fn from(p: Port) -> u16 {
+            p.0
+        }
+    }
 }
 
 #[cfg(test)]
 mod tests {
-    use super::scoped::{Account, Adjacent, Event, Loose, Pair, Tagged, Unit};
+    use super::scoped::{
+        Account, Adjacent, Event, Flat, Loose, Named, Named2, Pair, Port, Tagged, Unit,
+    };
     use twk::{DeBin, DeJson, DeRon, SerBin, SerJson, SerRon};
 
     fn round_trip<T>(v: &T)
@@ -226,5 +318,25 @@ mod tests {
         ] {
             round_trip(&e);
         }
+    }
+
+    #[test]
+    fn flattened_fields_and_conversions_in_a_hostile_scope() {
+        let flat = Flat {
+            id: 1,
+            pair: Named {
+                a: 2,
+                b: "b".into(),
+            },
+            maybe: Some(Named2 { c: 3 }),
+            rest: [("z".to_string(), 9)].into(),
+        };
+        assert_eq!(
+            flat.serialize_json(),
+            r#"{"id":1,"a":2,"b":"b","c":3,"z":9}"#
+        );
+        round_trip(&flat);
+        round_trip(&Port(8080));
+        assert!(Port::deserialize_json("0").is_err());
     }
 }
