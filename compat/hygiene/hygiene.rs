@@ -3,8 +3,8 @@
 //! prelude's names taken by other items, derived by path without a `use`,
 //! and through a renamed dependency (`#[twk(crate = "::twk")]`), for every
 //! shape and key that generates code of its own (tagged enums, flattened
-//! fields, conversions). The same
-//! file is built in editions 2018, 2021 and 2024.
+//! fields, conversions). The same file is built in editions 2018, 2021 and
+//! 2024.
 #![forbid(unsafe_code)]
 
 pub mod scoped {
