@@ -8,11 +8,12 @@ use core::str::Chars;
 use super::{DeRon, DeRonErr, DeRonState, SerRon, SerRonState};
 
 impl SerRonState {
-    /// Writes one `key: value` entry of a structure at depth `d`.
+    /// Writes one `key: value` entry of a structure at depth `d`, the key
+    /// spelled as RON writes it (see [`key`](Self::key)).
     #[doc(hidden)]
     #[inline]
     pub fn entry<T: SerRon + ?Sized>(&mut self, d: usize, key: &str, v: &T) {
-        self.field(d + 1, key);
+        self.key(d + 1, key);
         v.ser_ron(d + 1, self);
         self.conl();
     }

@@ -64,16 +64,28 @@ impl SerRonState {
     /// Starts the field `name` on its own line at depth `d`. A name that is
     /// not a plain identifier is written raw (`r#name`) so that it reads back.
     pub fn field(&mut self, d: usize, name: &str) {
-        self.indent(d);
         let b = name.as_bytes();
         let plain = !b.is_empty()
             && !b[0].is_ascii_digit()
             && b.iter()
                 .all(|&c| c.is_ascii_alphanumeric() || c == b'_' || c >= 0x80);
-        if !plain {
+        if plain {
+            self.key(d, name);
+        } else {
+            self.indent(d);
             self.out.push_str("r#");
+            self.out.push_str(name);
+            self.out.push_str(": ");
         }
-        self.out.push_str(name);
+    }
+
+    /// Starts a field on its own line at depth `d` under `spelled`, its name
+    /// as RON writes it (`r#` already in front where it must be): derived
+    /// writers know at compile time how each name is spelled.
+    #[doc(hidden)]
+    pub fn key(&mut self, d: usize, spelled: &str) {
+        self.indent(d);
+        self.out.push_str(spelled);
         self.out.push_str(": ");
     }
 

@@ -14,8 +14,21 @@ namespace ser_ron_gen {
 // struct only the value inside, in a variant (`whole`) as `Some(..)`; an
 // option of an option always as `Some(..)`, or `Some(None)` would read back
 // as None.
+// A key as RON spells it: bare when it is an identifier, else raw
+// (`r#a-b`), decided here once rather than for every value written.
+std::string spelled(const std::string& key) {
+  bool plain = !key.empty() && !(key[0] >= '0' && key[0] <= '9');
+  for (char c : key) {
+    bool ident = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                 c == '_' || static_cast<unsigned char>(c) >= 0x80;
+    plain = plain && ident;
+  }
+  return plain ? key : "r#" + key;
+}
+
 void entry(std::string& out, const FieldView& f, const std::string& place, bool whole) {
   if (f.skip) return;
+  std::string key = spelled(f.key);
   if (f.skip_if) emit(out, "if !$($) {", {*f.skip_if, place});
   if (f.omits_none) {
     emit(out, "if let ::core::option::Option::Some(__t) = $ {", {place});
@@ -23,12 +36,12 @@ void entry(std::string& out, const FieldView& f, const std::string& place, bool 
   // One runtime call per entry; it takes the field type's span, so that
   // errors about the trait are shown there.
   if (f.with) {
-    emit(out, "__s.field(__d + 1, \"$\");", {f.key});
+    emit(out, "__s.key(__d + 1, \"$\");", {key});
     emit_at(out, f.with_token, "$($, __d + 1, __s);", {*f.with, place});
     out += "__s.conl();";
   } else {
     emit_at(out, f.ty_token, "__s.entry(__d, \"$\", $);",
-            {f.key, f.omits_none && !whole && !f.nested_option ? "__t" : place});
+            {key, f.omits_none && !whole && !f.nested_option ? "__t" : place});
   }
   if (f.omits_none) out += '}';
   if (f.skip_if) out += '}';
