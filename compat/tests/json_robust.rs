@@ -28,6 +28,104 @@ struct Doc {
     fixed: [u16; 2],
 }
 
+/// The enum forms and flattened fields, whose readers look ahead and
+/// rewind: hostile input must not make them panic or loop either.
+#[derive(SerJson, DeJson, Debug, PartialEq, Clone)]
+#[twk(tag = "t")]
+enum Shape {
+    Dot,
+    Line { len: u8, label: Option<String> },
+    Held(Pair),
+}
+
+#[derive(SerJson, DeJson, Debug, PartialEq, Clone)]
+struct Pair {
+    a: u8,
+    b: Vec<i8>,
+}
+
+#[derive(SerJson, DeJson, Debug, PartialEq, Clone)]
+#[twk(tag = "t", content = "c")]
+enum Adjacent {
+    Dot,
+    Two(u8, String),
+    Named { a: i64 },
+}
+
+#[derive(SerJson, DeJson, Debug, PartialEq, Clone)]
+#[twk(untagged)]
+enum Loose {
+    Dot,
+    Num(u32),
+    Two(u8, String),
+    Named { a: i64, b: Option<Box<Loose>> },
+}
+
+#[derive(SerJson, DeJson, Debug, PartialEq, Clone)]
+struct Flat {
+    id: u8,
+    #[twk(flatten)]
+    pair: Pair,
+    #[twk(flatten)]
+    maybe: Option<Named>,
+    #[twk(flatten)]
+    rest: BTreeMap<String, Loose>,
+}
+
+#[derive(SerJson, DeJson, Debug, PartialEq, Clone)]
+struct Named {
+    name: String,
+}
+
+#[derive(SerJson, DeJson, Debug, PartialEq, Clone)]
+struct Forms {
+    shapes: Vec<Shape>,
+    adjacent: Vec<Adjacent>,
+    loose: Vec<Loose>,
+    flat: Vec<Flat>,
+}
+
+fn forms() -> Forms {
+    let pair = Pair {
+        a: 1,
+        b: vec![-1, 2],
+    };
+    Forms {
+        shapes: vec![
+            Shape::Dot,
+            Shape::Line {
+                len: 3,
+                label: Some("l".into()),
+            },
+            Shape::Held(pair.clone()),
+        ],
+        adjacent: vec![
+            Adjacent::Dot,
+            Adjacent::Two(2, "two".into()),
+            Adjacent::Named { a: -5 },
+        ],
+        loose: vec![
+            Loose::Dot,
+            Loose::Num(7),
+            Loose::Two(1, "x".into()),
+            Loose::Named {
+                a: 1,
+                b: Some(Box::new(Loose::Num(2))),
+            },
+        ],
+        flat: vec![Flat {
+            id: 9,
+            pair,
+            maybe: Some(Named { name: "n".into() }),
+            rest: [
+                ("k".to_string(), Loose::Dot),
+                ("m".to_string(), Loose::Num(3)),
+            ]
+            .into(),
+        }],
+    }
+}
+
 /// Reads any object, skipping all its members: the pure syntax check.
 #[derive(SerJson, DeJson, Debug, PartialEq)]
 struct Anything {}
@@ -94,6 +192,7 @@ fn documents() -> Vec<String> {
     vec![
         doc.serialize_json(),
         doc.serialize_json_pretty(),
+        forms().serialize_json(),
         r#"{"a": [1, -0, 0.5, 1e3, -2E-2, 12345678901234567890123, true, false, null],
            "b": {"c": {"d": ["\u00e9\ud83d\ude00\n\t\"\\\/", ""]}}, "e": {}, "f": []}"#
             .to_string(),
@@ -106,6 +205,7 @@ fn read_all_ways(text: &str) {
     let _ = Anything::deserialize_json(text);
     let _ = Vec::<Kind>::deserialize_json(text);
     let _ = BTreeMap::<String, Option<Vec<f64>>>::deserialize_json(text);
+    let _ = Forms::deserialize_json(text);
 }
 
 /// Whether serde_json's own parser accepts `text` as one JSON object; `None`
@@ -132,6 +232,7 @@ fn every_truncation_is_an_error_not_a_panic() {
         }
     }
     assert_eq!(Doc::deserialize_json(&documents()[0]).unwrap(), sample());
+    assert_eq!(Forms::deserialize_json(&documents()[2]).unwrap(), forms());
 }
 
 const PALETTE: &[char] = &[
