@@ -9,14 +9,23 @@
 namespace twk {
 namespace ser_json_gen {
 
-// One member of an object, `value` a reference: the separator unless it is
-// the first written, then the key and the value. The flag keeps absent
-// options and skipped fields from leaving a stray separator.
-void member(std::string& out, const View& v, const FieldView& f, const std::string& value) {
+// How a member is separated from those before it: by nothing (none can
+// precede it), by a comma (one surely does), or by a comma when the flag
+// says a member was written (only absent options and skipped fields came
+// before it).
+enum class Sep { None, Comma, Check };
+
+// One member of an object, `value` a reference: its separator, the key and
+// the value; `set_flag` when a later member asks the flag.
+void member(std::string& out, const View& v, const FieldView& f, const std::string& value, Sep sep,
+            bool set_flag) {
   // Spelled out rather than a runtime call: through one, writing citm and
   // twitter ran 36% more instructions. The call takes the field type's
   // span, so that errors about the trait are shown there.
-  emit(out, "if __first { __s.conl(); } __first = true; __s.field(__d + 1, \"$\");", {f.key});
+  if (sep == Sep::Comma) out += "__s.conl();";
+  if (sep == Sep::Check) out += "if __first { __s.conl(); }";
+  if (set_flag) out += "__first = true;";
+  emit(out, "__s.field(__d + 1, \"$\");", {f.key});
   if (f.with) {
     emit_at(out, f.with_token, "$($, __d + 1, __s);", {*f.with, value});
     return;
@@ -25,13 +34,35 @@ void member(std::string& out, const View& v, const FieldView& f, const std::stri
           {v.krate, value});
 }
 
-// The members of named fields; `expr` gives the reference to each field.
-// `after` says whether members are written before them (an internal tag).
+// The members of named fields; `bound` when each field is bound by a
+// pattern. `after` says whether members are written before them (an
+// internal tag). Which separator each member needs is known here for all
+// but those after absent options and skipped fields: only they keep a
+// flag, so the common struct writes its commas without a branch.
 void members(std::string& out, const View& v, const Vec<FieldView>& fields, bool bound,
              bool after = false) {
-  emit(out, "let mut __first = $;", {after ? "true" : "false"});
+  bool flatten = false;
+  for (const FieldView& f : fields) flatten = flatten || (!f.skip && f.flatten);
+  // The flag exists when a flattened field spreads into it, or when some
+  // member's separator depends on what came before.
+  bool flag = flatten;
+  {
+    bool certain = after, maybe = false;
+    for (const FieldView& f : fields) {
+      if (f.skip) continue;
+      if (!certain && maybe) flag = true;
+      (f.omits_none || f.skip_if ? maybe : certain) = true;
+    }
+  }
+  if (flag) emit(out, "let mut __first = $;", {after ? "true" : "false"});
+  bool certain = after, maybe = false;
   for (const FieldView& f : fields) {
     if (f.skip) continue;
+    Sep sep = flatten ? Sep::Check : certain ? Sep::Comma : maybe ? Sep::Check : Sep::None;
+    bool conditional = f.omits_none || f.skip_if;
+    // Only a member that may be absent, before any surely written, tells
+    // later members anything through the flag.
+    bool set_flag = flag && (flatten || (!certain && conditional));
     // A bound field is already a reference, and a proxy converts from a
     // reference to the field's own type.
     std::string place = bound ? (f.proxy ? "(*" + f.binding + ")" : f.binding) : "self." + f.member;
@@ -47,12 +78,13 @@ void members(std::string& out, const View& v, const Vec<FieldView>& fields, bool
       out += ");";
     } else if (f.omits_none) {
       emit(out, "if let ::core::option::Option::Some(__t) = &$ {", {value});
-      member(out, v, f, "__t");
+      member(out, v, f, "__t", sep, set_flag);
       out += '}';
     } else {
-      member(out, v, f, bound && !f.proxy ? value : "&" + value);
+      member(out, v, f, bound && !f.proxy ? value : "&" + value, sep, set_flag);
     }
     if (f.skip_if) out += '}';
+    (conditional || f.flatten ? maybe : certain) = true;
   }
 }
 

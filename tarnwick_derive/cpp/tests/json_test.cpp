@@ -194,19 +194,14 @@ TEST(SerJson, NamedStruct) {
     impl ::tarnwick::SerJson for S {
       fn ser_json(&self, __d: usize, __s: &mut ::tarnwick::SerJsonState) {
         __s.st_pre();
-        let mut __first = false;
-        if __first { __s.conl(); }
-        __first = true;
         __s.field(__d + 1, "a");
         ::tarnwick::SerJson::ser_json(&self.a, __d + 1, __s);
         if let ::core::option::Option::Some(__t) = &self.b {
-          if __first { __s.conl(); }
-          __first = true;
+          __s.conl();
           __s.field(__d + 1, "bee");
           ::tarnwick::SerJson::ser_json(__t, __d + 1, __s);
         }
-        if __first { __s.conl(); }
-        __first = true;
+        __s.conl();
         __s.field(__d + 1, "type");
         ::tarnwick::SerJson::ser_json(
             &{ let __proxy: P = ::core::convert::Into::into(&self.r#type); __proxy }, __d + 1, __s);
@@ -230,17 +225,14 @@ TEST(SerJson, OptionWithADefaultOfItsOwnIsWrittenWhenNone) {
         __s.st_pre();
         let mut __first = false;
         if let ::core::option::Option::Some(__t) = &self.b {
-          if __first { __s.conl(); }
           __first = true;
           __s.field(__d + 1, "b");
           ::tarnwick::SerJson::ser_json(__t, __d + 1, __s);
         }
         if __first { __s.conl(); }
-        __first = true;
         __s.field(__d + 1, "c");
         ::tarnwick::SerJson::ser_json(&self.c, __d + 1, __s);
-        if __first { __s.conl(); }
-        __first = true;
+        __s.conl();
         __s.field(__d + 1, "d");
         ::tarnwick::SerJson::ser_json(&self.d, __d + 1, __s);
         __s.st_post(__d);
@@ -256,9 +248,6 @@ TEST(SerJson, OptionWithADefaultOfItsOwnIsWrittenWhenNone) {
             __s.variant_open(__d, "V");
             { let __d = __d + 1;
             __s.st_pre();
-            let mut __first = false;
-            if __first { __s.conl(); }
-            __first = true;
             __s.field(__d + 1, "c");
             ::tarnwick::SerJson::ser_json(__f_c, __d + 1, __s);
             __s.st_post(__d);
@@ -279,7 +268,6 @@ TEST(SerJson, GenericHeader) {
     impl<T: , > ::tarnwick::SerJson for S<T, > {
       fn ser_json(&self, __d: usize, __s: &mut ::tarnwick::SerJsonState) {
         __s.st_pre();
-        let mut __first = false;
         __s.st_post(__d);
       }
     })");
@@ -370,9 +358,6 @@ TEST(SerJson, Enum) {
             __s.variant_open(__d, "F");
             { let __d = __d + 1;
             __s.st_pre();
-            let mut __first = false;
-            if __first { __s.conl(); }
-            __first = true;
             __s.field(__d + 1, "x");
             ::tarnwick::SerJson::ser_json(__f_s, __d + 1, __s);
             if let ::core::option::Option::Some(__t) = &{
@@ -381,13 +366,11 @@ TEST(SerJson, Enum) {
                 __proxy
               })
             } {
-              if __first { __s.conl(); }
-              __first = true;
+              __s.conl();
               __s.field(__d + 1, "d");
               ::tarnwick::SerJson::ser_json(__t, __d + 1, __s);
             }
-            if __first { __s.conl(); }
-            __first = true;
+            __s.conl();
             __s.field(__d + 1, "type");
             ::tarnwick::SerJson::ser_json(
                 &{ let __proxy: Q = ::core::convert::Into::into(&(*__f_type)); __proxy },
@@ -398,7 +381,7 @@ TEST(SerJson, Enum) {
           }
           Self::G { .. } => {
             __s.variant_open(__d, "G");
-            { let __d = __d + 1; __s.st_pre(); let mut __first = false; __s.st_post(__d); }
+            { let __d = __d + 1; __s.st_pre(); __s.st_post(__d); }
             __s.variant_close(__d);
           }
         }
@@ -877,8 +860,7 @@ TEST(SerJson, EnumForms) {
           }
           Self::S { a: __f_a, } => {
             __s.st_pre(); __s.field(__d + 1, "type"); __s.label("S");
-            let mut __first = true;
-            if __first { __s.conl(); } __first = true;
+            __s.conl();
             __s.field(__d + 1, "a"); ::tarnwick::SerJson::ser_json(__f_a, __d + 1, __s);
             __s.st_post(__d);
           })" + kSerTail);
@@ -913,8 +895,6 @@ TEST(SerJson, EnumForms) {
             {
               let __d = __d + 1;
               __s.st_pre();
-              let mut __first = false;
-              if __first { __s.conl(); } __first = true;
               __s.field(__d + 1, "a"); ::tarnwick::SerJson::ser_json(__f_a, __d + 1, __s);
               __s.st_post(__d);
             }
@@ -927,8 +907,6 @@ TEST(SerJson, EnumForms) {
           Self::N(__f0, ) => { { ::tarnwick::SerJson::ser_json(__f0, __d, __s); } }
           Self::S { a: __f_a, } => { {
             __s.st_pre();
-            let mut __first = false;
-            if __first { __s.conl(); } __first = true;
             __s.field(__d + 1, "a"); ::tarnwick::SerJson::ser_json(__f_a, __d + 1, __s);
             __s.st_post(__d);
           } })" + kSerTail);
@@ -946,8 +924,6 @@ TEST(SerJson, EnumForms) {
             {
               let __d = __d + 1;
               __s.st_pre();
-              let mut __first = false;
-              if __first { __s.conl(); } __first = true;
               __s.field(__d + 1, "a"); ::tarnwick::SerJson::ser_json(__f_a, __d + 1, __s);
               __s.st_post(__d);
             }
