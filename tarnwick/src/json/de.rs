@@ -1285,11 +1285,26 @@ impl DeJsonState {
     /// as it was.
     #[inline(never)]
     fn decode_into_own(&mut self, rest: &str, start: usize, end: usize) -> Option<(String, usize)> {
-        let mut own = String::with_capacity(end - start + 32);
+        // Room for the whole raw text, which the decoded text never
+        // exceeds: one allocation however many escapes follow.
+        let b = rest.as_bytes();
+        let mut close = end;
+        while close < b.len() {
+            close += string_run(b, close);
+            match b.get(close) {
+                Some(b'\\') => close += 2,
+                Some(b'"') | None => break,
+                Some(_) => close += 1,
+            }
+        }
+        let mut own = String::with_capacity(close.min(b.len()) - start);
         own.push_str(&rest[..end][start..]);
         core::mem::swap(&mut own, &mut self.strbuf);
         let scanned = self.scan_string(rest, end, true);
         core::mem::swap(&mut own, &mut self.strbuf);
+        // Exactly its length, as a copy of the scratch buffer would be:
+        // shrinking gives the slack left by escapes back in place.
+        own.shrink_to_fit();
         scanned.ok().map(|after| (own, after))
     }
 
