@@ -41,7 +41,10 @@ pub(super) fn tok_i128(s: &DeJsonState, ty: &str) -> Result<i128, DeJsonErr> {
 macro_rules! unsigned {
     ($($t:ident)*) => {$(
         impl SerJson for $t {
-            #[inline]
+            // Not inlined: the digit writer, inlined into every integer
+            // field of every derived writer, was a fifth of what a user's
+            // crate of derived types cost to compile in release, for a few
+            // percent of writing speed.
             fn ser_json(&self, _d: usize, s: &mut SerJsonState) {
                 push_u64(&mut s.out, *self as u64);
             }
@@ -72,7 +75,7 @@ unsigned!(u8 u16 u32 u64 usize);
 macro_rules! signed {
     ($($t:ident)*) => {$(
         impl SerJson for $t {
-            #[inline]
+            // Not inlined, as the unsigned writers above.
             fn ser_json(&self, _d: usize, s: &mut SerJsonState) {
                 push_i64(&mut s.out, *self as i64);
             }
