@@ -83,11 +83,17 @@ impl SerJsonState {
     #[inline]
     pub fn field(&mut self, d: usize, name: &str) {
         if self.pretty {
-            self.newline(d);
-            crate::text::escape::push_json_str_then(&mut self.out, name, ": ");
+            self.pretty_field(d, name);
         } else {
             crate::text::escape::push_json_key(&mut self.out, name);
         }
+    }
+
+    /// [`field`](Self::field) in the pretty layout: one call in the
+    /// inlined code instead of two.
+    fn pretty_field(&mut self, d: usize, name: &str) {
+        self.newline(d);
+        crate::text::escape::push_json_str_then(&mut self.out, name, ": ");
     }
 
     /// Writes the key of an enum variant, escaped.
