@@ -41,7 +41,10 @@ pub(super) fn tok_i128(s: &DeJsonState, ty: &str) -> Result<i128, DeJsonErr> {
 macro_rules! unsigned {
     ($($t:ident)*) => {$(
         impl SerJson for $t {
-            #[inline]
+            // Not inlined: the digit writer, inlined into every integer
+            // field of every derived writer, was a fifth of what a user's
+            // crate of derived types cost to compile in release, for a few
+            // percent of writing speed.
             fn ser_json(&self, _d: usize, s: &mut SerJsonState) {
                 push_u64(&mut s.out, *self as u64);
             }
@@ -72,7 +75,7 @@ unsigned!(u8 u16 u32 u64 usize);
 macro_rules! signed {
     ($($t:ident)*) => {$(
         impl SerJson for $t {
-            #[inline]
+            // Not inlined, as the unsigned writers above.
             fn ser_json(&self, _d: usize, s: &mut SerJsonState) {
                 push_i64(&mut s.out, *self as i64);
             }
@@ -410,16 +413,18 @@ where
     }
 }
 
-/// Reads `[`, elements passed to `each` one by one, and `]`.
+/// Reads `[`, elements passed to `each` one by one, and `]`. Instantiated
+/// for every element type in every user's crate: it keeps to calls and
+/// matches, without a fallible callback whose error paths would be
+/// compiled there too.
 fn read_seq<T: DeJson>(
     s: &mut DeJsonState,
     i: &mut Chars,
-    mut each: impl FnMut(&DeJsonState, T) -> Result<(), DeJsonErr>,
+    mut each: impl FnMut(T),
 ) -> Result<(), DeJsonErr> {
     s.block_open(i)?;
-    while s.tok != DeJsonTok::BlockClose {
-        let v = T::de_json(s, i)?;
-        each(s, v)?;
+    while !matches!(s.tok, DeJsonTok::BlockClose) {
+        each(T::de_json(s, i)?);
         s.eat_comma_block(i)?;
     }
     s.block_close(i)
@@ -499,10 +504,7 @@ macro_rules! sequence {
         impl<T: DeJson> DeJson for $c<T> {
             fn de_json(s: &mut DeJsonState, i: &mut Chars) -> Result<Self, DeJsonErr> {
                 let mut out = $c::new();
-                read_seq(s, i, |_, x| {
-                    out.$add(x);
-                    Ok(())
-                })?;
+                read_seq(s, i, |x| out.$add(x))?;
                 Ok(out)
             }
         }
@@ -525,9 +527,8 @@ impl<T: SerJson, S> SerJson for HashSet<T, S> {
 impl<T: DeJson + Eq + Hash, S: BuildHasher + Default> DeJson for HashSet<T, S> {
     fn de_json(s: &mut DeJsonState, i: &mut Chars) -> Result<Self, DeJsonErr> {
         let mut out = HashSet::default();
-        read_seq(s, i, |_, x| {
+        read_seq(s, i, |x| {
             out.insert(x);
-            Ok(())
         })?;
         Ok(out)
     }
@@ -542,9 +543,8 @@ impl<T: SerJson> SerJson for BTreeSet<T> {
 impl<T: DeJson + Ord> DeJson for BTreeSet<T> {
     fn de_json(s: &mut DeJsonState, i: &mut Chars) -> Result<Self, DeJsonErr> {
         let mut out = BTreeSet::new();
-        read_seq(s, i, |_, x| {
+        read_seq(s, i, |x| {
             out.insert(x);
-            Ok(())
         })?;
         Ok(out)
     }

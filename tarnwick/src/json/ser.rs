@@ -83,11 +83,17 @@ impl SerJsonState {
     #[inline]
     pub fn field(&mut self, d: usize, name: &str) {
         if self.pretty {
-            self.newline(d);
-            crate::text::escape::push_json_str_then(&mut self.out, name, ": ");
+            self.pretty_field(d, name);
         } else {
             crate::text::escape::push_json_key(&mut self.out, name);
         }
+    }
+
+    /// [`field`](Self::field) in the pretty layout: one call in the
+    /// inlined code instead of two.
+    fn pretty_field(&mut self, d: usize, name: &str) {
+        self.newline(d);
+        crate::text::escape::push_json_str_then(&mut self.out, name, ": ");
     }
 
     /// Writes the key of an enum variant, escaped.
@@ -105,61 +111,72 @@ impl SerJsonState {
     }
 
     /// Writes the elements of a sequence at depth `d` between `[` and `]`.
+    /// Instantiated for every element type in every user's crate, so one
+    /// loop serves both layouts (the pretty one was a copy of its own) and
+    /// the ends of a sequence are calls into code compiled once.
     pub(crate) fn seq<'a, T, I>(&mut self, d: usize, items: I)
     where
         T: super::SerJson + 'a + ?Sized,
         I: IntoIterator<Item = &'a T>,
     {
         let mut items = items.into_iter();
-        if !self.pretty {
-            self.out.push('[');
-            let Some(head) = items.next() else {
-                self.out.push(']');
-                return;
-            };
-            // Elements that write themselves as bytes go into one run of
-            // text, checked once. `bytes` is empty between uses.
-            if head.ser_json_bytes(&mut self.bytes) {
-                let mut buf = core::mem::take(&mut self.bytes);
-                for item in items {
-                    buf.push(b',');
-                    if !item.ser_json_bytes(&mut buf) {
-                        self.append(&mut buf);
-                        item.ser_json(d + 1, self);
-                    } else if buf.len() >= 4096 {
-                        // Handed over in pieces that stay in the cache.
-                        self.append(&mut buf);
-                    }
-                }
-                buf.push(b']');
-                self.append(&mut buf);
-                self.bytes = buf;
-            } else {
-                head.ser_json(d + 1, self);
-                for item in items {
-                    self.out.push(',');
+        self.out.push('[');
+        let Some(head) = items.next() else {
+            self.out.push(']');
+            return;
+        };
+        // Elements that write themselves as bytes go into one run of
+        // text, checked once. `bytes` is empty between uses.
+        if !self.pretty && head.ser_json_bytes(&mut self.bytes) {
+            let mut buf = core::mem::take(&mut self.bytes);
+            for item in items {
+                buf.push(b',');
+                if !item.ser_json_bytes(&mut buf) {
+                    self.append(&mut buf);
                     item.ser_json(d + 1, self);
+                } else if buf.len() >= 4096 {
+                    // Handed over in pieces that stay in the cache.
+                    self.append(&mut buf);
                 }
-                self.out.push(']');
             }
+            self.close_bytes(buf);
             return;
         }
-        self.out.push('[');
-        let mut first = true;
+        self.seq_item(d, false);
+        head.ser_json(d + 1, self);
         for item in items {
-            if !first {
-                self.out.push(',');
-            }
-            first = false;
-            if self.pretty {
-                self.newline(d + 1);
-            }
+            self.seq_item(d, true);
             item.ser_json(d + 1, self);
         }
-        if self.pretty && !first {
+        self.seq_close(d);
+    }
+
+    /// Starts an element of a sequence at depth `d`, after a comma if
+    /// `more`, on a line of its own if pretty. Inlined: it runs for every
+    /// element.
+    #[inline]
+    fn seq_item(&mut self, d: usize, more: bool) {
+        if more {
+            self.out.push(',');
+        }
+        if self.pretty {
+            self.newline(d + 1);
+        }
+    }
+
+    /// Closes a sequence of at least one element at depth `d`.
+    fn seq_close(&mut self, d: usize) {
+        if self.pretty {
             self.newline(d);
         }
         self.out.push(']');
+    }
+
+    /// Closes a sequence written as bytes into `buf`, and keeps `buf`.
+    fn close_bytes(&mut self, mut buf: Vec<u8>) {
+        buf.push(b']');
+        self.append(&mut buf);
+        self.bytes = buf;
     }
 }
 

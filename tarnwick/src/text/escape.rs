@@ -114,8 +114,8 @@ pub(crate) fn push_json_key(out: &mut String, v: &str) {
     }
 }
 
-/// Appends `v` quoted as a JSON string, then `tail` as it is.
-#[inline]
+/// Appends `v` quoted as a JSON string, then `tail` as it is. Not inlined:
+/// optimisers called it anyway, from a copy in every user's crate.
 pub(crate) fn push_json_str_then(out: &mut String, v: &str, tail: &str) {
     let b = v.as_bytes();
     let first = json_run(b);
