@@ -82,7 +82,9 @@
 //!
 //! The binary reader keeps its nesting depth and limits, with `std`, per
 //! thread; without it they are one set for the whole program, so binary
-//! reads running at once on several threads share one nesting budget.
+//! reads running at once on several threads share one nesting budget (a
+//! read can fail with the nesting error while another is deep) and one set
+//! of [`bin::ReadOptions`] limits.
 //!
 //! # JSON next to serde_json
 //!
