@@ -1,5 +1,5 @@
-//! The OCI image and distribution formats, from `oci-spec` 0.6.8
-//! (Apache-2.0): manifest, index, image configuration, descriptor, layout,
+//! The OCI image and distribution formats, from the Open Container
+//! Initiative's Rust data-type crate, 0.6.8 (Apache-2.0): manifest, index, image configuration, descriptor, layout,
 //! artifact manifest and the registry's error, tag and catalogue lists.
 //! Declarations as the crate has them (its builder and getter derives
 //! left out), `#[twk(...)]` beside every `#[serde(...)]`.

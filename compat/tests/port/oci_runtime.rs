@@ -1,7 +1,8 @@
-//! The OCI runtime's container configuration (`config.json`), from
-//! `oci-spec` 0.6.8 (Apache-2.0): declarations as the crate has them (its
-//! builder and getter derives left out), `#[twk(...)]` beside every
-//! `#[serde(...)]`.
+//! The OCI runtime's container configuration (`config.json`), from the
+//! Open Container Initiative's Rust data-type crate, 0.6.8 (Apache-2.0):
+//! declarations as the crate has them (its builder and getter derives left
+//! out, its root type named here for the file it describes), `#[twk(...)]`
+//! beside every `#[serde(...)]`.
 //!
 //! Upstream reads `Capability` with a hand-written `Deserialize` that also
 //! takes lower case and names without `CAP_`; here both sides derive it,
@@ -830,7 +831,7 @@ pub struct Mount {
 )]
 #[serde(rename_all = "camelCase")]
 #[twk(rename_all = "camelCase")]
-pub struct Spec {
+pub struct RuntimeConfig {
     #[serde(default, rename = "ociVersion")]
     #[twk(default, rename = "ociVersion")]
     version: String,
@@ -1516,15 +1517,15 @@ mod twk_de {
 #[test]
 fn container_configurations() {
     let doc = include_str!("data/oci_runtime_config.json");
-    let (config, _) = check::<Spec>(doc);
+    let (config, _) = check::<RuntimeConfig>(doc);
     assert_lossless(doc, &config, &[]);
     crate::docs! {
-        Spec, Same => include_str!("data/oci_runtime_config.json");
+        RuntimeConfig, Same => include_str!("data/oci_runtime_config.json");
         // A missing `ociVersion` is empty, as upstream's `default` gives it.
-        Spec, Same => "{}";
-        Spec, Same => r#"{"ociVersion":"1.0.2","solaris":{"milestone":"svc:/milestone/container:default","limitpriv":"default","maxShmMemory":"512m","anet":[{"linkname":"net0","lowerLink":"net2","allowedAddress":"172.17.0.2/16","configureAllowedAddress":"true","defrouter":"172.17.0.1/16","linkProtection":"mac-nospoof, ip-nospoof","macAddress":"02:42:f8:52:c7:16"}],"cappedCPU":{"ncpus":"8"},"cappedMemory":{"physical":"512m","swap":"512m"}}}"#;
-        Spec, Same => r#"{"ociVersion":"1.0.2","windows":{"layerFolders":["C:\\Layers\\layer1"],"devices":[{"id":"24E552F1-2ADA-4CE7-9315-F9C0F60D63BA","idType":"class"}],"resources":{"memory":{"limit":2097152},"cpu":{"count":2,"shares":256,"maximum":5000},"storage":{"iops":50,"bps":1000,"sandboxSize":100}},"credentialSpec":{"a":{"nested":[1,null]},"b":null},"servicing":false,"ignoreFlushesDuringBoot":true,"hyperv":{"utilityVMPath":"C:\\path\\to\\utilityvm"},"network":{"endpointList":["7a010682-17e0-4455-a838-02e5d9655fe6"],"allowUnqualifiedDNSQuery":true,"DNSSearchList":["a.com"],"networkSharedContainerName":"c","networkNamespace":"n"}}}"#;
-        Spec, Same => r#"{"ociVersion":"1.0.2","vm":{"hypervisor":{"path":"/path/to/vmm","parameters":["opts1=foo"]},"kernel":{"path":"/path/to/vmlinuz","parameters":["foo=bar"],"initrd":"/path/to/initrd.img"},"image":{"path":"/path/to/vm/rootfs.img","format":"raw"}}}"#;
+        RuntimeConfig, Same => "{}";
+        RuntimeConfig, Same => r#"{"ociVersion":"1.0.2","solaris":{"milestone":"svc:/milestone/container:default","limitpriv":"default","maxShmMemory":"512m","anet":[{"linkname":"net0","lowerLink":"net2","allowedAddress":"172.17.0.2/16","configureAllowedAddress":"true","defrouter":"172.17.0.1/16","linkProtection":"mac-nospoof, ip-nospoof","macAddress":"02:42:f8:52:c7:16"}],"cappedCPU":{"ncpus":"8"},"cappedMemory":{"physical":"512m","swap":"512m"}}}"#;
+        RuntimeConfig, Same => r#"{"ociVersion":"1.0.2","windows":{"layerFolders":["C:\\Layers\\layer1"],"devices":[{"id":"24E552F1-2ADA-4CE7-9315-F9C0F60D63BA","idType":"class"}],"resources":{"memory":{"limit":2097152},"cpu":{"count":2,"shares":256,"maximum":5000},"storage":{"iops":50,"bps":1000,"sandboxSize":100}},"credentialSpec":{"a":{"nested":[1,null]},"b":null},"servicing":false,"ignoreFlushesDuringBoot":true,"hyperv":{"utilityVMPath":"C:\\path\\to\\utilityvm"},"network":{"endpointList":["7a010682-17e0-4455-a838-02e5d9655fe6"],"allowUnqualifiedDNSQuery":true,"DNSSearchList":["a.com"],"networkSharedContainerName":"c","networkNamespace":"n"}}}"#;
+        RuntimeConfig, Same => r#"{"ociVersion":"1.0.2","vm":{"hypervisor":{"path":"/path/to/vmm","parameters":["opts1=foo"]},"kernel":{"path":"/path/to/vmlinuz","parameters":["foo=bar"],"initrd":"/path/to/initrd.img"},"image":{"path":"/path/to/vm/rootfs.img","format":"raw"}}}"#;
         Process, Same => r#"{"user":{"uid":0,"gid":0,"username":"ContainerAdministrator"},"commandLine":"cmd.exe","cwd":"C:\\"}"#;
         // A missing page size and limit are upstream's defaults.
         LinuxHugepageLimit, Same => r#"{"limit":1}"#;
@@ -1587,8 +1588,8 @@ fn bad_configurations_fail_alike() {
         r#"{"ociVersion":"1.0.2","hostname":7}"#,
         r#"{"ociVersion":"1.0.2","#,
     ] {
-        let serde = serde_json::from_str::<Spec>(doc).unwrap_err();
-        let ours = tarnwick::json::from_str::<Spec>(doc).unwrap_err();
+        let serde = serde_json::from_str::<RuntimeConfig>(doc).unwrap_err();
+        let ours = tarnwick::json::from_str::<RuntimeConfig>(doc).unwrap_err();
         let text = |e: String| e.split(" at line ").next().unwrap().to_string();
         assert_eq!(text(ours.to_string()), text(serde.to_string()), "{doc}");
         // The columns differ by design (tarnwick points at the start of the
