@@ -66,6 +66,26 @@ enum Kind {
     },
 }
 
+/// Keys that need escapes in the text, or none although they are not ASCII.
+#[derive(Serialize, Deserialize, SerJson, DeJson, Debug, PartialEq, Clone)]
+struct OddKeys {
+    #[serde(rename = "quo\"te")]
+    #[twk(rename = "quo\"te")]
+    quote: u8,
+    #[serde(rename = "back\\slash")]
+    #[twk(rename = "back\\slash")]
+    backslash: u8,
+    #[serde(rename = "tab\t")]
+    #[twk(rename = "tab\t")]
+    tab: u8,
+    #[serde(rename = "\u{1}")]
+    #[twk(rename = "\u{1}")]
+    control: u8,
+    #[serde(rename = "é€😀")]
+    #[twk(rename = "é€😀")]
+    wide: u8,
+}
+
 #[derive(Serialize, Deserialize, SerJson, DeJson, Debug, PartialEq, Clone)]
 struct Empty {}
 
@@ -263,6 +283,18 @@ fn same_text_and_each_reads_the_other() {
     agree(&kinds());
     agree(&docs());
     agree(&[Empty {}]);
+    let odd = OddKeys {
+        quote: 1,
+        backslash: 2,
+        tab: 3,
+        control: 4,
+        wide: 5,
+    };
+    agree(&[odd.clone()]);
+    assert_eq!(
+        odd.serialize_json_pretty(),
+        serde_json::to_string_pretty(&odd).unwrap()
+    );
     agree(&[vec![Some(1u8), None], vec![]]);
     agree(&[BTreeMap::from([(true, 1u8), (false, 0)])]);
     agree(&[(

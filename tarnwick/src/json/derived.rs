@@ -1,8 +1,9 @@
 //! What derived readers call for each field: one call per field instead of
 //! the same few statements spelled out in every user's crate, for every
-//! field of every type. Inlined, they cost nothing at run time. (The
-//! writers keep theirs spelled out: through a call, writing ran 36% more
-//! instructions.)
+//! field of every type. `member` is not inlined: its copies in every
+//! field made derived readers half again as large, and reading no faster.
+//! (The writers keep theirs spelled out: through a call, writing ran 36%
+//! more instructions.)
 
 use core::str::Chars;
 
@@ -12,7 +13,7 @@ impl DeJsonState {
     /// Reads the colon after a member's key and its value into `slot`; a
     /// member given twice is an error, as serde_json's derived readers make it.
     #[doc(hidden)]
-    #[inline]
+    #[inline(never)]
     pub fn member<T: DeJson>(
         &mut self,
         i: &mut Chars,

@@ -96,6 +96,33 @@ impl SerJsonState {
         crate::text::escape::push_json_str_then(&mut self.out, name, ": ");
     }
 
+    /// Writes a member's separator and key at depth `d` from their compact
+    /// text, `text` being `"k":` or `,"k":` with a key that needs no escape.
+    #[doc(hidden)]
+    #[inline]
+    pub fn key(&mut self, d: usize, text: &str) {
+        if self.pretty {
+            self.pretty_key(d, text);
+        } else {
+            self.out.push_str(text);
+        }
+    }
+
+    /// [`key`](Self::key) in the pretty layout: the comma, a new line, the
+    /// quoted key and `": "`.
+    fn pretty_key(&mut self, d: usize, text: &str) {
+        let key = match text.strip_prefix(',') {
+            Some(rest) => {
+                self.out.push(',');
+                rest
+            }
+            None => text,
+        };
+        self.newline(d);
+        self.out.push_str(key.strip_suffix(':').unwrap_or(key));
+        self.out.push_str(": ");
+    }
+
     /// Writes the key of an enum variant, escaped.
     #[inline]
     pub fn label(&mut self, name: &str) {

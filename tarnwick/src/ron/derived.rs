@@ -23,7 +23,7 @@ impl DeRonState {
     /// Reads the colon after an entry's key and its value into `slot`; an
     /// entry given twice is an error.
     #[doc(hidden)]
-    #[inline]
+    #[inline(never)]
     pub fn member<T: DeRon>(
         &mut self,
         i: &mut Chars,

@@ -15,6 +15,15 @@ namespace ser_json_gen {
 // before it).
 enum class Sep { None, Comma, Check };
 
+// A key written as it is spelled in the literal: no escape in the source
+// (so none in the text either) and no control character, which JSON escapes.
+bool plain_key(const std::string& key) {
+  for (unsigned char c : key) {
+    if (c == '\\' || c == '"' || c < 0x20) return false;
+  }
+  return true;
+}
+
 // One member of an object, `value` a reference: its separator, the key and
 // the value; `set_flag` when a later member asks the flag.
 void member(std::string& out, const View& v, const FieldView& f, const std::string& value, Sep sep,
@@ -22,10 +31,16 @@ void member(std::string& out, const View& v, const FieldView& f, const std::stri
   // Spelled out rather than a runtime call: through one, writing citm and
   // twitter ran 36% more instructions. The call takes the field type's
   // span, so that errors about the trait are shown there.
-  if (sep == Sep::Comma) out += "__s.conl();";
   if (sep == Sep::Check) out += "if __first { __s.conl(); }";
   if (set_flag) out += "__first = true;";
-  emit(out, "__s.field(__d + 1, \"$\");", {f.key});
+  if (plain_key(f.key)) {
+    // The separator and the quoted key as one piece of text: one copy, and
+    // one capacity check in every user's crate, instead of four.
+    emit(out, "__s.key(__d + 1, \"$\\\"$\\\":\");", {sep == Sep::Comma ? "," : "", f.key});
+  } else {
+    if (sep == Sep::Comma) out += "__s.conl();";
+    emit(out, "__s.field(__d + 1, \"$\");", {f.key});
+  }
   if (f.with) {
     emit_at(out, f.with_token, "$($, __d + 1, __s);", {*f.with, value});
     return;

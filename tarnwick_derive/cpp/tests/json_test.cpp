@@ -194,15 +194,13 @@ TEST(SerJson, NamedStruct) {
     impl ::tarnwick::SerJson for S {
       fn ser_json(&self, __d: usize, __s: &mut ::tarnwick::SerJsonState) {
         __s.st_pre();
-        __s.field(__d + 1, "a");
+        __s.key(__d + 1, "\"a\":");
         ::tarnwick::SerJson::ser_json(&self.a, __d + 1, __s);
         if let ::core::option::Option::Some(__t) = &self.b {
-          __s.conl();
-          __s.field(__d + 1, "bee");
+          __s.key(__d + 1, ",\"bee\":");
           ::tarnwick::SerJson::ser_json(__t, __d + 1, __s);
         }
-        __s.conl();
-        __s.field(__d + 1, "type");
+        __s.key(__d + 1, ",\"type\":");
         ::tarnwick::SerJson::ser_json(
             &{ let __proxy: P = ::core::convert::Into::into(&self.r#type); __proxy }, __d + 1, __s);
         __s.st_post(__d);
@@ -226,14 +224,13 @@ TEST(SerJson, OptionWithADefaultOfItsOwnIsWrittenWhenNone) {
         let mut __first = false;
         if let ::core::option::Option::Some(__t) = &self.b {
           __first = true;
-          __s.field(__d + 1, "b");
+          __s.key(__d + 1, "\"b\":");
           ::tarnwick::SerJson::ser_json(__t, __d + 1, __s);
         }
         if __first { __s.conl(); }
-        __s.field(__d + 1, "c");
+        __s.key(__d + 1, "\"c\":");
         ::tarnwick::SerJson::ser_json(&self.c, __d + 1, __s);
-        __s.conl();
-        __s.field(__d + 1, "d");
+        __s.key(__d + 1, ",\"d\":");
         ::tarnwick::SerJson::ser_json(&self.d, __d + 1, __s);
         __s.st_post(__d);
       }
@@ -248,7 +245,7 @@ TEST(SerJson, OptionWithADefaultOfItsOwnIsWrittenWhenNone) {
             __s.variant_open(__d, "V");
             { let __d = __d + 1;
             __s.st_pre();
-            __s.field(__d + 1, "c");
+            __s.key(__d + 1, "\"c\":");
             ::tarnwick::SerJson::ser_json(__f_c, __d + 1, __s);
             __s.st_post(__d);
             }
@@ -358,7 +355,7 @@ TEST(SerJson, Enum) {
             __s.variant_open(__d, "F");
             { let __d = __d + 1;
             __s.st_pre();
-            __s.field(__d + 1, "x");
+            __s.key(__d + 1, "\"x\":");
             ::tarnwick::SerJson::ser_json(__f_s, __d + 1, __s);
             if let ::core::option::Option::Some(__t) = &{
               (*__f_d).as_ref().map(|__f| {
@@ -366,12 +363,10 @@ TEST(SerJson, Enum) {
                 __proxy
               })
             } {
-              __s.conl();
-              __s.field(__d + 1, "d");
+              __s.key(__d + 1, ",\"d\":");
               ::tarnwick::SerJson::ser_json(__t, __d + 1, __s);
             }
-            __s.conl();
-            __s.field(__d + 1, "type");
+            __s.key(__d + 1, ",\"type\":");
             ::tarnwick::SerJson::ser_json(
                 &{ let __proxy: Q = ::core::convert::Into::into(&(*__f_type)); __proxy },
                 __d + 1, __s);
@@ -860,8 +855,7 @@ TEST(SerJson, EnumForms) {
           }
           Self::S { a: __f_a, } => {
             __s.st_pre(); __s.field(__d + 1, "type"); __s.label("S");
-            __s.conl();
-            __s.field(__d + 1, "a"); ::tarnwick::SerJson::ser_json(__f_a, __d + 1, __s);
+            __s.key(__d + 1, ",\"a\":"); ::tarnwick::SerJson::ser_json(__f_a, __d + 1, __s);
             __s.st_post(__d);
           })" + kSerTail);
   // Adjacent: the payload one level deeper, under the content key.
@@ -895,7 +889,7 @@ TEST(SerJson, EnumForms) {
             {
               let __d = __d + 1;
               __s.st_pre();
-              __s.field(__d + 1, "a"); ::tarnwick::SerJson::ser_json(__f_a, __d + 1, __s);
+              __s.key(__d + 1, "\"a\":"); ::tarnwick::SerJson::ser_json(__f_a, __d + 1, __s);
               __s.st_post(__d);
             }
             __s.st_post(__d);
@@ -907,7 +901,7 @@ TEST(SerJson, EnumForms) {
           Self::N(__f0, ) => { { ::tarnwick::SerJson::ser_json(__f0, __d, __s); } }
           Self::S { a: __f_a, } => { {
             __s.st_pre();
-            __s.field(__d + 1, "a"); ::tarnwick::SerJson::ser_json(__f_a, __d + 1, __s);
+            __s.key(__d + 1, "\"a\":"); ::tarnwick::SerJson::ser_json(__f_a, __d + 1, __s);
             __s.st_post(__d);
           } })" + kSerTail);
   // bare_newtype: serde's `{"N":3}` in place of `{"N":[3]}`.
@@ -924,7 +918,7 @@ TEST(SerJson, EnumForms) {
             {
               let __d = __d + 1;
               __s.st_pre();
-              __s.field(__d + 1, "a"); ::tarnwick::SerJson::ser_json(__f_a, __d + 1, __s);
+              __s.key(__d + 1, "\"a\":"); ::tarnwick::SerJson::ser_json(__f_a, __d + 1, __s);
               __s.st_post(__d);
             }
             __s.variant_close(__d);
