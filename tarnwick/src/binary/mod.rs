@@ -261,12 +261,13 @@ pub trait DeBin: Sized {
 
     /// Reads one value that must fill `d` exactly.
     fn deserialize_bin(d: &[u8]) -> core::result::Result<Self, DeBinErr> {
+        // Instantiated for every type read in every user's crate: no `?`.
         let mut o = 0;
-        let value = Self::de_bin(&mut o, d)?;
-        if o != d.len() {
-            return Err(DeBinErr::trailing_bytes(o, d.len()));
+        match Self::de_bin(&mut o, d) {
+            Ok(value) if o == d.len() => Ok(value),
+            Ok(_) => Err(DeBinErr::trailing_bytes(o, d.len())),
+            Err(e) => Err(e),
         }
-        Ok(value)
     }
 
     /// Reads `len` values one after the other into a vector, right after

@@ -213,6 +213,18 @@ pub fn from_reader<R: io::Read, T: DeJson>(reader: R) -> Result<T> {
     ReadOptions::new().from_reader(reader)
 }
 
+/// Reads the first token of a document.
+#[inline(never)]
+fn first_token(s: &mut DeJsonState, i: &mut core::str::Chars) -> Result<()> {
+    s.next_tok(i)
+}
+
+/// Checks that nothing but whitespace follows the value of a document.
+#[inline(never)]
+fn end_of_document(s: &DeJsonState, input: &str) -> Result<()> {
+    s.eof().map_err(|e| e.locate(input))
+}
+
 /// The settings of a JSON read, and the entry points that read with them.
 ///
 /// ```
@@ -292,15 +304,22 @@ impl ReadOptions {
     /// assert_eq!(opts.from_str::<String>("\"a\"").unwrap(), "a");
     /// ```
     pub fn from_str<T: DeJson>(&self, input: &str) -> Result<T> {
+        // Instantiated for every type read in every user's crate: no closure
+        // and no `?`, and the steps around the value's own reader are calls
+        // into code compiled once.
         let mut s = self.state();
         let mut i = input.chars();
-        let read = |s: &mut DeJsonState, i: &mut core::str::Chars| {
-            s.next_tok(i)?;
-            let v = T::de_json(s, i)?;
-            s.eof()?;
-            Ok(v)
+        let read = match first_token(&mut s, &mut i) {
+            Ok(()) => T::de_json(&mut s, &mut i),
+            Err(e) => Err(e),
         };
-        read(&mut s, &mut i).map_err(|e: DeJsonErr| e.locate(input))
+        match read {
+            Ok(v) => match end_of_document(&s, input) {
+                Ok(()) => Ok(v),
+                Err(e) => Err(e),
+            },
+            Err(e) => Err(e.locate(input)),
+        }
     }
 
     /// [`from_slice`](fn@from_slice) with these settings.

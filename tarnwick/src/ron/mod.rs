@@ -285,15 +285,22 @@ impl ReadOptions {
     /// assert_eq!(opts.from_str::<char>("'x'").unwrap(), 'x');
     /// ```
     pub fn from_str<T: DeRon>(&self, input: &str) -> Result<T> {
+        // Instantiated for every type read in every user's crate: no closure
+        // and no `?`, and the steps around the value's own reader are calls
+        // into code compiled once.
         let mut s = self.state();
         let mut i = input.chars();
-        let read = |s: &mut DeRonState, i: &mut core::str::Chars| {
-            s.header(i)?;
-            let v = T::de_ron(s, i)?;
-            s.end(i)?;
-            Ok(v)
+        let read = match s.header(&mut i) {
+            Ok(()) => T::de_ron(&mut s, &mut i),
+            Err(e) => Err(e),
         };
-        read(&mut s, &mut i).map_err(|e: DeRonErr| e.locate(input))
+        match read {
+            Ok(v) => match end_of_document(&mut s, &mut i, input) {
+                Ok(()) => Ok(v),
+                Err(e) => Err(e),
+            },
+            Err(e) => Err(e.locate(input)),
+        }
     }
 
     /// [`from_slice`](fn@from_slice) with these settings.
@@ -405,4 +412,11 @@ pub trait DeRon: Sized {
     fn deserialize_ron(input: &str) -> core::result::Result<Self, DeRonErr> {
         from_str(input)
     }
+}
+
+/// Checks that nothing but whitespace and comments follows the value of a
+/// document.
+#[inline(never)]
+fn end_of_document(s: &mut DeRonState, i: &mut core::str::Chars, input: &str) -> Result<()> {
+    s.end(i).map_err(|e| e.locate(input))
 }
