@@ -290,7 +290,7 @@ fn same_text_and_each_reads_the_other() {
         control: 4,
         wide: 5,
     };
-    agree(&[odd.clone()]);
+    agree(std::slice::from_ref(&odd));
     assert_eq!(
         odd.serialize_json_pretty(),
         serde_json::to_string_pretty(&odd).unwrap()

@@ -250,6 +250,9 @@ void de_json_named(std::string& out, const View& v, const std::string& ctor,
   std::string claims;
   const FieldView* map = nullptr;
   bool flat = false, flat_option = false;
+  bool has_flat = false;
+  for (const FieldView& f : fields) has_flat = has_flat || (f.flatten && !f.skip);
+  std::string checks;
   for (const FieldView& f : fields) {
     emit(inits, "$: ", {f.member});
     if (f.skip) {
@@ -292,12 +295,31 @@ void de_json_named(std::string& out, const View& v, const std::string& ctor,
     if (f.missing) {
       missing_value(inits, f);
     } else if (f.proxy || f.with) {
-      emit(inits, "return ::core::result::Result::Err(__s.err_nf(\"$\"))", {f.name});
-    } else {
+      const char* const err = "return ::core::result::Result::Err(__s.err_nf(\"$\"))";
+      if (has_flat) {
+        emit(inits, err, {f.name});
+      } else {
+        emit(checks, "if $.is_none() { ", {f.slot});
+        emit(checks, err, {f.name});
+        checks += "; }";
+        inits += "loop {}";
+      }
+    } else if (has_flat) {
+      // Flattened fields are read in the constructor, in field order, so a
+      // missing field is reported there too, in the order serde reports it.
       // The field's type says what a missing value is: an option under any
       // name is None. (A generic call here, in place of the match, made the
       // compiler's work grow with the square of the field count.)
       emit(inits, "$::DeJson::de_json_missing(__s, \"$\")?", {v.krate, f.name});
+    } else {
+      // Missing fields are settled before the constructor, while every slot
+      // is still live: all error exits then share one clean-up, which cuts
+      // the optimised reader by a third against a clean-up per field.
+      emit(checks,
+           "if $.is_none() { $ = ::core::option::Option::Some($::DeJson::de_json_missing(__s, "
+           "\"$\")?); }",
+           {f.slot, f.slot, v.krate, f.name});
+      inits += "loop {}";
     }
     inits += " },";
     // Each slot has its type written out: without it the compiler solves
@@ -359,7 +381,7 @@ void de_json_named(std::string& out, const View& v, const std::string& ctor,
   }
   out += "__s.eat_comma_curly(__i)? } __s.curly_close(__i)?;";
   if (flat_option) out += "let __end = __s.mark(__i);";
-  emit(out, "$ { $ }", {ctor, inits});
+  emit(out, "$ $ { $ }", {checks, ctor, inits});
 }
 
 namespace de_json_gen {

@@ -70,7 +70,7 @@ void enum_body(std::string& out, const View& v) {
 
 void de_ron_named(std::string& out, const View& v, const std::string& ctor,
                   const Vec<FieldView>& fields) {
-  std::string lets, arms, inits;
+  std::string lets, arms, inits, checks;
   for (const FieldView& f : fields) {
     if (f.skip) {
       // Built as a missing field is; its value, if given, is read and dropped.
@@ -87,11 +87,18 @@ void de_ron_named(std::string& out, const View& v, const std::string& ctor,
     if (f.missing) {
       missing_value(inits, f);
     } else if (f.with) {
-      emit(inits, "return ::core::result::Result::Err(__s.err_nf(\"$\"))", {f.name});
+      emit(checks, "if $.is_none() { return ::core::result::Result::Err(__s.err_nf(\"$\")); }",
+           {f.slot, f.name});
+      inits += "loop {}";
     } else {
       // The field's type says what a missing value is (an option under any
-      // name is None); the error names the field as declared, whatever its key.
-      emit(inits, "$::DeRon::de_ron_missing(__s, \"$\")?", {v.krate, f.name});
+      // name is None); the error names the field as declared, whatever its
+      // key. Settled before the constructor: see the JSON reader.
+      emit(checks,
+           "if $.is_none() { $ = ::core::option::Option::Some($::DeRon::de_ron_missing(__s, "
+           "\"$\")?); }",
+           {f.slot, f.slot, v.krate, f.name});
+      inits += "loop {}";
     }
     inits += " },";
     // Typed slots: see the JSON reader.
@@ -124,7 +131,8 @@ void de_ron_named(std::string& out, const View& v, const std::string& ctor,
          "_ => return ::core::result::Result::Err(__s.err_exp(&__s.identbuf)) }",
          {arms});
   }
-  emit(out, "__s.eat_comma_paren(__i)?; } __s.paren_close(__i)?; $ { $ } }", {ctor, inits});
+  emit(out, "__s.eat_comma_paren(__i)?; } __s.paren_close(__i)?; $ $ { $ } }",
+       {checks, ctor, inits});
 }
 
 void gen_de_ron(std::string& out, const View& v) {

@@ -484,10 +484,17 @@ TEST(DeJson, NamedFields) {
       __s.eat_comma_curly(__i)?
     }
     __s.curly_close(__i)?;
+    if __v_req.is_none() {
+      __v_req = ::core::option::Option::Some(::tarnwick::DeJson::de_json_missing(__s, "req")?);
+    }
+    if __v_prox.is_none() { return ::core::result::Result::Err(__s.err_nf("prox")); }
+    if __v_type.is_none() {
+      __v_type = ::core::option::Option::Some(::tarnwick::DeJson::de_json_missing(__s, "type")?);
+    }
     S {
       req: match __v_req {
         ::core::option::Option::Some(__t) => __t,
-        ::core::option::Option::None => ::tarnwick::DeJson::de_json_missing(__s, "req")? },
+        ::core::option::Option::None => loop {} },
       opt: match __v_opt {
         ::core::option::Option::Some(__t) => __t,
         ::core::option::Option::None => ::core::option::Option::None },
@@ -506,7 +513,7 @@ TEST(DeJson, NamedFields) {
         ::core::option::Option::None => make() },
       prox: match __v_prox {
         ::core::option::Option::Some(__t) => ::core::convert::From::<&P>::from(&__t),
-        ::core::option::Option::None => return ::core::result::Result::Err(__s.err_nf("prox")) },
+        ::core::option::Option::None => loop {} },
       oprox: match __v_oprox {
         ::core::option::Option::Some(__t) =>
             __t.map(|__p| ::core::convert::From::<&P>::from(&__p)),
@@ -516,13 +523,19 @@ TEST(DeJson, NamedFields) {
       skd: 4,
       r#type: match __v_type {
         ::core::option::Option::Some(__t) => __t,
-        ::core::option::Option::None => ::tarnwick::DeJson::de_json_missing(__s, "type")? },
+        ::core::option::Option::None => loop {} },
     })");
 }
 
+// What a reader does when field `a` was not given.
+const char* const kMissingA = R"(if __v_a.is_none() {
+      __v_a = ::core::option::Option::Some(::tarnwick::DeJson::de_json_missing(__s, "a")?);
+    })";
+
 // The expected reader of one field `a`, built as `name`, whose missing
-// value is `otherwise`.
-std::string one_field_block(const std::string& name, const std::string& otherwise) {
+// value is `otherwise`, after the statements `checks`.
+std::string one_field_block(const std::string& name, const std::string& otherwise,
+                            const std::string& checks = "") {
   return R"(
     let mut __v_a: ::core::option::Option<u8> = ::core::option::Option::None;
     __s.curly_open(__i)?;
@@ -534,7 +547,8 @@ std::string one_field_block(const std::string& name, const std::string& otherwis
       __s.eat_comma_curly(__i)?
     }
     __s.curly_close(__i)?;
-    )" + name +
+    )" + checks +
+         name +
          R"( { a: match __v_a {
                  ::core::option::Option::Some(__t) => __t,
                  ::core::option::Option::None => )" +
@@ -657,8 +671,7 @@ TEST(DeJson, Enum) {
                 __r
               }
               "D" => { __s.colon(__i)?;)" +
-                    one_field_block("Self::D",
-                                    R"(::tarnwick::DeJson::de_json_missing(__s, "a")?)") +
+                    one_field_block("Self::D", "loop {}", kMissingA) +
                     R"(},
               _ => return ::core::result::Result::Err(
                   __s.err_unknown_variant(&__s.strbuf, &["C", "D",]))
@@ -954,9 +967,12 @@ TEST(DeJson, EnumForms) {
               __s.eat_comma_curly(__i)?
             }
             __s.curly_close(__i)?;
+            if __v_a.is_none() {
+              __v_a = ::core::option::Option::Some(::tarnwick::DeJson::de_json_missing(__s, "a")?);
+            }
             Self::S { a: match __v_a {
               ::core::option::Option::Some(__t) => __t,
-              ::core::option::Option::None => ::tarnwick::DeJson::de_json_missing(__s, "a")?
+              ::core::option::Option::None => loop {}
             }, }
           } }
           "O" => { __s.whole_field(__i)?; Self::O }
@@ -997,9 +1013,12 @@ TEST(DeJson, EnumForms) {
                 __s.eat_comma_curly(__i)?
               }
               __s.curly_close(__i)?;
+              if __v_a.is_none() {
+                __v_a = ::core::option::Option::Some(::tarnwick::DeJson::de_json_missing(__s, "a")?);
+              }
               Self::S { a: match __v_a {
                 ::core::option::Option::Some(__t) => __t,
-                ::core::option::Option::None => ::tarnwick::DeJson::de_json_missing(__s, "a")?
+                ::core::option::Option::None => loop {}
               }, }
             }
           }

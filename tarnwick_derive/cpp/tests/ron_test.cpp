@@ -283,9 +283,10 @@ TEST(DeRon, Proxy) {
 }
 
 // The expected reader block for fields whose slots, arms and initialisers
-// are given: a struct's own block checks a written name, a variant's does not.
+// are given, with the statements `checks` before the constructor: a struct's
+// own block checks a written name, a variant's does not.
 std::string named_block(const std::string& name, const std::string& lets, const std::string& arms,
-                        const std::string& inits) {
+                        const std::string& inits, const std::string& checks = "") {
   std::string open = name.compare(0, 6, "Self::") == 0
                          ? "__s.paren_open(__i)?;"
                          : "__s.paren_open_named(__i, \"" + name + "\")?;";
@@ -298,7 +299,7 @@ std::string named_block(const std::string& name, const std::string& lets, const 
          "  __s.eat_comma_paren(__i)?;"
          "}"
          "__s.paren_close(__i)?;" +
-         name + " {" + inits + "}}";
+         checks + name + " {" + inits + "}}";
 }
 
 // The typed slot of a field.
@@ -323,10 +324,14 @@ std::string init(const std::string& member, const std::string& local,
   return member + ": " + fill(local, otherwise) + ",";
 }
 
-// What a missing field without a default of its own becomes: its type is asked.
-std::string missing(const std::string& name) {
-  return "::tarnwick::DeRon::de_ron_missing(__s, \"" + name + "\")?";
+// A field without a default of its own is settled before the constructor,
+// which then never meets it missing: its type is asked what a missing value is.
+std::string check(const std::string& local, const std::string& name) {
+  return "if " + local + ".is_none() { " + local +
+         " = ::core::option::Option::Some(::tarnwick::DeRon::de_ron_missing(__s, \"" + name +
+         "\")?); }";
 }
+const char* const missing = "loop {}";
 
 TEST(DeRon, NamedFields) {
   // Every row of the default table, a rename, a raw name, and the keys that
@@ -356,14 +361,14 @@ TEST(DeRon, NamedFields) {
       arm("r", "__v_req") + arm("s", "__v_s") + arm("os", "__v_os") + arm("ou", "__v_ou") +
           arm("n", "__v_n") + arm("on", "__v_on") + arm("v", "__v_v") + arm("w", "__v_w") +
           arm("both", "__v_both") + arm("o", "__v_o") + arm("type", "__v_type"),
-      init("req", "__v_req", missing("req")) +
-          init("s", "__v_s", "::core::convert::From::from(\"hi\")") +
+      init("req", "__v_req", missing) + init("s", "__v_s", "::core::convert::From::from(\"hi\")") +
           init("os", "__v_os",
                "::core::option::Option::Some(::core::convert::From::from(\"hi\"))") +
           init("ou", "__v_ou", "::core::option::Option::Some(3)") + init("n", "__v_n", "7") +
           init("on", "__v_on", none) + init("v", "__v_v", "::core::default::Default::default()") +
           init("w", "__v_w", "make()") + init("both", "__v_both", "1") + init("o", "__v_o", none) +
-          init("r#type", "__v_type", missing("type")));
+          init("r#type", "__v_type", missing),
+      check("__v_req", "req") + check("__v_type", "type"));
   expect_text_tokens(ron_named("S", fields), expected);
 }
 
@@ -381,10 +386,10 @@ TEST(DeRon, ContainerDefault) {
   for (const Attribute& a : {twk_attr("default"), twk_attr("default", "S::new()")}) {
     expect_text_tokens(ron_named("S", fields, {a}), named_block("S", lets, arms, defaulted));
   }
-  std::string required = init("a", "__v_a", missing("a")) + init("b", "__v_b", "2") +
+  std::string required = init("a", "__v_a", missing) + init("b", "__v_b", "2") +
                          init("c", "__v_c", "::core::option::Option::None");
   expect_text_tokens(ron_named("S", fields, {twk_attr("default_with", "f")}),
-                     named_block("S", lets, arms, required));
+                     named_block("S", lets, arms, required, check("__v_a", "a")));
 }
 
 TEST(DeRon, NoFields) {
@@ -407,7 +412,7 @@ TEST(DeRon, NamedStruct) {
                 "      -> ::core::result::Result<Self, ::tarnwick::DeRonErr> {"
                 "    ::core::result::Result::Ok(" +
                     named_block("S", slot("__v_a", "u8"), arm("a", "__v_a"),
-                                init("a", "__v_a", missing("a"))) +
+                                init("a", "__v_a", missing), check("__v_a", "a")) +
                     ")}}");
 }
 
@@ -475,7 +480,7 @@ TEST(DeRon, Enum) {
           "); __s.paren_close(__i)?; __r },"
           "      \"C\" => " +
           named_block("Self::C", slot("__v_x", "u8"), arm("ex", "__v_x"),
-                      init("x", "__v_x", missing("x"))) +
+                      init("x", "__v_x", missing), check("__v_x", "x")) +
           ","
           "      \"type\" => Self::r#type,"
           "      _ => return ::core::result::Result::Err("
