@@ -294,32 +294,21 @@ void de_json_named(std::string& out, const View& v, const std::string& ctor,
     inits += ", ::core::option::Option::None => ";
     if (f.missing) {
       missing_value(inits, f);
-    } else if (f.proxy || f.with) {
-      const char* const err = "return ::core::result::Result::Err(__s.err_nf(\"$\"))";
-      if (has_flat) {
-        emit(inits, err, {f.name});
-      } else {
-        emit(checks, "if $.is_none() { ", {f.slot});
-        emit(checks, err, {f.name});
-        checks += "; }";
-        inits += "loop {}";
-      }
     } else if (has_flat) {
       // Flattened fields are read in the constructor, in field order, so a
       // missing field is reported there too, in the order serde reports it.
-      // The field's type says what a missing value is: an option under any
-      // name is None. (A generic call here, in place of the match, made the
-      // compiler's work grow with the square of the field count.)
-      emit(inits, "$::DeJson::de_json_missing(__s, \"$\")?", {v.krate, f.name});
+      if (f.proxy || f.with) {
+        emit(inits, "return ::core::result::Result::Err(__s.err_nf(\"$\"))", {f.name});
+      } else {
+        // The field's type says what a missing value is: an option under
+        // any name is None. (A generic call here, in place of the match,
+        // made the compiler's work grow with the square of the field count.)
+        emit(inits, "$::DeJson::de_json_missing(__s, \"$\")?", {v.krate, f.name});
+      }
     } else {
-      // Missing fields are settled before the constructor, while every slot
-      // is still live: all error exits then share one clean-up, which cuts
-      // the optimised reader by a third against a clean-up per field.
-      emit(checks,
-           "if $.is_none() { $ = ::core::option::Option::Some($::DeJson::de_json_missing(__s, "
-           "\"$\")?); }",
-           {f.slot, f.slot, v.krate, f.name});
-      inits += "loop {}";
+      // Settled first: this cuts the optimised reader by a third against a
+      // clean-up per field.
+      settle_missing(checks, inits, v, f, f.proxy || f.with, "DeJson::de_json_missing");
     }
     inits += " },";
     // Each slot has its type written out: without it the compiler solves

@@ -86,19 +86,10 @@ void de_ron_named(std::string& out, const View& v, const std::string& ctor,
          {f.member, f.slot});
     if (f.missing) {
       missing_value(inits, f);
-    } else if (f.with) {
-      emit(checks, "if $.is_none() { return ::core::result::Result::Err(__s.err_nf(\"$\")); }",
-           {f.slot, f.name});
-      inits += "loop {}";
     } else {
       // The field's type says what a missing value is (an option under any
-      // name is None); the error names the field as declared, whatever its
-      // key. Settled before the constructor: see the JSON reader.
-      emit(checks,
-           "if $.is_none() { $ = ::core::option::Option::Some($::DeRon::de_ron_missing(__s, "
-           "\"$\")?); }",
-           {f.slot, f.slot, v.krate, f.name});
-      inits += "loop {}";
+      // name is None); the error names the field as declared, whatever its key.
+      settle_missing(checks, inits, v, f, static_cast<bool>(f.with), "DeRon::de_ron_missing");
     }
     inits += " },";
     // Typed slots: see the JSON reader.

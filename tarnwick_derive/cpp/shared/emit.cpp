@@ -34,6 +34,18 @@ void missing_value(std::string& out, const FieldView& f) {
   emit_at(out, f.missing_token, f.missing_token ? "($)" : "$", {*f.missing});
 }
 
+void settle_missing(std::string& checks, std::string& inits, const View& v, const FieldView& f,
+                    bool fails, const char* missing_fn) {
+  if (fails) {
+    emit(checks, "if $.is_none() { return ::core::result::Result::Err(__s.err_nf(\"$\")); }",
+         {f.slot, f.name});
+  } else {
+    emit(checks, "if $.is_none() { $ = ::core::option::Option::Some($::$(__s, \"$\")?); }",
+         {f.slot, f.slot, v.krate, missing_fn, f.name});
+  }
+  inits += "loop {}";
+}
+
 void key_pattern(std::string& out, const std::string& key, const Vec<std::string>& aliases) {
   emit(out, "\"$\"", {key});
   for (const std::string& a : aliases) emit(out, " | \"$\"", {a});

@@ -45,6 +45,13 @@ void emit_at(std::string& out, std::uint32_t token, const char* tmpl,
 // expression that does not parse, or has the wrong type, is shown there.
 void missing_value(std::string& out, const FieldView& f);
 
+// A required field the text left out, settled before the constructor while
+// every slot is still live, so that all error exits share one clean-up: an
+// error when `fails`, else the value `trait_path::missing_fn` gives for the
+// field's type. The field's initialiser, in `inits`, then never meets None.
+void settle_missing(std::string& checks, std::string& inits, const View& v, const FieldView& f,
+                    bool fails, const char* missing_fn);
+
 // Appends a match pattern of `key` and its aliases: `"k" | "a"`.
 void key_pattern(std::string& out, const std::string& key, const Vec<std::string>& aliases);
 
