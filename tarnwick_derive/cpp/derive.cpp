@@ -78,16 +78,33 @@ void put_u32(std::string& out, std::size_t v) {
 }
 
 // Appends (index, id) for every tree of `s` that answers for an input tree,
-// indices counted from 0 in pre-order as the face walks the parsed text.
-void put_spans(std::string& out, const twk::TokenStream& s, std::size_t& index) {
+// indices counted from 0 in pre-order as the face walks the parsed text,
+// and (index | kSkip, size) for a group none of whose trees does: the face
+// hands such a group on as the compiler parsed it, without walking it.
+// Returns whether any tree of `s`, at any depth, answers for one.
+bool put_spans(std::string& out, const twk::TokenStream& s, std::size_t& index) {
+  constexpr std::size_t kSkip = std::size_t{1} << 31;
+  bool any = false;
   for (const twk::TokenTree& t : s.trees()) {
+    const std::size_t here = index++;
     if (t.id != 0) {
-      put_u32(out, index);
+      put_u32(out, here);
       put_u32(out, t.id);
+      any = true;
     }
-    ++index;
-    if (t.is_group()) put_spans(out, t.stream, index);
+    if (!t.is_group()) continue;
+    // The group's own records, replaced by one that skips it if it has
+    // nothing to respan.
+    const std::size_t mark = out.size();
+    if (put_spans(out, t.stream, index)) {
+      any = true;
+    } else {
+      out.resize(mark);
+      put_u32(out, here | kSkip);
+      put_u32(out, index - here - 1);
+    }
   }
+  return any;
 }
 
 // A failure about input tree `token` (0: none): its id, then the message.

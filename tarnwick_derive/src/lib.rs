@@ -166,14 +166,20 @@ fn expand(derive: u32, input: TokenStream) -> TokenStream {
         }
         None => return compile_error("tarnwick_derive: malformed answer", Span::call_site()),
     };
-    // (pre-order index, input id) pairs, in order of the index.
+    // (pre-order index, input id) pairs, in order of the index; an index
+    // with the top bit set marks a group to keep whole, with its size.
+    const SKIP: usize = 1 << 31;
     let mut table = Vec::new();
     let mut at = 4 + len;
-    while let (Some(index), Some(id)) = (u32_at(&answer, at), u32_at(&answer, at + 4)) {
-        table.push((index, span_of(id)));
+    while let (Some(index), Some(value)) = (u32_at(&answer, at), u32_at(&answer, at + 4)) {
+        table.push(if index & SKIP != 0 {
+            (index & !SKIP, Mark::Skip(value))
+        } else {
+            (index, Mark::Span(span_of(value)))
+        });
         at += 8;
     }
-    if table.is_empty() {
+    if !table.iter().any(|(_, mark)| matches!(mark, Mark::Span(_))) {
         return stream;
     }
     let mut index = 0;
@@ -181,30 +187,49 @@ fn expand(derive: u32, input: TokenStream) -> TokenStream {
     respan(stream, &table, &mut index, &mut next)
 }
 
+/// What the core's table says of the tree at a pre-order index.
+#[derive(Clone, Copy)]
+enum Mark {
+    /// The tree answers for an input tree and takes its span.
+    Span(Span),
+    /// A group none of whose trees does, with this many trees inside: kept
+    /// as parsed, and not walked.
+    Skip(usize),
+}
+
 /// Gives the trees the table names the spans of the input trees they answer
 /// for, so that the compiler's errors in generated code point at the user's
 /// field type or attribute.
 fn respan(
     stream: TokenStream,
-    table: &[(usize, Span)],
+    table: &[(usize, Mark)],
     index: &mut usize,
     next: &mut usize,
 ) -> TokenStream {
     let mut out = Vec::new();
     for mut tree in stream {
-        let span = match table.get(*next) {
-            Some(&(at, span)) if at == *index => {
-                *next += 1;
-                Some(span)
-            }
-            _ => None,
-        };
+        let here = *index;
         *index += 1;
+        let mut span = None;
+        if let Some(&(at, Mark::Span(s))) = table.get(*next) {
+            if at == here {
+                *next += 1;
+                span = Some(s);
+            }
+        }
         if let TokenTree::Group(g) = &tree {
-            let inner = respan(g.stream(), table, index, next);
-            let mut group = Group::new(g.delimiter(), inner);
-            group.set_span(g.span());
-            tree = TokenTree::Group(group);
+            match table.get(*next) {
+                Some(&(at, Mark::Skip(size))) if at == here => {
+                    *next += 1;
+                    *index += size;
+                }
+                _ => {
+                    let inner = respan(g.stream(), table, index, next);
+                    let mut group = Group::new(g.delimiter(), inner);
+                    group.set_span(g.span());
+                    tree = TokenTree::Group(group);
+                }
+            }
         }
         if let Some(span) = span {
             tree.set_span(span);

@@ -100,8 +100,17 @@ class Lexer {
   char second() const { return at(i_ + 1); }
   Vec<TokenTree>& out() { return stack_.back().trees; }
 
+  // The core is compiled without optimisation, where every helper is a
+  // call: the hot loops below step over ASCII bytes by hand, and decode
+  // only what is not ASCII.
   void validate_utf8() {
-    for (std::size_t k = 0; k < s_.size();) {
+    const char* const p = s_.data();
+    const std::size_t n = s_.size();
+    for (std::size_t k = 0; k < n;) {
+      if (static_cast<unsigned char>(p[k]) < 0x80) {
+        ++k;
+        continue;
+      }
       std::size_t len;
       if (utf8_decode(s_, k, len) < 0) fail("invalid UTF-8 in source text");
       k += len;
@@ -126,7 +135,18 @@ class Lexer {
   }
   // Index after the identifier characters starting at k.
   std::size_t skip_ident(std::size_t k) const {
-    while (k < s_.size() && ident_continue_at(k)) k += char_len(k);
+    const char* const p = s_.data();
+    const std::size_t n = s_.size();
+    while (k < n) {
+      const char c = p[k];
+      if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || (c >= '0' && c <= '9')) {
+        ++k;
+      } else if (static_cast<unsigned char>(c) >= 0x80 && ident_start_at(k)) {
+        k += char_len(k);
+      } else {
+        break;
+      }
+    }
     return k;
   }
 
@@ -179,7 +199,18 @@ class Lexer {
       case '\n':
       case '\r':
       case '\v':
-      case '\f': ++i_; return;
+      case '\f': {
+        // A run of blanks in one step: generated text has one between
+        // most tokens.
+        const char* const p = s_.data();
+        const std::size_t n = s_.size();
+        ++i_;
+        while (i_ < n && (p[i_] == ' ' || p[i_] == '\n' || p[i_] == '\t' || p[i_] == '\r' ||
+                          p[i_] == '\v' || p[i_] == '\f')) {
+          ++i_;
+        }
+        return;
+      }
       case '/':
         if (second() == '/') return line_comment();
         if (second() == '*') return block_comment();
