@@ -50,6 +50,11 @@ TokenStream expand(Derive derive, const TokenStream& input) {
   return lex_generated(generate(derive, parse_data(input)));
 }
 
+GeneratedText expand_text(Derive derive, const TokenStream& input) {
+  derive_dispatch::generator_of(derive);
+  return scan_generated(generate(derive, parse_data(input)));
+}
+
 }  // namespace twk
 
 namespace {
@@ -74,38 +79,13 @@ int answer(int status, std::string_view text, std::uint8_t** out, std::size_t* o
 namespace {
 
 void put_u32(std::string& out, std::size_t v) {
-  for (int k = 0; k < 4; ++k) out += static_cast<char>((v >> (8 * k)) & 0xFF);
+  const char bytes[4] = {static_cast<char>(v & 0xFF), static_cast<char>((v >> 8) & 0xFF),
+                         static_cast<char>((v >> 16) & 0xFF), static_cast<char>((v >> 24) & 0xFF)};
+  out.append(bytes, 4);
 }
 
-// Appends (index, id) for every tree of `s` that answers for an input tree,
-// indices counted from 0 in pre-order as the face walks the parsed text,
-// and (index | kSkip, size) for a group none of whose trees does: the face
-// hands such a group on as the compiler parsed it, without walking it.
-// Returns whether any tree of `s`, at any depth, answers for one.
-bool put_spans(std::string& out, const twk::TokenStream& s, std::size_t& index) {
-  constexpr std::size_t kSkip = std::size_t{1} << 31;
-  bool any = false;
-  for (const twk::TokenTree& t : s.trees()) {
-    const std::size_t here = index++;
-    if (t.id != 0) {
-      put_u32(out, here);
-      put_u32(out, t.id);
-      any = true;
-    }
-    if (!t.is_group()) continue;
-    // The group's own records, replaced by one that skips it if it has
-    // nothing to respan.
-    const std::size_t mark = out.size();
-    if (put_spans(out, t.stream, index)) {
-      any = true;
-    } else {
-      out.resize(mark);
-      put_u32(out, here | kSkip);
-      put_u32(out, index - here - 1);
-    }
-  }
-  return any;
-}
+// The top bit of an index in the span table: the mark skips a group.
+constexpr std::uint32_t kSkip = std::uint32_t{1} << 31;
 
 // A failure about input tree `token` (0: none): its id, then the message.
 int fail(std::uint32_t token, std::string_view message, std::uint8_t** out, std::size_t* out_len) {
@@ -121,13 +101,15 @@ extern "C" int tarnwick_expand(std::uint32_t derive, const std::uint8_t* input,
                                std::size_t input_len, std::uint8_t** out, std::size_t* out_len) {
   try {
     twk::TokenStream stream = twk::decode_stream(input, input_len);
-    twk::TokenStream generated = twk::expand(static_cast<twk::Derive>(derive), stream);
-    std::string text = twk::print_stream(generated);
+    twk::GeneratedText generated = twk::expand_text(static_cast<twk::Derive>(derive), stream);
     std::string answer_text;
-    put_u32(answer_text, text.size());
-    answer_text += text;
-    std::size_t index = 0;
-    put_spans(answer_text, generated, index);
+    answer_text.reserve(4 + generated.text.size() + 8 * generated.marks.size());
+    put_u32(answer_text, generated.text.size());
+    answer_text += generated.text;
+    for (const twk::SpanMark& m : generated.marks) {
+      put_u32(answer_text, m.skip ? m.index | kSkip : m.index);
+      put_u32(answer_text, m.value);
+    }
     return answer(0, answer_text, out, out_len);
   } catch (const twk::Panic& p) {
     return fail(p.token, p.message, out, out_len);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "shared/view.h"
+#include "token/lexer.h"
 #include "token/token.h"
 
 namespace twk {
@@ -17,6 +18,9 @@ std::string generate(Derive derive, const Data& data);
 // generated text is lexed.
 TokenStream expand(Derive derive, const TokenStream& input);
 
+// The same, as the text and span marks the face hands the compiler.
+GeneratedText expand_text(Derive derive, const TokenStream& input);
+
 }  // namespace twk
 
 extern "C" {
@@ -24,7 +28,9 @@ extern "C" {
 // Expands one derive over the byte form of its input (token/wire.h).
 // Returns 0 with, in *out, the generated source text's length (u32, little
 // endian), the text, then pairs of u32 (pre-order index of a generated tree,
-// id of the input tree whose span it takes); or 1 with the id of the input
+// id of the input tree whose span it takes; or, with the index's top bit
+// set, the index of a group none of whose trees takes one, and how many
+// trees it holds); or 1 with the id of the input
 // tree the failure is about (u32, 0: none) followed by the message. *out is
 // allocated by the core and must be released with tarnwick_free. Never
 // throws.

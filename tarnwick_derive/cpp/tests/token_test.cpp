@@ -206,6 +206,70 @@ TEST(Lexer, ErrorDebugAndGeneratedText) {
   EXPECT_EQ(shape(lex_generated("impl X { }")), "impl X {}");
 }
 
+// The marks the face needs, from built trees: (index, id) for each tree
+// with an id, in pre-order, and a skip mark with the size of each group
+// that holds none, in place of its inner marks.
+bool reference_marks(const TokenStream& s, std::uint32_t& index, Vec<SpanMark>& out) {
+  bool any = false;
+  for (const TokenTree& t : s.trees()) {
+    const std::uint32_t here = index++;
+    if (t.id != 0) {
+      out.push_back(SpanMark{here, t.id, false});
+      any = true;
+    }
+    if (!t.is_group()) continue;
+    const std::size_t mark = out.size();
+    if (reference_marks(t.stream, index, out)) {
+      any = true;
+    } else {
+      while (out.size() > mark) out.pop_back();
+      out.push_back(SpanMark{here, index - here - 1, true});
+    }
+  }
+  return any;
+}
+
+std::string marks_text(const Vec<SpanMark>& marks) {
+  std::string out;
+  for (const SpanMark& m : marks) {
+    out += (m.skip ? "skip " : "") + std::to_string(m.index) + ":" + std::to_string(m.value) + " ";
+  }
+  return out;
+}
+
+TEST(Lexer, ScanningGeneratedTextCountsTheTreesItWouldBuild) {
+  auto marked = [](std::uint32_t id) {
+    std::string m;
+    span_marker(m, id);
+    return m;
+  };
+  // Markers between punctuation, inside and around groups, before a
+  // lifetime, a doc comment and literals, and ids switched off again.
+  const std::string texts[] = {
+      "impl X { }",
+      "a::" + marked(3) + "b(c, " + marked(5) + "[d]) { e }",
+      marked(1) + "x" + marked(0) + "{ (y) [z] }" + marked(2) + "'a",
+      "f(" + marked(4) + ") g { h { " + marked(7) + "i } }",
+      "/// doc\n" + marked(9) + "//! inner\nfn f() {}",
+      "::" + marked(6) + ":x; 1" + marked(6) + ".5 r#\"s\"# b'c'",
+  };
+  for (const std::string& text : texts) {
+    GeneratedText scanned = scan_generated(text);
+    TokenStream built = lex_generated(text);
+    EXPECT_EQ(shape(test::lex_ok(scanned.text)), shape(built)) << text;
+    std::uint32_t index = 0;
+    Vec<SpanMark> want;
+    reference_marks(built, index, want);
+    EXPECT_EQ(marks_text(scanned.marks), marks_text(want)) << text;
+  }
+  // An id holds until the next marker; groups with none inside are skipped.
+  EXPECT_EQ(marks_text(scan_generated(texts[1]).marks), "3:3 4:3 5:3 6:3 7:5 8:5 9:5 10:5 ");
+  EXPECT_EQ(marks_text(scan_generated(texts[3]).marks), "skip 1:0 2:4 3:4 4:4 5:4 6:7 ");
+  EXPECT_EQ(test::panic_message([] { scan_generated("impl X {"); }),
+            "called `Result::unwrap()` on an `Err` value: LexError { message: \"unclosed "
+            "delimiter\" }");
+}
+
 TEST(Debug, TreesAsTheRustSidePrintsThem) {
   EXPECT_EQ(stream_debug(test::lex_ok("'a x; \"a\\\"b\" (b)")),
             "[Punct { ch: '\\'', spacing: Joint }, Ident { ident: \"a\" }, "

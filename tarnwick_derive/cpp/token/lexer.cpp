@@ -51,8 +51,11 @@ enum class Mode { Char, Byte, Str, ByteStr, CStr };
 class Lexer {
  public:
   // With `markers`, the text is generated code that may say which input
-  // tree its tokens answer for (see lex_generated).
-  Lexer(std::string_view s, bool markers) : s_(s), markers_(markers) {}
+  // tree its tokens answer for (see lex_generated). With `scan`, no trees
+  // are built: they are counted into its marks, and the text is copied into
+  // it without its markers (see scan_generated).
+  Lexer(std::string_view s, bool markers, GeneratedText* scan = nullptr)
+      : s_(s), markers_(markers), scan_(scan) {}
 
   TokenStream run() {
     validate_utf8();
@@ -60,6 +63,7 @@ class Lexer {
     skip_shebang();
     while (i_ < s_.size()) step();
     if (stack_.size() > 1) fail("unclosed delimiter");
+    if (scan_) scan_->text.append(s_.data() + copied_, s_.size() - copied_);
     return TokenStream(std::move(stack_.back().trees));
   }
 
@@ -69,17 +73,88 @@ class Lexer {
     char close;
     std::uint32_t id;
     Vec<TokenTree> trees;
+    // Scanning: the group's pre-order index, the marks it started at, and
+    // whether a tree inside it answers for an input tree.
+    std::uint32_t start = 0;
+    std::size_t marks_at = 0;
+    bool any = false;
   };
 
   std::string_view s_;
   bool markers_;
+  GeneratedText* scan_;
   std::uint32_t id_ = 0;  // the id the next trees take
   std::size_t i_ = 0;
   Vec<Frame> stack_;
+  std::uint32_t index_ = 0;  // scanning: the next tree's pre-order index
+  std::size_t copied_ = 0;   // scanning: the text up to here is copied
+
+  // Scanning: one tree of the current level, marked if it answers for an
+  // input tree.
+  std::uint32_t count(std::uint32_t id) {
+    const std::uint32_t index = index_++;
+    if (id != 0) {
+      scan_->marks.push_back(SpanMark{index, id, false});
+      stack_.back().any = true;
+    }
+    return index;
+  }
 
   void push(TokenTree t) {
     t.id = id_;
     out().push_back(std::move(t));
+  }
+  void push_punct(char c, Spacing spacing) {
+    if (scan_) {
+      count(id_);
+    } else {
+      push(TokenTree::punct(c, spacing));
+    }
+  }
+  void push_ident(std::string_view text) {
+    if (scan_) {
+      count(id_);
+    } else {
+      push(TokenTree::ident(std::string(text)));
+    }
+  }
+  void push_literal(std::string_view text) {
+    if (scan_) {
+      count(id_);
+    } else {
+      push(TokenTree::literal(std::string(text)));
+    }
+  }
+
+  void begin_group(Delimiter d, char close, std::uint32_t id) {
+    if (stack_.size() > kMaxLexDepth) {
+      fail("delimiters nested deeper than ", std::to_string(kMaxLexDepth), " levels");
+    }
+    Frame frame{d, close, id, {}};
+    if (scan_) {
+      frame.start = count(id);
+      frame.marks_at = scan_->marks.size();
+    }
+    stack_.push_back(std::move(frame));
+  }
+
+  void end_group() {
+    Frame done = std::move(stack_.back());
+    stack_.pop_back();
+    if (scan_) {
+      // A group with nothing inside to respan is kept whole by the face:
+      // one mark that skips it replaces those of its inner groups.
+      if (done.any) {
+        stack_.back().any = true;
+      } else {
+        while (scan_->marks.size() > done.marks_at) scan_->marks.pop_back();
+        scan_->marks.push_back(SpanMark{done.start, index_ - done.start - 1, true});
+      }
+      return;
+    }
+    TokenTree group = TokenTree::group(done.delimiter, TokenStream(std::move(done.trees)));
+    group.id = done.id;
+    out().push_back(std::move(group));
   }
 
   // "\x01" digits "\x02": the following trees answer for that input tree
@@ -92,6 +167,12 @@ class Lexer {
     }
     if (at(k) != '\x02') fail("malformed span marker in generated code");
     id_ = id;
+    if (scan_) {
+      // A blank in its place keeps the trees on either side apart.
+      scan_->text.append(s_.data() + copied_, i_ - copied_);
+      scan_->text += ' ';
+      copied_ = k + 1;
+    }
     i_ = k + 1;
   }
 
@@ -251,22 +332,15 @@ class Lexer {
   // --- delimiters ---
 
   void open(Delimiter d, char close) {
-    if (stack_.size() > kMaxLexDepth) {
-      fail("delimiters nested deeper than ", std::to_string(kMaxLexDepth), " levels");
-    }
+    begin_group(d, close, id_);
     ++i_;
-    stack_.push_back(Frame{d, close, id_, {}});
   }
 
   void close(char c) {
     if (stack_.size() == 1) fail("unexpected closing delimiter");
     if (stack_.back().close != c) fail("mismatched closing delimiter");
     ++i_;
-    Frame done = std::move(stack_.back());
-    stack_.pop_back();
-    TokenTree group = TokenTree::group(done.delimiter, TokenStream(std::move(done.trees)));
-    group.id = done.id;
-    out().push_back(std::move(group));
+    end_group();
   }
 
   // --- punctuation ---
@@ -278,13 +352,21 @@ class Lexer {
     // that opens a comment is not punctuation, nor a `'` (lifetime or char).
     char n = first();
     bool joint = is_operator_char(n) && !(n == '/' && (second() == '/' || second() == '*'));
-    push(TokenTree::punct(c, joint ? Spacing::Joint : Spacing::Alone));
+    push_punct(c, joint ? Spacing::Joint : Spacing::Alone);
   }
 
   // --- comments ---
 
   void doc(std::string_view content, bool inner) {
     if (content.find('\r') != std::string_view::npos) fail("bare CR not allowed in doc-comment");
+    if (scan_) {
+      count(id_);
+      if (inner) count(id_);
+      begin_group(Delimiter::Bracket, ']', id_);
+      for (int k = 0; k < 3; ++k) count(0);  // doc = "..."
+      end_group();
+      return;
+    }
     Vec<TokenTree> attr;
     attr.push_back(TokenTree::ident("doc"));
     attr.push_back(TokenTree::punct('=', Spacing::Alone));
@@ -343,7 +425,7 @@ class Lexer {
     if (n == '#' || n == '"' || n == '\'') {
       fail("prefix `", s_.substr(start, i_ - start), "` is unknown");
     }
-    push(TokenTree::ident(std::string(s_.substr(start, i_ - start))));
+    push_ident(s_.substr(start, i_ - start));
   }
 
   static bool raw_forbidden(std::string_view name) {
@@ -355,7 +437,7 @@ class Lexer {
     i_ = skip_ident(i_ + 2);
     std::string_view name = s_.substr(start + 2, i_ - start - 2);
     if (raw_forbidden(name)) fail("`", name, "` cannot be a raw identifier");
-    push(TokenTree::ident(std::string(s_.substr(start, i_ - start))));
+    push_ident(s_.substr(start, i_ - start));
   }
 
   void lifetime_or_char() {
@@ -384,8 +466,8 @@ class Lexer {
         raw_forbidden(std::string_view(name).substr(2))) {
       fail("`", std::string_view(name).substr(2), "` cannot be a raw lifetime");
     }
-    push(TokenTree::punct('\'', Spacing::Joint));
-    push(TokenTree::ident(std::move(name)));
+    push_punct('\'', Spacing::Joint);
+    push_ident(name);
   }
 
   // --- literals ---
@@ -393,7 +475,7 @@ class Lexer {
   // Consumes an optional suffix and pushes the literal [start, i_).
   void finish_literal(std::size_t start) {
     if (ident_start_at(i_)) i_ = skip_ident(i_);
-    push(TokenTree::literal(std::string(s_.substr(start, i_ - start))));
+    push_literal(s_.substr(start, i_ - start));
   }
 
   // `b'x'`, `b"..."`, `br"..."`, `c"..."`, `cr"..."`, or an identifier.
@@ -630,7 +712,7 @@ std::string lex_error_debug(const LexError& error) {
 
 namespace lexing {
 
-LexResult run(std::string_view text, bool markers) {
+LexResult run(std::string_view text, bool markers, GeneratedText* scan = nullptr) {
   LexResult r;
   // The compiler reads CRLF line endings as LF before lexing; a CR left
   // alone inside a literal or doc comment is then an error.
@@ -644,7 +726,7 @@ LexResult run(std::string_view text, bool markers) {
     text = normalized;
   }
   try {
-    r.stream = Lexer(text, markers).run();
+    r.stream = Lexer(text, markers, scan).run();
     r.ok = true;
   } catch (const Fail& f) {
     r.error.message = f.message;
@@ -660,6 +742,13 @@ TokenStream lex_generated(std::string_view text) {
   LexResult r = lexing::run(text, true);
   if (!r.ok) panic("called `Result::unwrap()` on an `Err` value: " + lex_error_debug(r.error));
   return std::move(r.stream);
+}
+
+GeneratedText scan_generated(std::string_view text) {
+  GeneratedText scanned;
+  LexResult r = lexing::run(text, true, &scanned);
+  if (!r.ok) panic("called `Result::unwrap()` on an `Err` value: " + lex_error_debug(r.error));
+  return scanned;
 }
 
 void span_marker(std::string& out, std::uint32_t id) {
