@@ -291,7 +291,7 @@ void de_json_named(std::string& out, const View& v, const std::string& ctor,
     } else {
       inits += "__t";
     }
-    inits += ", ::core::option::Option::None => ";
+    inits += ", _ => ";
     if (f.missing) {
       missing_value(inits, f);
     } else if (has_flat) {
@@ -314,8 +314,7 @@ void de_json_named(std::string& out, const View& v, const std::string& ctor,
     // Each slot has its type written out: without it the compiler solves
     // every slot's type at the final constructor at once, which grows with
     // the square of the field count.
-    emit(lets, "let mut $: ::core::option::Option<$> = ::core::option::Option::None;",
-         {f.slot, f.slot_type});
+    emit(lets, "let mut $ = ::core::option::Option::<$>::None;", {f.slot, f.slot_type});
     // One runtime call per member, with the field type's span for errors
     // about the trait.
     key_pattern(arms, f.key, f.aliases);

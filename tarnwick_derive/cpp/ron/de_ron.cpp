@@ -81,9 +81,7 @@ void de_ron_named(std::string& out, const View& v, const std::string& ctor,
       emit(arms, " => __s.discard::<$>(__i)?,", {f.slot_type});
       continue;
     }
-    emit(inits,
-         "$: match $ { ::core::option::Option::Some(__t) => __t, ::core::option::Option::None => ",
-         {f.member, f.slot});
+    emit(inits, "$: match $ { ::core::option::Option::Some(__t) => __t, _ => ", {f.member, f.slot});
     if (f.missing) {
       missing_value(inits, f);
     } else {
@@ -93,8 +91,7 @@ void de_ron_named(std::string& out, const View& v, const std::string& ctor,
     }
     inits += " },";
     // Typed slots: see the JSON reader.
-    emit(lets, "let mut $: ::core::option::Option<$> = ::core::option::Option::None;",
-         {f.slot, f.slot_type});
+    emit(lets, "let mut $ = ::core::option::Option::<$>::None;", {f.slot, f.slot_type});
     key_pattern(arms, f.key, f.aliases);
     arms += " => ";
     if (f.with) {

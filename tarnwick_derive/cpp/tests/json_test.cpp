@@ -457,16 +457,15 @@ TEST(DeJson, NamedFields) {
   // A missing field without a default is asked of its type, except through
   // a proxy, where it is an error.
   expect_tokens(json_named("S", fields), R"(
-    let mut __v_req: ::core::option::Option<u8> = ::core::option::Option::None;
-    let mut __v_opt: ::core::option::Option<Option<u8>> = ::core::option::Option::None;
-    let mut __v_dflt: ::core::option::Option<String> = ::core::option::Option::None;
-    let mut __v_ostr: ::core::option::Option<Option<String>> = ::core::option::Option::None;
-    let mut __v_bare: ::core::option::Option<u8> = ::core::option::Option::None;
-    let mut __v_with: ::core::option::Option<u8> = ::core::option::Option::None;
-    let mut __v_prox: ::core::option::Option<P> = ::core::option::Option::None;
-    let mut __v_oprox: ::core::option::Option<::core::option::Option<P>> =
-        ::core::option::Option::None;
-    let mut __v_type: ::core::option::Option<u8> = ::core::option::Option::None;
+    let mut __v_req = ::core::option::Option::<u8>::None;
+    let mut __v_opt = ::core::option::Option::<Option<u8>>::None;
+    let mut __v_dflt = ::core::option::Option::<String>::None;
+    let mut __v_ostr = ::core::option::Option::<Option<String>>::None;
+    let mut __v_bare = ::core::option::Option::<u8>::None;
+    let mut __v_with = ::core::option::Option::<u8>::None;
+    let mut __v_prox = ::core::option::Option::<P>::None;
+    let mut __v_oprox = ::core::option::Option::<::core::option::Option<P>>::None;
+    let mut __v_type = ::core::option::Option::<u8>::None;
     __s.curly_open(__i)?;
     while let ::core::option::Option::Some(_) = __s.next_str() {
       match ::core::convert::AsRef::<str>::as_ref(&__s.strbuf) {
@@ -494,36 +493,36 @@ TEST(DeJson, NamedFields) {
     S {
       req: match __v_req {
         ::core::option::Option::Some(__t) => __t,
-        ::core::option::Option::None => loop {} },
+        _ => loop {} },
       opt: match __v_opt {
         ::core::option::Option::Some(__t) => __t,
-        ::core::option::Option::None => ::core::option::Option::None },
+        _ => ::core::option::Option::None },
       dflt: match __v_dflt {
         ::core::option::Option::Some(__t) => __t,
-        ::core::option::Option::None => ::core::convert::From::from("x") },
+        _ => ::core::convert::From::from("x") },
       ostr: match __v_ostr {
         ::core::option::Option::Some(__t) => __t,
-        ::core::option::Option::None =>
+        _ =>
             ::core::option::Option::Some(::core::convert::From::from("y")) },
       bare: match __v_bare {
         ::core::option::Option::Some(__t) => __t,
-        ::core::option::Option::None => ::core::default::Default::default() },
+        _ => ::core::default::Default::default() },
       with: match __v_with {
         ::core::option::Option::Some(__t) => __t,
-        ::core::option::Option::None => make() },
+        _ => make() },
       prox: match __v_prox {
         ::core::option::Option::Some(__t) => ::core::convert::From::<&P>::from(&__t),
-        ::core::option::Option::None => loop {} },
+        _ => loop {} },
       oprox: match __v_oprox {
         ::core::option::Option::Some(__t) =>
             __t.map(|__p| ::core::convert::From::<&P>::from(&__p)),
-        ::core::option::Option::None => ::core::option::Option::None },
+        _ => ::core::option::Option::None },
       sk: ::core::default::Default::default(),
       sko: ::core::option::Option::None,
       skd: 4,
       r#type: match __v_type {
         ::core::option::Option::Some(__t) => __t,
-        ::core::option::Option::None => loop {} },
+        _ => loop {} },
     })");
 }
 
@@ -537,7 +536,7 @@ const char* const kMissingA = R"(if __v_a.is_none() {
 std::string one_field_block(const std::string& name, const std::string& otherwise,
                             const std::string& checks = "") {
   return R"(
-    let mut __v_a: ::core::option::Option<u8> = ::core::option::Option::None;
+    let mut __v_a = ::core::option::Option::<u8>::None;
     __s.curly_open(__i)?;
     while let ::core::option::Option::Some(_) = __s.next_str() {
       match ::core::convert::AsRef::<str>::as_ref(&__s.strbuf) {
@@ -551,7 +550,7 @@ std::string one_field_block(const std::string& name, const std::string& otherwis
          name +
          R"( { a: match __v_a {
                  ::core::option::Option::Some(__t) => __t,
-                 ::core::option::Option::None => )" +
+                 _ => )" +
          otherwise + " }, }";
 }
 
@@ -956,7 +955,7 @@ TEST(DeJson, EnumForms) {
           "A" => { __s.whole_field(__i)?; Self::A }
           "N" => { Self::N(__s.spread_payload(__i, "type", "N")?) }
           "S" => { {
-            let mut __v_a: ::core::option::Option<u8> = ::core::option::Option::None;
+            let mut __v_a = ::core::option::Option::<u8>::None;
             __s.curly_open(__i)?;
             while let ::core::option::Option::Some(_) = __s.next_str() {
               match ::core::convert::AsRef::<str>::as_ref(&__s.strbuf) {
@@ -972,7 +971,7 @@ TEST(DeJson, EnumForms) {
             }
             Self::S { a: match __v_a {
               ::core::option::Option::Some(__t) => __t,
-              ::core::option::Option::None => loop {}
+              _ => loop {}
             }, }
           } }
           "O" => { __s.whole_field(__i)?; Self::O }
@@ -1003,7 +1002,7 @@ TEST(DeJson, EnumForms) {
           "S" => {
             __s.content(__i, __c, "c")?;
             {
-              let mut __v_a: ::core::option::Option<u8> = ::core::option::Option::None;
+              let mut __v_a = ::core::option::Option::<u8>::None;
               __s.curly_open(__i)?;
               while let ::core::option::Option::Some(_) = __s.next_str() {
                 match ::core::convert::AsRef::<str>::as_ref(&__s.strbuf) {
@@ -1018,7 +1017,7 @@ TEST(DeJson, EnumForms) {
               }
               Self::S { a: match __v_a {
                 ::core::option::Option::Some(__t) => __t,
-                ::core::option::Option::None => loop {}
+                _ => loop {}
               }, }
             }
           }

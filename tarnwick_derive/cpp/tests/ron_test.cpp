@@ -304,8 +304,7 @@ std::string named_block(const std::string& name, const std::string& lets, const 
 
 // The typed slot of a field.
 std::string slot(const std::string& local, const std::string& type) {
-  return "let mut " + local + ": ::core::option::Option<" + type +
-         "> = ::core::option::Option::None;";
+  return "let mut " + local + " = ::core::option::Option::<" + type + ">::None;";
 }
 
 std::string arm(const std::string& key, const std::string& local) {
@@ -313,9 +312,7 @@ std::string arm(const std::string& key, const std::string& local) {
 }
 
 std::string fill(const std::string& local, const std::string& otherwise) {
-  return "match " + local +
-         " { ::core::option::Option::Some(__t) => __t, ::core::option::Option::None => " +
-         otherwise + " }";
+  return "match " + local + " { ::core::option::Option::Some(__t) => __t, _ => " + otherwise + " }";
 }
 
 // The initialiser of `member` from its slot.
