@@ -12,7 +12,7 @@ use crate::error::{unknown_field, unknown_variant, Category};
 use crate::prelude::*;
 use crate::text::escape::ron_read_run;
 use crate::text::read::{to_float, ReadFloat};
-use crate::text::scan::{digits_from, exponent, MAX_DEPTH};
+use crate::text::scan::{digit, digits_from, exponent, MAX_DEPTH};
 use core::str::Chars;
 
 /// The state of a RON reader.
@@ -62,21 +62,77 @@ impl Default for DeRonState {
     }
 }
 
-fn is_ident_start(c: u8) -> bool {
-    c.is_ascii_alphabetic() || c == b'_'
+/// Byte classes for identifiers: a first char, a later char, a raw
+/// identifier's char; bytes from 0x80 start or continue a non-ASCII char.
+const START: u8 = 1;
+const CONT: u8 = 2;
+const RAW: u8 = 4;
+const WIDE: u8 = 8;
+
+const CLASS: [u8; 256] = {
+    let mut t = [0u8; 256];
+    let mut c = 0;
+    while c < 256 {
+        let b = c as u8;
+        let alpha = b.is_ascii_alphabetic() || b == b'_';
+        let cont = alpha || b.is_ascii_digit();
+        t[c] = if alpha { START } else { 0 }
+            | if cont { CONT | RAW } else { 0 }
+            | if matches!(b, b'.' | b'+' | b'-') {
+                RAW
+            } else {
+                0
+            }
+            | if b >= 0x80 { WIDE } else { 0 };
+        c += 1;
+    }
+    t
+};
+
+#[inline(always)]
+fn class(c: u8) -> u8 {
+    CLASS[usize::from(c)]
 }
 
 fn is_ident_char(c: u8) -> bool {
-    c.is_ascii_alphanumeric() || c == b'_'
+    class(c) & CONT != 0
 }
 
 fn is_raw_char(c: u8) -> bool {
-    is_ident_char(c) || matches!(c, b'.' | b'+' | b'-')
+    class(c) & RAW != 0
 }
 
 /// The identifier at the start of `s`: where its name starts (2 after `r#`)
 /// and where it ends.
+#[inline]
 pub(crate) fn scan_ident(s: &str) -> Option<(usize, usize)> {
+    let b = s.as_bytes();
+    let &c = b.first()?;
+    let k = class(c);
+    if k & (START | WIDE) == 0 {
+        return None;
+    }
+    if k & WIDE != 0 || (c == b'r' && b.get(1) == Some(&b'#')) {
+        return scan_ident_slow(s);
+    }
+    // ASCII names, the common case: a table look-up a byte.
+    let mut p = 1;
+    while let Some(&c) = b.get(p) {
+        let k = class(c);
+        if k & CONT == 0 {
+            if k & WIDE != 0 {
+                return scan_ident_slow(s);
+            }
+            break;
+        }
+        p += 1;
+    }
+    Some((0, p))
+}
+
+/// [`scan_ident`] for raw identifiers and names beyond ASCII.
+#[inline(never)]
+fn scan_ident_slow(s: &str) -> Option<(usize, usize)> {
     let b = s.as_bytes();
     if b.len() > 2 && b[0] == b'r' && b[1] == b'#' && is_raw_char(b[2]) {
         let end = b[2..]
@@ -90,7 +146,7 @@ pub(crate) fn scan_ident(s: &str) -> Option<(usize, usize)> {
         match b.get(p) {
             Some(&c) if c < 0x80 => {
                 let ok = if p == 0 {
-                    is_ident_start(c)
+                    class(c) & START != 0
                 } else {
                     is_ident_char(c)
                 };
@@ -188,9 +244,16 @@ fn eof_at(msg: &str, rem: usize) -> DeRonErr {
 /// Skips whitespace and comments (`// ...` and nesting `/* ... */`).
 #[inline(always)]
 pub(crate) fn skip_ws(i: &mut Chars) -> Result<(), DeRonErr> {
-    match i.as_str().as_bytes().first() {
+    let s = i.as_str();
+    let b = s.as_bytes();
+    match b.first() {
         Some(&c) if c > b' ' && c != b'/' => Ok(()),
         None => Ok(()),
+        // One blank before a token, as after `:` and `,` in either layout.
+        Some(b' ') if b.get(1).is_some_and(|&c| c > b' ' && c != b'/') => {
+            adv(i, s, 1);
+            Ok(())
+        }
         _ => skip_ws_slow(i),
     }
 }
@@ -201,10 +264,11 @@ fn skip_ws_slow(i: &mut Chars) -> Result<(), DeRonErr> {
     let b = s.as_bytes();
     let mut p = 0;
     loop {
-        p = crate::text::escape::skip_spaces(b, p);
         match b.get(p) {
+            // Indentation: runs of blanks, passed a word at a time.
+            Some(b' ') => p = crate::text::escape::skip_spaces(b, p + 1),
             // The `ron` crate's whitespace: no vertical tab, no form feed.
-            Some(b' ' | b'\t' | b'\n' | b'\r') => p += 1,
+            Some(b'\t' | b'\n' | b'\r') => p += 1,
             Some(b'/') => match b.get(p + 1) {
                 Some(b'/') => {
                     p = b[p..]
@@ -305,6 +369,7 @@ impl DeRonState {
     }
 
     /// Consumes the opening `c` of a nested value, counting the depth.
+    #[inline]
     pub(crate) fn open(&mut self, i: &mut Chars, c: u8) -> Result<(), DeRonErr> {
         expect(i, c)?;
         self.depth += 1;
@@ -317,6 +382,7 @@ impl DeRonState {
     }
 
     /// Consumes the closing `c` of a nested value.
+    #[inline]
     pub(crate) fn close(&mut self, i: &mut Chars, c: u8) -> Result<(), DeRonErr> {
         expect(i, c)?;
         self.depth = self.depth.saturating_sub(1);
@@ -325,6 +391,7 @@ impl DeRonState {
 
     /// Before an element of a list closed by `c`: true when one follows,
     /// false when the list ends (the closing `c` is then consumed).
+    #[inline]
     pub(crate) fn more(&mut self, i: &mut Chars, c: u8) -> Result<bool, DeRonErr> {
         skip_ws(i)?;
         let s = i.as_str();
@@ -339,6 +406,7 @@ impl DeRonState {
 
     /// After an element of a list closed by `c`: consumes a comma, or sees
     /// the closing `c` without consuming it.
+    #[inline]
     pub(crate) fn sep(&mut self, i: &mut Chars, c: u8) -> Result<(), DeRonErr> {
         skip_ws(i)?;
         let s = i.as_str();
@@ -380,6 +448,7 @@ impl DeRonState {
 
     /// Looks at the text after an opening parenthesis or comma for an entry
     /// key, leaving it unconsumed.
+    #[inline(always)]
     fn peek_key(&mut self, i: &mut Chars) -> Result<(), DeRonErr> {
         skip_ws(i)?;
         let s = i.as_str();
@@ -513,6 +582,11 @@ impl DeRonState {
         if let Some((rem, len)) = self.key.take() {
             let s = i.as_str();
             if s.len() == rem {
+                // The colon right after the key, as both layouts write it.
+                if s.as_bytes().get(len) == Some(&b':') {
+                    adv(i, s, len + 1);
+                    return Ok(());
+                }
                 adv(i, s, len);
             }
         }
@@ -711,12 +785,41 @@ impl DeRonState {
     /// magnitude beyond `u128` is reported as `None`, and so is any negative
     /// number (`-0` too) for an unsigned type, which takes no `+` either, as
     /// the `ron` crate reads them.
+    #[inline(always)]
     pub(crate) fn read_int(
         &mut self,
         i: &mut Chars,
         signed: bool,
     ) -> Result<(bool, Option<u128>, usize), DeRonErr> {
         skip_ws(i)?;
+        let s = i.as_str();
+        let b = s.as_bytes();
+        // Plain decimal digits of up to 19, the common case, a word at a
+        // time; other forms, and what follows badly, take the full reader.
+        // A `0x`, `0o` or `0b` form, a `_` or a `.` stops the digits at a
+        // byte that may not follow a number, so it takes the full reader.
+        let neg = b.first() == Some(&b'-');
+        let p = usize::from(neg);
+        let mut q = p;
+        let mut m = 0u64;
+        while let Some(d) = digit(b, q) {
+            m = m.wrapping_mul(10).wrapping_add(d);
+            q += 1;
+        }
+        if q > p && q - p <= 19 && !b.get(q).is_some_and(|&c| is_ident_char(c) || c == b'.') {
+            adv(i, s, q);
+            let mag = (signed || !neg).then_some(u128::from(m));
+            return Ok((neg, mag, s.len()));
+        }
+        self.read_int_full(i, signed)
+    }
+
+    #[inline(never)]
+    fn read_int_full(
+        &mut self,
+        i: &mut Chars,
+        signed: bool,
+    ) -> Result<(bool, Option<u128>, usize), DeRonErr> {
         let s = i.as_str();
         let b = s.as_bytes();
         let mut p = 0;
@@ -924,6 +1027,31 @@ impl DeRonState {
         }
     }
 
+    /// Reads a string into a `String` of the right size: the text between
+    /// the quotes bounds what its escapes stand for.
+    pub(crate) fn read_string(&mut self, i: &mut Chars) -> Result<String, DeRonErr> {
+        skip_ws(i)?;
+        let s = i.as_str();
+        let b = s.as_bytes();
+        let mut out = String::new();
+        if b.first() == Some(&b'"') {
+            let n = ron_read_run(&b[1..]);
+            if b.get(1 + n) == Some(&b'"') {
+                out.push_str(&s[1..1 + n]);
+                adv(i, s, n + 2);
+                return Ok(out);
+            }
+            let mut end = 1 + n;
+            while b.get(end) == Some(&b'\\') {
+                end += 2;
+                end += ron_read_run(b.get(end..).unwrap_or_default());
+            }
+            out.reserve(end - 1);
+        }
+        self.read_str(i, &mut out)?;
+        Ok(out)
+    }
+
     /// Reads a quoted char such as `'a'` or `'\n'`.
     pub(crate) fn read_char(&mut self, i: &mut Chars) -> Result<char, DeRonErr> {
         skip_ws(i)?;
@@ -955,6 +1083,16 @@ impl DeRonState {
     pub(crate) fn option_head(&mut self, i: &mut Chars) -> Result<Option<bool>, DeRonErr> {
         skip_ws(i)?;
         let s = i.as_str();
+        let b = s.as_bytes();
+        if !matches!(b.first(), Some(b'N' | b'S')) {
+            return Ok(None);
+        }
+        // `Some(` as both layouts write it.
+        if b.starts_with(b"Some(") {
+            adv(i, s, 4);
+            self.open(i, b'(')?;
+            return Ok(Some(true));
+        }
         match scan_ident(s) {
             Some((0, 4)) if s.starts_with("None") => {
                 adv(i, s, 4);

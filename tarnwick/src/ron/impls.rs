@@ -318,9 +318,7 @@ impl DeRon for char {
 
 impl DeRon for String {
     fn de_ron(s: &mut DeRonState, i: &mut Chars) -> Result<Self, DeRonErr> {
-        let mut v = String::new();
-        s.read_str(i, &mut v)?;
-        Ok(v)
+        s.read_string(i)
     }
 }
 

@@ -27,8 +27,6 @@ pub struct SerRonState {
     pub out: String,
 }
 
-const SPACES: &str = "                                                                ";
-
 impl SerRonState {
     /// An empty writer.
     pub fn new() -> Self {
@@ -37,15 +35,25 @@ impl SerRonState {
 
     /// Writes the indentation of depth `d`: four spaces a level.
     pub fn indent(&mut self, d: usize) {
-        let mut n = d * 4;
-        while n > 0 {
-            let k = n.min(SPACES.len());
-            self.out.push_str(&SPACES[..k]);
-            n -= k;
+        // Pieces of fixed length, which compile to plain stores: cheaper
+        // than one copy of a length known only now.
+        self.out.reserve(d * 4);
+        let mut n = d;
+        while n >= 4 {
+            self.out.push_str("                ");
+            n -= 4;
+        }
+        if n >= 2 {
+            self.out.push_str("        ");
+            n -= 2;
+        }
+        if n == 1 {
+            self.out.push_str("    ");
         }
     }
 
     /// Opens a struct's field list.
+    #[inline]
     pub fn st_pre(&mut self) {
         self.out.push_str("(\n");
     }
@@ -83,6 +91,7 @@ impl SerRonState {
     /// as RON writes it (`r#` already in front where it must be): derived
     /// writers know at compile time how each name is spelled.
     #[doc(hidden)]
+    #[inline]
     pub fn key(&mut self, d: usize, spelled: &str) {
         self.indent(d);
         self.out.push_str(spelled);
@@ -90,6 +99,7 @@ impl SerRonState {
     }
 
     /// Ends a field's line.
+    #[inline]
     pub fn conl(&mut self) {
         self.out.push_str(",\n");
     }
