@@ -4,7 +4,7 @@ use super::de::{err_at, expect, expected};
 use super::{DeRon, DeRonErr, DeRonState, SerRon, SerRonState};
 use crate::prelude::*;
 use crate::text::escape::{push_ron_control, push_ron_str, ron_escape};
-use crate::text::write::{push_debug_f32, push_debug_f64, push_i64, push_u128, push_u64};
+use crate::text::write::{push_debug_f32, push_debug_f64, push_u128, push_u64};
 use alloc::borrow::Cow;
 use alloc::collections::{BTreeMap, BTreeSet, LinkedList, VecDeque};
 use alloc::rc::Rc;
@@ -15,11 +15,26 @@ use core::str::Chars;
 #[cfg(feature = "std")]
 use std::collections::{HashMap, HashSet};
 
+/// Appends `v` in decimal: one- and two-digit numbers, the most common,
+/// without the general formatter.
+#[inline(always)]
+fn push_uint(out: &mut String, v: u64) {
+    if v < 10 {
+        out.push(char::from(b'0' + v as u8));
+    } else if v < 100 {
+        out.reserve(2);
+        out.push(char::from(b'0' + (v / 10) as u8));
+        out.push(char::from(b'0' + (v % 10) as u8));
+    } else {
+        push_u64(out, v);
+    }
+}
+
 macro_rules! ser_unsigned {
     ($($t:ty),*) => {$(
         impl SerRon for $t {
             fn ser_ron(&self, _d: usize, s: &mut SerRonState) {
-                push_u64(&mut s.out, *self as u64);
+                push_uint(&mut s.out, *self as u64);
             }
         }
     )*};
@@ -30,7 +45,11 @@ macro_rules! ser_signed {
     ($($t:ty),*) => {$(
         impl SerRon for $t {
             fn ser_ron(&self, _d: usize, s: &mut SerRonState) {
-                push_i64(&mut s.out, *self as i64);
+                let v = *self as i64;
+                if v < 0 {
+                    s.out.push('-');
+                }
+                push_uint(&mut s.out, v.unsigned_abs());
             }
         }
     )*};
@@ -70,15 +89,32 @@ impl SerRon for bool {
     }
 }
 
+/// Appends `v` quoted, with escapes. A short text of plain ASCII, the most
+/// common, goes a byte at a time: cheaper than a copy of unknown length.
+#[inline]
+fn push_quoted(out: &mut String, v: &str) {
+    let b = v.as_bytes();
+    if b.len() <= 16 && b.iter().all(|&c| (0x20..0x7f).contains(&c) && c != b'"' && c != b'\\') {
+        out.reserve(b.len() + 2);
+        out.push('"');
+        for &c in b {
+            out.push(char::from(c));
+        }
+        out.push('"');
+    } else {
+        push_ron_str(out, v);
+    }
+}
+
 impl SerRon for str {
     fn ser_ron(&self, _d: usize, s: &mut SerRonState) {
-        push_ron_str(&mut s.out, self);
+        push_quoted(&mut s.out, self);
     }
 }
 
 impl SerRon for String {
     fn ser_ron(&self, _d: usize, s: &mut SerRonState) {
-        push_ron_str(&mut s.out, self);
+        push_quoted(&mut s.out, self);
     }
 }
 

@@ -27,6 +27,9 @@ pub struct SerRonState {
     pub out: String,
 }
 
+/// Eight levels of indentation.
+const SPACES: &str = "                                ";
+
 impl SerRonState {
     /// An empty writer.
     pub fn new() -> Self {
@@ -35,20 +38,18 @@ impl SerRonState {
 
     /// Writes the indentation of depth `d`: four spaces a level.
     pub fn indent(&mut self, d: usize) {
-        // Pieces of fixed length, which compile to plain stores: cheaper
-        // than one copy of a length known only now.
-        self.out.reserve(d * 4);
+        // Eight levels at a time, then eight cut to size: a copy of fixed
+        // length compiles to two stores, cheaper than one of a length known
+        // only now.
         let mut n = d;
-        while n >= 4 {
-            self.out.push_str("                ");
-            n -= 4;
+        while n > 8 {
+            self.out.push_str(SPACES);
+            n -= 8;
         }
-        if n >= 2 {
-            self.out.push_str("        ");
-            n -= 2;
-        }
-        if n == 1 {
-            self.out.push_str("    ");
+        if n > 0 {
+            let len = self.out.len();
+            self.out.push_str(SPACES);
+            self.out.truncate(len + 4 * n);
         }
     }
 
