@@ -1028,25 +1028,39 @@ impl DeRonState {
     }
 
     /// Reads a string into a `String` of the right size: the text between
-    /// the quotes bounds what its escapes stand for.
+    /// the quotes bounds what its escapes stand for. The escapes found
+    /// while looking for the end are kept, so the text is scanned once.
     pub(crate) fn read_string(&mut self, i: &mut Chars) -> Result<String, DeRonErr> {
         skip_ws(i)?;
         let s = i.as_str();
         let b = s.as_bytes();
         let mut out = String::new();
         if b.first() == Some(&b'"') {
-            let n = ron_read_run(&b[1..]);
-            if b.get(1 + n) == Some(&b'"') {
-                out.push_str(&s[1..1 + n]);
-                adv(i, s, n + 2);
+            let mut p = 1 + ron_read_run(&b[1..]);
+            let mut esc = [0usize; 8];
+            let mut n = 0;
+            while n < esc.len() && b.get(p) == Some(&b'\\') {
+                esc[n] = p;
+                n += 1;
+                // Past the escape's first two bytes; its others, if any, are
+                // neither quotes nor backslashes in a valid escape.
+                p += 2;
+                p += ron_read_run(b.get(p..).unwrap_or_default());
+            }
+            if b.get(p) == Some(&b'"') {
+                out.reserve(p - 1);
+                let mut start = 1;
+                for &e in &esc[..n] {
+                    out.push_str(&s[start..e]);
+                    let (c, len) = escape_at(&s[e..])?;
+                    out.push(c);
+                    start = e + len;
+                }
+                out.push_str(s.get(start..p).unwrap_or_default());
+                adv(i, s, p + 1);
                 return Ok(out);
             }
-            let mut end = 1 + n;
-            while b.get(end) == Some(&b'\\') {
-                end += 2;
-                end += ron_read_run(b.get(end..).unwrap_or_default());
-            }
-            out.reserve(end - 1);
+            out.reserve(p.saturating_sub(1));
         }
         self.read_str(i, &mut out)?;
         Ok(out)

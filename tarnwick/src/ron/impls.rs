@@ -94,7 +94,10 @@ impl SerRon for bool {
 #[inline]
 fn push_quoted(out: &mut String, v: &str) {
     let b = v.as_bytes();
-    if b.len() <= 16 && b.iter().all(|&c| (0x20..0x7f).contains(&c) && c != b'"' && c != b'\\') {
+    if b.len() <= 16
+        && b.iter()
+            .all(|&c| (0x20..0x7f).contains(&c) && c != b'"' && c != b'\\')
+    {
         out.reserve(b.len() + 2);
         out.push('"');
         for &c in b {
