@@ -895,7 +895,8 @@ impl DeRonState {
         let b = s.as_bytes();
         let neg = b.first() == Some(&b'-');
         let mut p = usize::from(matches!(b.first(), Some(b'+' | b'-')));
-        if let Some((0, end)) = scan_ident(&s[p..]) {
+        let named = b.get(p).is_some_and(|&c| class(c) & (START | WIDE) != 0);
+        if let Some((0, end)) = named.then(|| scan_ident(&s[p..])).flatten() {
             if matches!(&s[p..p + end], "inf" | "NaN") {
                 if let Ok(v) = s[..p + end].parse::<F>() {
                     adv(i, s, p + end);
@@ -917,10 +918,20 @@ impl DeRonState {
         let mut q = digits_from(b, p, &mut mant);
         let int_len = q - p;
         let mut frac_len = 0;
+        // The significant digits: zeros that lead them (`0.000123`) count
+        // towards the scale only.
+        let mut sig_len = if mant == 0 { 0 } else { int_len };
         if b.get(q) == Some(&b'.') {
             let frac_start = q + 1;
-            q = digits_from(b, frac_start, &mut mant);
+            let mut z = frac_start;
+            if mant == 0 {
+                while b.get(z) == Some(&b'0') {
+                    z += 1;
+                }
+            }
+            q = digits_from(b, z, &mut mant);
             frac_len = q - frac_start;
+            sig_len += q - z;
         }
         // `ron` takes `_` between the digits of an integer, never in a float.
         if b.get(q) == Some(&b'_') {
@@ -929,10 +940,10 @@ impl DeRonState {
                 s.len() - q,
             ));
         }
-        if int_len + frac_len <= 19 {
+        if sig_len <= 19 {
             digits = int_len + frac_len > 0;
             scale = -(frac_len as i32);
-            sig = (int_len + frac_len) as u32;
+            sig = sig_len as u32;
             p = q;
         } else {
             mant = 0;
