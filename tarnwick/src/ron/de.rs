@@ -262,6 +262,14 @@ pub(crate) fn skip_ws(i: &mut Chars) -> Result<(), DeRonErr> {
 fn skip_ws_slow(i: &mut Chars) -> Result<(), DeRonErr> {
     let s = i.as_str();
     let b = s.as_bytes();
+    // A line end and the next line's indentation, the common case.
+    if b.first() == Some(&b'\n') {
+        let p = crate::text::escape::skip_spaces(b, 1);
+        if b.get(p).is_some_and(|&c| c > b' ' && c != b'/') {
+            adv(i, s, p);
+            return Ok(());
+        }
+    }
     let mut p = 0;
     loop {
         match b.get(p) {
