@@ -458,6 +458,15 @@ impl DeRonState {
     /// key, leaving it unconsumed.
     #[inline(always)]
     fn peek_key(&mut self, i: &mut Chars) -> Result<(), DeRonErr> {
+        // In indented text a key starts the next line.
+        let s = i.as_str();
+        let b = s.as_bytes();
+        if b.first() == Some(&b'\n') {
+            let p = crate::text::escape::skip_spaces(b, 1);
+            if b.get(p).is_some_and(|&c| c > b' ' && c != b'/') {
+                adv(i, s, p);
+            }
+        }
         skip_ws(i)?;
         let s = i.as_str();
         self.key = match scan_ident(s) {
