@@ -1,10 +1,11 @@
 //! `SerRon` and `DeRon` for the standard types.
 
 use super::de::{err_at, expect, expected};
+use super::number::{push_f64, push_uint};
 use super::{DeRon, DeRonErr, DeRonState, SerRon, SerRonState};
 use crate::prelude::*;
 use crate::text::escape::{push_ron_control, push_ron_str, ron_escape};
-use crate::text::write::{push_debug_f32, push_debug_f64, push_u128, push_u64};
+use crate::text::write::{push_debug_f32, push_u128};
 use alloc::borrow::Cow;
 use alloc::collections::{BTreeMap, BTreeSet, LinkedList, VecDeque};
 use alloc::rc::Rc;
@@ -14,21 +15,6 @@ use core::hash::{BuildHasher, Hash};
 use core::str::Chars;
 #[cfg(feature = "std")]
 use std::collections::{HashMap, HashSet};
-
-/// Appends `v` in decimal: one- and two-digit numbers, the most common,
-/// without the general formatter.
-#[inline(always)]
-fn push_uint(out: &mut String, v: u64) {
-    if v < 10 {
-        out.push(char::from(b'0' + v as u8));
-    } else if v < 100 {
-        out.reserve(2);
-        out.push(char::from(b'0' + (v / 10) as u8));
-        out.push(char::from(b'0' + (v % 10) as u8));
-    } else {
-        push_u64(out, v);
-    }
-}
 
 macro_rules! ser_unsigned {
     ($($t:ty),*) => {$(
@@ -73,7 +59,7 @@ impl SerRon for i128 {
 // `-inf`, all of which both readers take.
 impl SerRon for f64 {
     fn ser_ron(&self, _d: usize, s: &mut SerRonState) {
-        push_debug_f64(&mut s.out, *self);
+        push_f64(&mut s.out, *self);
     }
 }
 

@@ -43,3 +43,71 @@ fn floats_of_every_digit_count_read_as_std_parses_them() {
         assert!(f64::deserialize_ron(bad).is_err(), "{bad}");
     }
 }
+
+#[test]
+fn number_text_is_that_of_the_general_writers() {
+    use super::number::{push_f64, push_uint};
+    use crate::text::write::push_debug_f64;
+
+    // The layout's switch points (plain from 1e-4 to below 1e16), each
+    // digit count, trailing zeros before and after the point, the extremes,
+    // and values the fast path hands on (zeros, powers of two, subnormals,
+    // the non-finite); then random bit patterns and short decimals at
+    // random scales, which end in zeros more often.
+    let mut values = vec![
+        0.0,
+        -0.0,
+        1.0,
+        -1.5,
+        0.1,
+        0.1 + 0.2,
+        0.37,
+        -0.3333333333333333,
+        14142135623.730951,
+        1e-4,
+        -1e-4,
+        9.999999999999999e-5,
+        1.2345e-4,
+        1e-3,
+        1e15,
+        1e16,
+        9999999999999998.0,
+        1234567890123456.7,
+        123456.0,
+        100.0,
+        1.5e-7,
+        1e300,
+        -1e-300,
+        1e21,
+        1.7976931348623157e308,
+        f64::MIN_POSITIVE,
+        5e-324,
+        f64::NAN,
+        f64::INFINITY,
+        f64::NEG_INFINITY,
+    ];
+    let mut x = 0x9e37_79b9_7f4a_7c15u64;
+    for _ in 0..50_000 {
+        x ^= x << 13;
+        x ^= x >> 7;
+        x ^= x << 17;
+        values.push(f64::from_bits(x));
+        values.push((x >> 44) as f64 * 10f64.powi((x % 48) as i32 - 24));
+    }
+    for v in values {
+        let (mut ours, mut general) = (String::from("["), String::from("["));
+        push_f64(&mut ours, v);
+        push_debug_f64(&mut general, v);
+        assert_eq!(ours, general, "{v:?}");
+    }
+
+    let mut n = 1u64;
+    for _ in 0..20 {
+        for v in [n - 1, n, n + 1, n.saturating_mul(9), u64::MAX / n] {
+            let mut ours = String::from("[");
+            push_uint(&mut ours, v);
+            assert_eq!(ours, format!("[{v}"));
+        }
+        n = n.saturating_mul(10);
+    }
+}
