@@ -937,7 +937,13 @@ impl DeRonState {
         let mut frac_len = 0;
         // The significant digits: zeros that lead them (`0.000123`) count
         // towards the scale only.
-        let mut sig_len = if mant == 0 { 0 } else { int_len };
+        // Up to 19 digits `mant` holds exactly, so 0 means only zeros; more
+        // may have wrapped to 0 and take the general loop anyway.
+        let mut sig_len = if mant == 0 && int_len <= 19 {
+            0
+        } else {
+            int_len
+        };
         if b.get(q) == Some(&b'.') {
             let frac_start = q + 1;
             let mut z = frac_start;
