@@ -180,6 +180,22 @@ pub(crate) fn adv<'a>(i: &mut Chars<'a>, s: &'a str, p: usize) {
     *i = s.get(p..).unwrap_or_default().chars();
 }
 
+/// Puts the name `s[start..end]` into `buf`. A name of up to 16 bytes,
+/// the common case, is one copy of fixed length cut to size, which costs
+/// less than a copy of a length known only now.
+#[inline(always)]
+fn set_ident(buf: &mut String, s: &str, start: usize, end: usize) {
+    buf.clear();
+    if end - start <= 16 {
+        if let Some(t) = s.get(start..start + 16) {
+            buf.push_str(t);
+            buf.truncate(end - start);
+            return;
+        }
+    }
+    buf.push_str(&s[start..end]);
+}
+
 /// A short description of the text at an error.
 fn found(s: &str) -> String {
     if s.is_empty() {
@@ -458,23 +474,36 @@ impl DeRonState {
     /// key, leaving it unconsumed.
     #[inline(always)]
     fn peek_key(&mut self, i: &mut Chars) -> Result<(), DeRonErr> {
-        // In indented text a key starts the next line.
+        self.peek_key_at(i, 0)
+    }
+
+    /// [`peek_key`](Self::peek_key) from `p` bytes into the text, which the
+    /// caller has looked at already (a comma): `i` moves once, to the key.
+    #[inline(always)]
+    fn peek_key_at(&mut self, i: &mut Chars, mut p: usize) -> Result<(), DeRonErr> {
         let s = i.as_str();
         let b = s.as_bytes();
-        if b.first() == Some(&b'\n') {
-            let p = crate::text::escape::skip_spaces(b, 1);
-            if b.get(p).is_some_and(|&c| c > b' ' && c != b'/') {
-                adv(i, s, p);
-            }
+        // In indented text a key starts the next line.
+        if b.get(p) == Some(&b'\n') {
+            p = crate::text::escape::skip_spaces(b, p + 1);
         }
-        skip_ws(i)?;
-        let s = i.as_str();
-        self.key = match scan_ident(s) {
+        let t = match s.get(p..) {
+            Some(t) if t.as_bytes().first().is_some_and(|&c| c > b' ' && c != b'/') => {
+                *i = t.chars();
+                t
+            }
+            // Other blanks, comments, or the end.
+            _ => {
+                adv(i, s, p);
+                skip_ws(i)?;
+                i.as_str()
+            }
+        };
+        self.key = match scan_ident(t) {
             Some((name, end)) => {
-                self.identbuf.clear();
-                self.identbuf.push_str(&s[name..end]);
-                self.pos = s.len();
-                Some((s.len(), end))
+                set_ident(&mut self.identbuf, t, name, end);
+                self.pos = t.len();
+                Some((t.len(), end))
             }
             None => None,
         };
@@ -626,12 +655,8 @@ impl DeRonState {
             }
         }
         skip_ws(i)?;
-        let s = i.as_str();
-        match s.as_bytes().first() {
-            Some(b',') => {
-                adv(i, s, 1);
-                self.peek_key(i)
-            }
+        match i.as_str().as_bytes().first() {
+            Some(b',') => self.peek_key_at(i, 1),
             Some(b')') => Ok(()),
             _ => Err(expected(i, "`,` or `)`")),
         }
@@ -644,8 +669,7 @@ impl DeRonState {
         let s = i.as_str();
         match scan_ident(s) {
             Some((name, end)) => {
-                self.identbuf.clear();
-                self.identbuf.push_str(&s[name..end]);
+                set_ident(&mut self.identbuf, s, name, end);
                 self.pos = s.len();
                 adv(i, s, end);
                 Ok(())
@@ -1068,7 +1092,6 @@ impl DeRonState {
         skip_ws(i)?;
         let s = i.as_str();
         let b = s.as_bytes();
-        let mut out = String::new();
         if b.first() == Some(&b'"') {
             let mut p = 1 + ron_read_run(&b[1..]);
             let mut esc = [0usize; 8];
@@ -1081,8 +1104,9 @@ impl DeRonState {
                 p += 2;
                 p += ron_read_run(b.get(p..).unwrap_or_default());
             }
+            // Allocated at its size at once, not grown from empty.
+            let mut out = String::with_capacity(p - 1);
             if b.get(p) == Some(&b'"') {
-                out.reserve(p - 1);
                 let mut start = 1;
                 for &e in &esc[..n] {
                     out.push_str(&s[start..e]);
@@ -1094,8 +1118,10 @@ impl DeRonState {
                 adv(i, s, p + 1);
                 return Ok(out);
             }
-            out.reserve(p.saturating_sub(1));
+            self.read_str(i, &mut out)?;
+            return Ok(out);
         }
+        let mut out = String::new();
         self.read_str(i, &mut out)?;
         Ok(out)
     }

@@ -70,18 +70,27 @@ fn short_digits(v: u32) -> (u64, usize) {
     ((raw + ZEROS) >> (8 * lead), 8 - lead)
 }
 
-/// Appends `v` in decimal: a number of up to eight digits from one word
-/// a byte at a time, a longer one in groups of eight through a block.
-#[inline]
+/// Appends `v` in decimal. One and two digits, the most common, are
+/// pushed here, without the frame that the longer numbers need.
+#[inline(always)]
 pub(super) fn push_uint(out: &mut String, v: u64) {
-    const E8: u64 = 100_000_000;
     if v < 10 {
         out.push(char::from(b'0' + v as u8));
     } else if v < 100 {
         out.reserve(2);
         out.push(char::from(b'0' + (v / 10) as u8));
         out.push(char::from(b'0' + (v % 10) as u8));
-    } else if v < E8 {
+    } else {
+        push_long_uint(out, v);
+    }
+}
+
+/// [`push_uint`] from three digits on: up to eight from one word a byte at
+/// a time, more in groups of eight through a block.
+#[inline(never)]
+fn push_long_uint(out: &mut String, v: u64) {
+    const E8: u64 = 100_000_000;
+    if v < E8 {
         let (w, n) = short_digits(v as u32);
         out.reserve(8);
         for i in 0..n {
