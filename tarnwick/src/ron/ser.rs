@@ -38,19 +38,28 @@ impl SerRonState {
 
     /// Writes the indentation of depth `d`: four spaces a level.
     pub fn indent(&mut self, d: usize) {
-        // Eight levels at a time, then eight cut to size: a copy of fixed
-        // length compiles to two stores, cheaper than one of a length known
-        // only now.
+        // Up to eight levels with room for them, the common case: one copy
+        // of fixed length cut to size, cheaper than one of a length known
+        // only now, and no call on the way.
+        let len = self.out.len();
+        if d <= 8 && self.out.capacity() - len >= SPACES.len() {
+            self.out.push_str(SPACES);
+            self.out.truncate(len + 4 * d);
+        } else {
+            self.indent_slow(d);
+        }
+    }
+
+    #[inline(never)]
+    fn indent_slow(&mut self, d: usize) {
         let mut n = d;
         while n > 8 {
             self.out.push_str(SPACES);
             n -= 8;
         }
-        if n > 0 {
-            let len = self.out.len();
-            self.out.push_str(SPACES);
-            self.out.truncate(len + 4 * n);
-        }
+        let len = self.out.len();
+        self.out.push_str(SPACES);
+        self.out.truncate(len + 4 * n);
     }
 
     /// Opens a struct's field list.
