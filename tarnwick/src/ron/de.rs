@@ -454,6 +454,37 @@ impl DeRonState {
         c: u8,
         after: bool,
     ) -> Result<bool, DeRonErr> {
+        // The comma after an element, a line end and the next line's
+        // indentation, as either layout writes them, passed in one step;
+        // anything else (other blanks, comments, errors) takes the steps
+        // one by one.
+        let s = i.as_str();
+        let b = s.as_bytes();
+        let mut p = usize::from(after);
+        if !after || b.first() == Some(&b',') {
+            if b.get(p) == Some(&b'\n') {
+                p = crate::text::escape::skip_spaces(b, p + 1);
+            }
+            match b.get(p) {
+                Some(&x) if x == c => {
+                    adv(i, s, p + 1);
+                    self.depth = self.depth.saturating_sub(1);
+                    return Ok(false);
+                }
+                Some(&x) if x > b' ' && x != b'/' => {
+                    adv(i, s, p);
+                    return Ok(true);
+                }
+                _ => {}
+            }
+        }
+        self.next_element_slow(i, c, after)
+    }
+
+    /// [`next_element`](Self::next_element) step by step; apart, so that
+    /// the common path keeps no frame.
+    #[inline(never)]
+    fn next_element_slow(&mut self, i: &mut Chars, c: u8, after: bool) -> Result<bool, DeRonErr> {
         if after {
             self.sep(i, c)?;
         }

@@ -117,3 +117,42 @@ fn number_text_is_that_of_the_general_writers() {
         n = n.saturating_mul(10);
     }
 }
+
+#[test]
+fn lists_read_alike_in_every_layout() {
+    use alloc::vec::Vec;
+
+    // Element separators as either layout writes them, which one step
+    // passes, and the blanks and comments that take the general one.
+    for (text, want) in [
+        ("[1,2]", &[1u8, 2][..]),
+        ("[1, 2]", &[1, 2]),
+        ("[\n    1,\n    2,\n]", &[1, 2]),
+        ("[\n1,\n2\n]", &[1, 2]),
+        ("[\n    1,\n    // two\n    2,\n]", &[1, 2]),
+        ("[1,\n\t2]", &[1, 2]),
+        ("[1 ,2 , ]", &[1, 2]),
+        ("[\n    1,\n    ]", &[1]),
+        ("[\n]", &[]),
+        ("[ ]", &[]),
+        ("[]", &[]),
+    ] {
+        assert_eq!(Vec::<u8>::deserialize_ron(text).unwrap(), want, "{text:?}");
+    }
+    for (text, msg) in [
+        ("[1,,2]", "expected an integer, found `,`"),
+        ("[1 2]", "expected `,` or `]`, found `2`"),
+        ("[,]", "expected an integer, found `,`"),
+        ("[1,\n", "expected an integer, found end of input"),
+    ] {
+        let e = Vec::<u8>::deserialize_ron(text).unwrap_err();
+        assert_eq!(e.message(), msg, "{text:?}");
+    }
+    // Each closed list gives back its level of nesting.
+    let text = "[\n    [1],\n    [2],\n    [\n        3,\n    ],\n]";
+    let opts = super::ReadOptions::new().max_depth(2);
+    assert_eq!(
+        opts.from_str::<Vec<Vec<u8>>>(text).unwrap(),
+        [[1], [2], [3]]
+    );
+}
