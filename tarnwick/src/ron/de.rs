@@ -186,14 +186,22 @@ pub(crate) fn adv<'a>(i: &mut Chars<'a>, s: &'a str, p: usize) {
 #[inline(always)]
 fn set_ident(buf: &mut String, s: &str, start: usize, end: usize) {
     buf.clear();
-    if end - start <= 16 {
+    // With room for 16, the copy needs no call to grow `buf` either.
+    if end - start <= 16 && buf.capacity() >= 16 {
         if let Some(t) = s.get(start..start + 16) {
             buf.push_str(t);
             buf.truncate(end - start);
             return;
         }
     }
-    buf.push_str(&s[start..end]);
+    set_ident_slow(buf, &s[start..end]);
+}
+
+/// [`set_ident`] for a long name, or the first, which gives `buf` room.
+#[inline(never)]
+fn set_ident_slow(buf: &mut String, name: &str) {
+    buf.reserve(name.len().max(16));
+    buf.push_str(name);
 }
 
 /// A short description of the text at an error.
