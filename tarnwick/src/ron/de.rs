@@ -265,6 +265,14 @@ fn eof_at(msg: &str, rem: usize) -> DeRonErr {
     DeRonErr::of(msg.to_string(), Category::Eof, rem)
 }
 
+/// The error for a container opened beyond `max` levels, `rem` bytes
+/// before the end of the input.
+#[cold]
+#[inline(never)]
+fn too_deep(max: usize, rem: usize) -> DeRonErr {
+    syntax_at(format!("nesting deeper than {max}"), rem)
+}
+
 /// Skips whitespace and comments (`// ...` and nesting `/* ... */`).
 #[inline(always)]
 pub(crate) fn skip_ws(i: &mut Chars) -> Result<(), DeRonErr> {
@@ -406,9 +414,7 @@ impl DeRonState {
         expect(i, c)?;
         self.depth += 1;
         if self.depth > self.max_depth {
-            let rem = i.as_str().len() + 1;
-            let msg = format!("nesting deeper than {}", self.max_depth);
-            return Err(syntax_at(msg, rem));
+            return Err(too_deep(self.max_depth, i.as_str().len() + 1));
         }
         Ok(())
     }
