@@ -1006,13 +1006,7 @@ impl DeRonState {
         let mut frac_len = 0;
         // The significant digits: zeros that lead them (`0.000123`) count
         // towards the scale only.
-        // Up to 19 digits `mant` holds exactly, so 0 means only zeros; more
-        // may have wrapped to 0 and take the general loop anyway.
-        let mut sig_len = if mant == 0 && int_len <= 19 {
-            0
-        } else {
-            int_len
-        };
+        let mut sig_len = if mant == 0 { 0 } else { int_len };
         if b.get(q) == Some(&b'.') {
             let frac_start = q + 1;
             let mut z = frac_start;
@@ -1032,7 +1026,9 @@ impl DeRonState {
                 s.len() - q,
             ));
         }
-        if sig_len <= 19 {
+        // Up to 19 digits `mant` holds exactly, so 0 meant only zeros; more
+        // may have wrapped to 0, and take the general loop.
+        if sig_len <= 19 && int_len <= 19 {
             digits = int_len + frac_len > 0;
             scale = -(frac_len as i32);
             sig = sig_len as u32;
