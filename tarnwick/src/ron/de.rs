@@ -564,6 +564,15 @@ impl DeRonState {
     pub fn paren_open(&mut self, i: &mut Chars) -> Result<(), DeRonErr> {
         skip_ws(i)?;
         let s = i.as_str();
+        // No name before the parenthesis, as this library writes structs:
+        // the parenthesis and the look for a key in one step.
+        if s.as_bytes().first() == Some(&b'(') {
+            self.depth += 1;
+            if self.depth > self.max_depth {
+                return Err(too_deep(self.max_depth, s.len()));
+            }
+            return self.peek_key_at(i, 1);
+        }
         if let Some((_, end)) = scan_ident(s) {
             adv(i, s, end);
             skip_ws(i)?;
@@ -656,6 +665,12 @@ impl DeRonState {
         self.key = None;
         if self.bare == Some(self.depth) {
             self.bare = None;
+            return Ok(());
+        }
+        let s = i.as_str();
+        if s.as_bytes().first() == Some(&b')') {
+            adv(i, s, 1);
+            self.depth = self.depth.saturating_sub(1);
             return Ok(());
         }
         self.close(i, b')')
