@@ -76,17 +76,21 @@ impl SerRon for bool {
 }
 
 /// Appends `v` quoted, with escapes. A short text of plain ASCII, the most
-/// common, goes a byte at a time: cheaper than a copy of unknown length.
+/// common, goes a byte at a time, each checked as it is pushed: cheaper
+/// than a copy of unknown length. At a byte that is not plain the text is
+/// cut back and written by the general writer.
 #[inline]
 fn push_quoted(out: &mut String, v: &str) {
     let b = v.as_bytes();
-    if b.len() <= 16
-        && b.iter()
-            .all(|&c| (0x20..0x7f).contains(&c) && c != b'"' && c != b'\\')
-    {
+    if b.len() <= 16 {
+        let len = out.len();
         out.reserve(b.len() + 2);
         out.push('"');
         for &c in b {
+            if !(0x20..0x7f).contains(&c) || c == b'"' || c == b'\\' {
+                out.truncate(len);
+                return push_ron_str(out, v);
+            }
             out.push(char::from(c));
         }
         out.push('"');
