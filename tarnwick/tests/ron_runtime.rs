@@ -168,6 +168,47 @@ fn std_types_round_trip() {
 }
 
 #[test]
+fn strings_read_whole_whatever_their_escapes() {
+    // Escapes next to the quotes and to each other, escapes longer than two
+    // bytes, and more escapes than the reader keeps track of in one pass.
+    let ten = "\\n".repeat(10);
+    let cases = [
+        (r#""\\""#.to_string(), "\\".to_string()),
+        (r#""a\\\"b\"""#.to_string(), "a\\\"b\"".to_string()),
+        (
+            r#""é\u{1F600}x\x41\u{e9}""#.to_string(),
+            "é😀xAé".to_string(),
+        ),
+        (format!("\"{ten}\""), "\n".repeat(10)),
+        (
+            format!("\"a{ten}b{ten}\""),
+            format!("a{}b{}", "\n".repeat(10), "\n".repeat(10)),
+        ),
+    ];
+    for (text, want) in cases {
+        assert_eq!(String::deserialize_ron(&text).unwrap(), want, "{text}");
+        assert_eq!(
+            Vec::<String>::deserialize_ron(&format!("[{text}, {text}]")).unwrap(),
+            [want.clone(), want],
+            "{text}"
+        );
+    }
+    for (text, msg, col) in [
+        (r#""ab\"#, "unterminated string", 5),
+        (r#""ab\""#, "unterminated string", 1),
+        (r#""a\nb\qc""#, "invalid escape in a string or char", 6),
+        (
+            &*format!("\"{ten}\\q\""),
+            "invalid escape in a string or char",
+            22,
+        ),
+    ] {
+        let e = err::<String>(text);
+        assert_eq!((e.message(), e.column()), (msg, col), "{text}");
+    }
+}
+
+#[test]
 fn reads_what_other_writers_write() {
     assert_eq!(u32::deserialize_ron("0xff_FF").unwrap(), 0xffff);
     assert_eq!(i32::deserialize_ron("-0o17").unwrap(), -15);

@@ -12,7 +12,7 @@ use crate::error::{unknown_field, unknown_variant, Category};
 use crate::prelude::*;
 use crate::text::escape::ron_read_run;
 use crate::text::read::{to_float, ReadFloat};
-use crate::text::scan::{digits_from, exponent, MAX_DEPTH};
+use crate::text::scan::{digit, digits_from, exponent, MAX_DEPTH};
 use core::str::Chars;
 
 /// The state of a RON reader.
@@ -62,21 +62,77 @@ impl Default for DeRonState {
     }
 }
 
-fn is_ident_start(c: u8) -> bool {
-    c.is_ascii_alphabetic() || c == b'_'
+/// Byte classes for identifiers: a first char, a later char, a raw
+/// identifier's char; bytes from 0x80 start or continue a non-ASCII char.
+const START: u8 = 1;
+const CONT: u8 = 2;
+const RAW: u8 = 4;
+const WIDE: u8 = 8;
+
+const CLASS: [u8; 256] = {
+    let mut t = [0u8; 256];
+    let mut c = 0;
+    while c < 256 {
+        let b = c as u8;
+        let alpha = b.is_ascii_alphabetic() || b == b'_';
+        let cont = alpha || b.is_ascii_digit();
+        t[c] = if alpha { START } else { 0 }
+            | if cont { CONT | RAW } else { 0 }
+            | if matches!(b, b'.' | b'+' | b'-') {
+                RAW
+            } else {
+                0
+            }
+            | if b >= 0x80 { WIDE } else { 0 };
+        c += 1;
+    }
+    t
+};
+
+#[inline(always)]
+fn class(c: u8) -> u8 {
+    CLASS[usize::from(c)]
 }
 
 fn is_ident_char(c: u8) -> bool {
-    c.is_ascii_alphanumeric() || c == b'_'
+    class(c) & CONT != 0
 }
 
 fn is_raw_char(c: u8) -> bool {
-    is_ident_char(c) || matches!(c, b'.' | b'+' | b'-')
+    class(c) & RAW != 0
 }
 
 /// The identifier at the start of `s`: where its name starts (2 after `r#`)
 /// and where it ends.
+#[inline]
 pub(crate) fn scan_ident(s: &str) -> Option<(usize, usize)> {
+    let b = s.as_bytes();
+    let &c = b.first()?;
+    let k = class(c);
+    if k & (START | WIDE) == 0 {
+        return None;
+    }
+    if k & WIDE != 0 || (c == b'r' && b.get(1) == Some(&b'#')) {
+        return scan_ident_slow(s);
+    }
+    // ASCII names, the common case: a table look-up a byte.
+    let mut p = 1;
+    while let Some(&c) = b.get(p) {
+        let k = class(c);
+        if k & CONT == 0 {
+            if k & WIDE != 0 {
+                return scan_ident_slow(s);
+            }
+            break;
+        }
+        p += 1;
+    }
+    Some((0, p))
+}
+
+/// [`scan_ident`] for raw identifiers and names beyond ASCII.
+#[inline(never)]
+fn scan_ident_slow(s: &str) -> Option<(usize, usize)> {
     let b = s.as_bytes();
     if b.len() > 2 && b[0] == b'r' && b[1] == b'#' && is_raw_char(b[2]) {
         let end = b[2..]
@@ -90,7 +146,7 @@ pub(crate) fn scan_ident(s: &str) -> Option<(usize, usize)> {
         match b.get(p) {
             Some(&c) if c < 0x80 => {
                 let ok = if p == 0 {
-                    is_ident_start(c)
+                    class(c) & START != 0
                 } else {
                     is_ident_char(c)
                 };
@@ -122,6 +178,30 @@ pub(crate) fn scan_ident(s: &str) -> Option<(usize, usize)> {
 #[inline]
 pub(crate) fn adv<'a>(i: &mut Chars<'a>, s: &'a str, p: usize) {
     *i = s.get(p..).unwrap_or_default().chars();
+}
+
+/// Puts the name `s[start..end]` into `buf`. A name of up to 16 bytes,
+/// the common case, is one copy of fixed length cut to size, which costs
+/// less than a copy of a length known only now.
+#[inline(always)]
+fn set_ident(buf: &mut String, s: &str, start: usize, end: usize) {
+    buf.clear();
+    // With room for 16, the copy needs no call to grow `buf` either.
+    if end - start <= 16 && buf.capacity() >= 16 {
+        if let Some(t) = s.get(start..start + 16) {
+            buf.push_str(t);
+            buf.truncate(end - start);
+            return;
+        }
+    }
+    set_ident_slow(buf, &s[start..end]);
+}
+
+/// [`set_ident`] for a long name, or the first, which gives `buf` room.
+#[inline(never)]
+fn set_ident_slow(buf: &mut String, name: &str) {
+    buf.reserve(name.len().max(16));
+    buf.push_str(name);
 }
 
 /// A short description of the text at an error.
@@ -185,12 +265,27 @@ fn eof_at(msg: &str, rem: usize) -> DeRonErr {
     DeRonErr::of(msg.to_string(), Category::Eof, rem)
 }
 
+/// The error for a container opened beyond `max` levels, `rem` bytes
+/// before the end of the input.
+#[cold]
+#[inline(never)]
+fn too_deep(max: usize, rem: usize) -> DeRonErr {
+    syntax_at(format!("nesting deeper than {max}"), rem)
+}
+
 /// Skips whitespace and comments (`// ...` and nesting `/* ... */`).
 #[inline(always)]
 pub(crate) fn skip_ws(i: &mut Chars) -> Result<(), DeRonErr> {
-    match i.as_str().as_bytes().first() {
+    let s = i.as_str();
+    let b = s.as_bytes();
+    match b.first() {
         Some(&c) if c > b' ' && c != b'/' => Ok(()),
         None => Ok(()),
+        // One blank before a token, as after `:` and `,` in either layout.
+        Some(b' ') if b.get(1).is_some_and(|&c| c > b' ' && c != b'/') => {
+            adv(i, s, 1);
+            Ok(())
+        }
         _ => skip_ws_slow(i),
     }
 }
@@ -199,12 +294,21 @@ pub(crate) fn skip_ws(i: &mut Chars) -> Result<(), DeRonErr> {
 fn skip_ws_slow(i: &mut Chars) -> Result<(), DeRonErr> {
     let s = i.as_str();
     let b = s.as_bytes();
+    // A line end and the next line's indentation, the common case.
+    if b.first() == Some(&b'\n') {
+        let p = crate::text::escape::skip_spaces(b, 1);
+        if b.get(p).is_some_and(|&c| c > b' ' && c != b'/') {
+            adv(i, s, p);
+            return Ok(());
+        }
+    }
     let mut p = 0;
     loop {
-        p = crate::text::escape::skip_spaces(b, p);
         match b.get(p) {
+            // Indentation: runs of blanks, passed a word at a time.
+            Some(b' ') => p = crate::text::escape::skip_spaces(b, p + 1),
             // The `ron` crate's whitespace: no vertical tab, no form feed.
-            Some(b' ' | b'\t' | b'\n' | b'\r') => p += 1,
+            Some(b'\t' | b'\n' | b'\r') => p += 1,
             Some(b'/') => match b.get(p + 1) {
                 Some(b'/') => {
                     p = b[p..]
@@ -305,18 +409,18 @@ impl DeRonState {
     }
 
     /// Consumes the opening `c` of a nested value, counting the depth.
+    #[inline]
     pub(crate) fn open(&mut self, i: &mut Chars, c: u8) -> Result<(), DeRonErr> {
         expect(i, c)?;
         self.depth += 1;
         if self.depth > self.max_depth {
-            let rem = i.as_str().len() + 1;
-            let msg = format!("nesting deeper than {}", self.max_depth);
-            return Err(syntax_at(msg, rem));
+            return Err(too_deep(self.max_depth, i.as_str().len() + 1));
         }
         Ok(())
     }
 
     /// Consumes the closing `c` of a nested value.
+    #[inline]
     pub(crate) fn close(&mut self, i: &mut Chars, c: u8) -> Result<(), DeRonErr> {
         expect(i, c)?;
         self.depth = self.depth.saturating_sub(1);
@@ -325,6 +429,7 @@ impl DeRonState {
 
     /// Before an element of a list closed by `c`: true when one follows,
     /// false when the list ends (the closing `c` is then consumed).
+    #[inline]
     pub(crate) fn more(&mut self, i: &mut Chars, c: u8) -> Result<bool, DeRonErr> {
         skip_ws(i)?;
         let s = i.as_str();
@@ -339,6 +444,7 @@ impl DeRonState {
 
     /// After an element of a list closed by `c`: consumes a comma, or sees
     /// the closing `c` without consuming it.
+    #[inline]
     pub(crate) fn sep(&mut self, i: &mut Chars, c: u8) -> Result<(), DeRonErr> {
         skip_ws(i)?;
         let s = i.as_str();
@@ -362,6 +468,37 @@ impl DeRonState {
         c: u8,
         after: bool,
     ) -> Result<bool, DeRonErr> {
+        // The comma after an element, a line end and the next line's
+        // indentation, as either layout writes them, passed in one step;
+        // anything else (other blanks, comments, errors) takes the steps
+        // one by one.
+        let s = i.as_str();
+        let b = s.as_bytes();
+        let mut p = usize::from(after);
+        if !after || b.first() == Some(&b',') {
+            if b.get(p) == Some(&b'\n') {
+                p = crate::text::escape::skip_spaces(b, p + 1);
+            }
+            match b.get(p) {
+                Some(&x) if x == c => {
+                    adv(i, s, p + 1);
+                    self.depth = self.depth.saturating_sub(1);
+                    return Ok(false);
+                }
+                Some(&x) if x > b' ' && x != b'/' => {
+                    adv(i, s, p);
+                    return Ok(true);
+                }
+                _ => {}
+            }
+        }
+        self.next_element_slow(i, c, after)
+    }
+
+    /// [`next_element`](Self::next_element) step by step; apart, so that
+    /// the common path keeps no frame.
+    #[inline(never)]
+    fn next_element_slow(&mut self, i: &mut Chars, c: u8, after: bool) -> Result<bool, DeRonErr> {
         if after {
             self.sep(i, c)?;
         }
@@ -380,15 +517,38 @@ impl DeRonState {
 
     /// Looks at the text after an opening parenthesis or comma for an entry
     /// key, leaving it unconsumed.
+    #[inline(always)]
     fn peek_key(&mut self, i: &mut Chars) -> Result<(), DeRonErr> {
-        skip_ws(i)?;
+        self.peek_key_at(i, 0)
+    }
+
+    /// [`peek_key`](Self::peek_key) from `p` bytes into the text, which the
+    /// caller has looked at already (a comma): `i` moves once, to the key.
+    #[inline(always)]
+    fn peek_key_at(&mut self, i: &mut Chars, mut p: usize) -> Result<(), DeRonErr> {
         let s = i.as_str();
-        self.key = match scan_ident(s) {
+        let b = s.as_bytes();
+        // In indented text a key starts the next line.
+        if b.get(p) == Some(&b'\n') {
+            p = crate::text::escape::skip_spaces(b, p + 1);
+        }
+        let t = match s.get(p..) {
+            Some(t) if t.as_bytes().first().is_some_and(|&c| c > b' ' && c != b'/') => {
+                *i = t.chars();
+                t
+            }
+            // Other blanks, comments, or the end.
+            _ => {
+                adv(i, s, p);
+                skip_ws(i)?;
+                i.as_str()
+            }
+        };
+        self.key = match scan_ident(t) {
             Some((name, end)) => {
-                self.identbuf.clear();
-                self.identbuf.push_str(&s[name..end]);
-                self.pos = s.len();
-                Some((s.len(), end))
+                set_ident(&mut self.identbuf, t, name, end);
+                self.pos = t.len();
+                Some((t.len(), end))
             }
             None => None,
         };
@@ -404,6 +564,15 @@ impl DeRonState {
     pub fn paren_open(&mut self, i: &mut Chars) -> Result<(), DeRonErr> {
         skip_ws(i)?;
         let s = i.as_str();
+        // No name before the parenthesis, as this library writes structs:
+        // the parenthesis and the look for a key in one step.
+        if s.as_bytes().first() == Some(&b'(') {
+            self.depth += 1;
+            if self.depth > self.max_depth {
+                return Err(too_deep(self.max_depth, s.len()));
+            }
+            return self.peek_key_at(i, 1);
+        }
         if let Some((_, end)) = scan_ident(s) {
             adv(i, s, end);
             skip_ws(i)?;
@@ -498,6 +667,12 @@ impl DeRonState {
             self.bare = None;
             return Ok(());
         }
+        let s = i.as_str();
+        if s.as_bytes().first() == Some(&b')') {
+            adv(i, s, 1);
+            self.depth = self.depth.saturating_sub(1);
+            return Ok(());
+        }
         self.close(i, b')')
     }
 
@@ -513,6 +688,11 @@ impl DeRonState {
         if let Some((rem, len)) = self.key.take() {
             let s = i.as_str();
             if s.len() == rem {
+                // The colon right after the key, as both layouts write it.
+                if s.as_bytes().get(len) == Some(&b':') {
+                    adv(i, s, len + 1);
+                    return Ok(());
+                }
                 adv(i, s, len);
             }
         }
@@ -535,12 +715,8 @@ impl DeRonState {
             }
         }
         skip_ws(i)?;
-        let s = i.as_str();
-        match s.as_bytes().first() {
-            Some(b',') => {
-                adv(i, s, 1);
-                self.peek_key(i)
-            }
+        match i.as_str().as_bytes().first() {
+            Some(b',') => self.peek_key_at(i, 1),
             Some(b')') => Ok(()),
             _ => Err(expected(i, "`,` or `)`")),
         }
@@ -553,8 +729,7 @@ impl DeRonState {
         let s = i.as_str();
         match scan_ident(s) {
             Some((name, end)) => {
-                self.identbuf.clear();
-                self.identbuf.push_str(&s[name..end]);
+                set_ident(&mut self.identbuf, s, name, end);
                 self.pos = s.len();
                 adv(i, s, end);
                 Ok(())
@@ -711,12 +886,41 @@ impl DeRonState {
     /// magnitude beyond `u128` is reported as `None`, and so is any negative
     /// number (`-0` too) for an unsigned type, which takes no `+` either, as
     /// the `ron` crate reads them.
+    #[inline(always)]
     pub(crate) fn read_int(
         &mut self,
         i: &mut Chars,
         signed: bool,
     ) -> Result<(bool, Option<u128>, usize), DeRonErr> {
         skip_ws(i)?;
+        let s = i.as_str();
+        let b = s.as_bytes();
+        // Plain decimal digits of up to 19, the common case, a word at a
+        // time; other forms, and what follows badly, take the full reader.
+        // A `0x`, `0o` or `0b` form, a `_` or a `.` stops the digits at a
+        // byte that may not follow a number, so it takes the full reader.
+        let neg = b.first() == Some(&b'-');
+        let p = usize::from(neg);
+        let mut q = p;
+        let mut m = 0u64;
+        while let Some(d) = digit(b, q) {
+            m = m.wrapping_mul(10).wrapping_add(d);
+            q += 1;
+        }
+        if q > p && q - p <= 19 && !b.get(q).is_some_and(|&c| is_ident_char(c) || c == b'.') {
+            adv(i, s, q);
+            let mag = (signed || !neg).then_some(u128::from(m));
+            return Ok((neg, mag, s.len()));
+        }
+        self.read_int_full(i, signed)
+    }
+
+    #[inline(never)]
+    fn read_int_full(
+        &mut self,
+        i: &mut Chars,
+        signed: bool,
+    ) -> Result<(bool, Option<u128>, usize), DeRonErr> {
         let s = i.as_str();
         let b = s.as_bytes();
         let mut p = 0;
@@ -792,7 +996,8 @@ impl DeRonState {
         let b = s.as_bytes();
         let neg = b.first() == Some(&b'-');
         let mut p = usize::from(matches!(b.first(), Some(b'+' | b'-')));
-        if let Some((0, end)) = scan_ident(&s[p..]) {
+        let named = b.get(p).is_some_and(|&c| class(c) & (START | WIDE) != 0);
+        if let Some((0, end)) = named.then(|| scan_ident(&s[p..])).flatten() {
             if matches!(&s[p..p + end], "inf" | "NaN") {
                 if let Ok(v) = s[..p + end].parse::<F>() {
                     adv(i, s, p + end);
@@ -814,10 +1019,20 @@ impl DeRonState {
         let mut q = digits_from(b, p, &mut mant);
         let int_len = q - p;
         let mut frac_len = 0;
+        // The significant digits: zeros that lead them (`0.000123`) count
+        // towards the scale only.
+        let mut sig_len = if mant == 0 { 0 } else { int_len };
         if b.get(q) == Some(&b'.') {
             let frac_start = q + 1;
-            q = digits_from(b, frac_start, &mut mant);
+            let mut z = frac_start;
+            if mant == 0 {
+                while b.get(z) == Some(&b'0') {
+                    z += 1;
+                }
+            }
+            q = digits_from(b, z, &mut mant);
             frac_len = q - frac_start;
+            sig_len += q - z;
         }
         // `ron` takes `_` between the digits of an integer, never in a float.
         if b.get(q) == Some(&b'_') {
@@ -826,10 +1041,12 @@ impl DeRonState {
                 s.len() - q,
             ));
         }
-        if int_len + frac_len <= 19 {
+        // Up to 19 digits `mant` holds exactly, so 0 meant only zeros; more
+        // may have wrapped to 0, and take the general loop.
+        if sig_len <= 19 && int_len <= 19 {
             digits = int_len + frac_len > 0;
             scale = -(frac_len as i32);
-            sig = (int_len + frac_len) as u32;
+            sig = sig_len as u32;
             p = q;
         } else {
             mant = 0;
@@ -924,6 +1141,47 @@ impl DeRonState {
         }
     }
 
+    /// Reads a string into a `String` of the right size: the text between
+    /// the quotes bounds what its escapes stand for. The escapes found
+    /// while looking for the end are kept, so the text is scanned once.
+    pub(crate) fn read_string(&mut self, i: &mut Chars) -> Result<String, DeRonErr> {
+        skip_ws(i)?;
+        let s = i.as_str();
+        let b = s.as_bytes();
+        if b.first() == Some(&b'"') {
+            let mut p = 1 + ron_read_run(&b[1..]);
+            let mut esc = [0usize; 8];
+            let mut n = 0;
+            while n < esc.len() && b.get(p) == Some(&b'\\') {
+                esc[n] = p;
+                n += 1;
+                // Past the escape's first two bytes; its others, if any, are
+                // neither quotes nor backslashes in a valid escape.
+                p += 2;
+                p += ron_read_run(b.get(p..).unwrap_or_default());
+            }
+            // Allocated at its size at once, not grown from empty.
+            let mut out = String::with_capacity(p - 1);
+            if b.get(p) == Some(&b'"') {
+                let mut start = 1;
+                for &e in &esc[..n] {
+                    out.push_str(&s[start..e]);
+                    let (c, len) = escape_at(&s[e..])?;
+                    out.push(c);
+                    start = e + len;
+                }
+                out.push_str(s.get(start..p).unwrap_or_default());
+                adv(i, s, p + 1);
+                return Ok(out);
+            }
+            self.read_str(i, &mut out)?;
+            return Ok(out);
+        }
+        let mut out = String::new();
+        self.read_str(i, &mut out)?;
+        Ok(out)
+    }
+
     /// Reads a quoted char such as `'a'` or `'\n'`.
     pub(crate) fn read_char(&mut self, i: &mut Chars) -> Result<char, DeRonErr> {
         skip_ws(i)?;
@@ -955,6 +1213,16 @@ impl DeRonState {
     pub(crate) fn option_head(&mut self, i: &mut Chars) -> Result<Option<bool>, DeRonErr> {
         skip_ws(i)?;
         let s = i.as_str();
+        let b = s.as_bytes();
+        if !matches!(b.first(), Some(b'N' | b'S')) {
+            return Ok(None);
+        }
+        // `Some(` as both layouts write it.
+        if b.starts_with(b"Some(") {
+            adv(i, s, 4);
+            self.open(i, b'(')?;
+            return Ok(Some(true));
+        }
         match scan_ident(s) {
             Some((0, 4)) if s.starts_with("None") => {
                 adv(i, s, 4);

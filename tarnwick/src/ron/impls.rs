@@ -1,10 +1,11 @@
 //! `SerRon` and `DeRon` for the standard types.
 
 use super::de::{err_at, expect, expected};
+use super::number::{push_f64, push_uint};
 use super::{DeRon, DeRonErr, DeRonState, SerRon, SerRonState};
 use crate::prelude::*;
 use crate::text::escape::{push_ron_control, push_ron_str, ron_escape};
-use crate::text::write::{push_debug_f32, push_debug_f64, push_i64, push_u128, push_u64};
+use crate::text::write::{push_debug_f32, push_u128};
 use alloc::borrow::Cow;
 use alloc::collections::{BTreeMap, BTreeSet, LinkedList, VecDeque};
 use alloc::rc::Rc;
@@ -19,7 +20,7 @@ macro_rules! ser_unsigned {
     ($($t:ty),*) => {$(
         impl SerRon for $t {
             fn ser_ron(&self, _d: usize, s: &mut SerRonState) {
-                push_u64(&mut s.out, *self as u64);
+                push_uint(&mut s.out, *self as u64);
             }
         }
     )*};
@@ -30,7 +31,11 @@ macro_rules! ser_signed {
     ($($t:ty),*) => {$(
         impl SerRon for $t {
             fn ser_ron(&self, _d: usize, s: &mut SerRonState) {
-                push_i64(&mut s.out, *self as i64);
+                let v = *self as i64;
+                if v < 0 {
+                    s.out.push('-');
+                }
+                push_uint(&mut s.out, v.unsigned_abs());
             }
         }
     )*};
@@ -54,7 +59,7 @@ impl SerRon for i128 {
 // `-inf`, all of which both readers take.
 impl SerRon for f64 {
     fn ser_ron(&self, _d: usize, s: &mut SerRonState) {
-        push_debug_f64(&mut s.out, *self);
+        push_f64(&mut s.out, *self);
     }
 }
 
@@ -70,15 +75,39 @@ impl SerRon for bool {
     }
 }
 
+/// Appends `v` quoted, with escapes. A short text of plain ASCII, the most
+/// common, goes a byte at a time, each checked as it is pushed: cheaper
+/// than a copy of unknown length. At a byte that is not plain the text is
+/// cut back and written by the general writer.
+#[inline]
+fn push_quoted(out: &mut String, v: &str) {
+    let b = v.as_bytes();
+    if b.len() <= 16 {
+        let len = out.len();
+        out.reserve(b.len() + 2);
+        out.push('"');
+        for &c in b {
+            if !(0x20..0x7f).contains(&c) || c == b'"' || c == b'\\' {
+                out.truncate(len);
+                return push_ron_str(out, v);
+            }
+            out.push(char::from(c));
+        }
+        out.push('"');
+    } else {
+        push_ron_str(out, v);
+    }
+}
+
 impl SerRon for str {
     fn ser_ron(&self, _d: usize, s: &mut SerRonState) {
-        push_ron_str(&mut s.out, self);
+        push_quoted(&mut s.out, self);
     }
 }
 
 impl SerRon for String {
     fn ser_ron(&self, _d: usize, s: &mut SerRonState) {
-        push_ron_str(&mut s.out, self);
+        push_quoted(&mut s.out, self);
     }
 }
 
@@ -318,9 +347,7 @@ impl DeRon for char {
 
 impl DeRon for String {
     fn de_ron(s: &mut DeRonState, i: &mut Chars) -> Result<Self, DeRonErr> {
-        let mut v = String::new();
-        s.read_str(i, &mut v)?;
-        Ok(v)
+        s.read_string(i)
     }
 }
 

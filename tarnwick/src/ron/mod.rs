@@ -81,6 +81,7 @@ mod de;
 mod derived;
 mod error;
 mod impls;
+mod number;
 mod ser;
 mod std_types;
 #[cfg(test)]

@@ -27,7 +27,8 @@ pub struct SerRonState {
     pub out: String,
 }
 
-const SPACES: &str = "                                                                ";
+/// Eight levels of indentation.
+const SPACES: &str = "                                ";
 
 impl SerRonState {
     /// An empty writer.
@@ -37,15 +38,32 @@ impl SerRonState {
 
     /// Writes the indentation of depth `d`: four spaces a level.
     pub fn indent(&mut self, d: usize) {
-        let mut n = d * 4;
-        while n > 0 {
-            let k = n.min(SPACES.len());
-            self.out.push_str(&SPACES[..k]);
-            n -= k;
+        // Up to eight levels with room for them, the common case: one copy
+        // of fixed length cut to size, cheaper than one of a length known
+        // only now, and no call on the way.
+        let len = self.out.len();
+        if d <= 8 && self.out.capacity() - len >= SPACES.len() {
+            self.out.push_str(SPACES);
+            self.out.truncate(len + 4 * d);
+        } else {
+            self.indent_slow(d);
         }
     }
 
+    #[inline(never)]
+    fn indent_slow(&mut self, d: usize) {
+        let mut n = d;
+        while n > 8 {
+            self.out.push_str(SPACES);
+            n -= 8;
+        }
+        let len = self.out.len();
+        self.out.push_str(SPACES);
+        self.out.truncate(len + 4 * n);
+    }
+
     /// Opens a struct's field list.
+    #[inline]
     pub fn st_pre(&mut self) {
         self.out.push_str("(\n");
     }
@@ -83,6 +101,7 @@ impl SerRonState {
     /// as RON writes it (`r#` already in front where it must be): derived
     /// writers know at compile time how each name is spelled.
     #[doc(hidden)]
+    #[inline]
     pub fn key(&mut self, d: usize, spelled: &str) {
         self.indent(d);
         self.out.push_str(spelled);
@@ -90,6 +109,7 @@ impl SerRonState {
     }
 
     /// Ends a field's line.
+    #[inline]
     pub fn conl(&mut self) {
         self.out.push_str(",\n");
     }

@@ -6,7 +6,7 @@ pub(crate) mod escape;
 mod pow10;
 pub(crate) mod read;
 pub(crate) mod scan;
-mod shortest;
+pub(crate) mod shortest;
 pub(crate) mod write;
 
 #[cfg(test)]

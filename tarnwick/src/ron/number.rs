@@ -1,0 +1,210 @@
+//! Numbers as the RON writer spells them: integers in decimal, floats as
+//! Rust's `{:?}` writes them.
+//!
+//! The text of a number is built in a stack buffer of fixed size, ASCII
+//! throughout, and appended as one checked block cut to length: a `String`
+//! takes no unchecked bytes, and one check of a fixed-size block costs less
+//! than a push per byte.
+
+use crate::prelude::*;
+use crate::text::shortest::shortest_f64_wide;
+use crate::text::write::push_debug_f64;
+
+/// ASCII zeros in every byte of a word.
+const ZEROS: u64 = 0x3030_3030_3030_3030;
+
+/// What a block's text falls back to, of its length, so the copy of it
+/// has a length known at compile time.
+const ZERO_TEXT: &str = "00000000000000000000000000000000";
+
+/// The bytes of one number's text, aligned so that the UTF-8 check takes
+/// them a word at a time.
+#[repr(align(16))]
+struct Block([u8; 48]);
+
+impl Block {
+    /// A block of ASCII zeros.
+    #[inline(always)]
+    fn zeros() -> Self {
+        Block([b'0'; 48])
+    }
+
+    /// Appends the first `n` bytes (at most 32) to `out`.
+    #[inline(always)]
+    fn push_to(&self, out: &mut String, n: usize) {
+        let len = out.len();
+        // The block is ASCII, so the check passes and the fallback is never
+        // taken.
+        let text = core::str::from_utf8(&self.0[..32]).unwrap_or(ZERO_TEXT);
+        out.push_str(text.get(..32).unwrap_or(ZERO_TEXT));
+        out.truncate(len + n);
+    }
+}
+
+/// The eight decimal digits of `x` (below 10^8, zero-padded) as byte
+/// values 0 to 9, the leading digit in the low byte.
+#[inline(always)]
+fn eight_digit_values(x: u32) -> u64 {
+    let x = u64::from(x);
+    // Split in lanes of one word: two groups of four digits in 32-bit
+    // lanes, the leading group low; each group into two pairs in 16-bit
+    // lanes by a product per lane (y * 10486 >> 20 is y / 100 below 10^4);
+    // each pair into two digits in bytes (y * 103 >> 10 is y / 10 below
+    // 100). Each split keeps the quotient in place and moves the
+    // remainder up a lane: y << w + q * (1 - divisor << w).
+    let v = (x / 10_000) | ((x % 10_000) << 32);
+    let q = ((v * 10_486) >> 20) & 0x0000_007f_0000_007f;
+    let v = (v << 16).wrapping_add(q.wrapping_mul(1u64.wrapping_sub(100 << 16)));
+    let q = ((v * 103) >> 10) & 0x000f_000f_000f_000f;
+    (v << 8).wrapping_add(q.wrapping_mul(1u64.wrapping_sub(10 << 8)))
+}
+
+/// The digits of `v` (below 10^8) in ASCII from the low byte of a word,
+/// zero bytes after them, and how many there are.
+#[inline(always)]
+fn short_digits(v: u32) -> (u64, usize) {
+    let raw = eight_digit_values(v);
+    // Leading zero digits are zero bytes at the bottom; the last digit
+    // stays even for 0.
+    let lead = ((raw | 1 << 56).trailing_zeros() / 8) as usize;
+    ((raw + ZEROS) >> (8 * lead), 8 - lead)
+}
+
+/// Appends `v` in decimal. One and two digits, the most common, are
+/// pushed here, without the frame that the longer numbers need.
+#[inline(always)]
+pub(super) fn push_uint(out: &mut String, v: u64) {
+    if v < 10 {
+        out.push(char::from(b'0' + v as u8));
+    } else if v < 100 {
+        out.reserve(2);
+        out.push(char::from(b'0' + (v / 10) as u8));
+        out.push(char::from(b'0' + (v % 10) as u8));
+    } else {
+        push_long_uint(out, v);
+    }
+}
+
+/// [`push_uint`] from three digits on: up to eight from one word a byte at
+/// a time, more in groups of eight through a block.
+#[inline(never)]
+fn push_long_uint(out: &mut String, v: u64) {
+    const E8: u64 = 100_000_000;
+    if v < E8 {
+        let (w, n) = short_digits(v as u32);
+        out.reserve(8);
+        for i in 0..n {
+            out.push(char::from((w >> (8 * i)) as u8 & 0x7f));
+        }
+    } else {
+        let mut b = Block::zeros();
+        let hi = v / E8;
+        let lo = eight_digit_values((v - hi * E8) as u32) + ZEROS;
+        let (head, mid) = if hi < E8 {
+            (hi, None)
+        } else {
+            let top = hi / E8;
+            (
+                top,
+                Some(eight_digit_values((hi - top * E8) as u32) + ZEROS),
+            )
+        };
+        let (w, mut n) = short_digits(head as u32);
+        b.0[..8].copy_from_slice(&w.to_le_bytes());
+        if let Some(m) = mid {
+            b.0[n..n + 8].copy_from_slice(&m.to_le_bytes());
+            n += 8;
+        }
+        b.0[n..n + 8].copy_from_slice(&lo.to_le_bytes());
+        b.push_to(out, n + 8);
+    }
+}
+
+/// Appends `v` as Rust's `{:?}` writes it (`1.0`, `0.25`, `1e16`,
+/// `1.5e-7`): plain digits from 1e-4 up to below 1e16, else an exponent.
+/// Nearly every normal value takes the one path here; zeros, powers of
+/// two, subnormals, the values the one-product digits cannot settle and
+/// the non-finite go to the general writer, which gives the same text.
+#[inline]
+pub(super) fn push_f64(out: &mut String, v: f64) {
+    let bits = v.to_bits();
+    // Normal (the exponent field neither 0 nor all ones) with a significand
+    // field that is not 0.
+    let normal = (bits << 1).wrapping_sub(1 << 53) < 0x7fe << 53;
+    let wide = if normal && bits << 12 != 0 {
+        shortest_f64_wide(bits)
+    } else {
+        None
+    };
+    let Some((pre, q8, e, k)) = wide else {
+        push_debug_f64(out, v);
+        return;
+    };
+    // The digits: those of `pre` in two groups of eight (the first led by a
+    // zero when `pre` has 15), then `e`; `(10 * pre + e) * 10^k` is the
+    // value. Zeros follow them in the block.
+    let hi = eight_digit_values(q8 as u32);
+    let lo = eight_digit_values((pre - q8 * 100_000_000) as u32);
+    let lz = usize::from(q8 < 10_000_000);
+    let mut s = Block::zeros();
+    s.0[..8].copy_from_slice(&(hi + ZEROS).to_le_bytes());
+    s.0[8..16].copy_from_slice(&(lo + ZEROS).to_le_bytes());
+    s.0[16] = e as u8 + b'0';
+    let d = &s.0[lz..];
+    // Significant digits: all 17 (or 16) when `e` is not 0, else those up
+    // to the last non-zero one of the groups, whose zero digits at the end
+    // are zero bytes at the top.
+    let n = if e != 0 {
+        17 - lz
+    } else {
+        let tz = ((u128::from(lo) << 64) | u128::from(hi)).leading_zeros() as usize / 8;
+        16 - lz - tz
+    };
+    // The value is 0.DIGITS * 10^kk.
+    let kk = k + 17 - lz as i32;
+    let mut b = Block::zeros();
+    let p = (bits >> 63) as usize;
+    b.0[0] = b'-';
+    let end = if (1..=16).contains(&kk) {
+        // DDD.DDD, or DDD.0 when the digits end before the point: the
+        // integer digits, the point, and the digits after it again (zeros
+        // past the last).
+        let kk = kk as usize;
+        b.0[p..p + 16].copy_from_slice(&d[..16]);
+        b.0[p + kk] = b'.';
+        b.0[p + kk + 1..p + kk + 17].copy_from_slice(&d[kk..kk + 16]);
+        p + kk + 1 + n.saturating_sub(kk).max(1)
+    } else if (-3..=0).contains(&kk) {
+        // 0.000DDD: the block's zeros before the digits.
+        let z = (-kk) as usize;
+        b.0[p..p + 2].copy_from_slice(b"0.");
+        b.0[p + 2 + z..p + 19 + z].copy_from_slice(&d[..17]);
+        p + 2 + z + n
+    } else {
+        // D.DDDeX, or DeX for a single digit; the exponent has one to three
+        // digits.
+        b.0[p] = d[0];
+        b.0[p + 1] = b'.';
+        b.0[p + 2..p + 18].copy_from_slice(&d[1..17]);
+        let mut q = p + if n > 1 { n + 1 } else { 1 };
+        b.0[q] = b'e';
+        q += 1;
+        let x = kk - 1;
+        if x < 0 {
+            b.0[q] = b'-';
+            q += 1;
+        }
+        let x = x.unsigned_abs();
+        let w = eight_digit_values(x) + ZEROS;
+        let len = if x >= 100 {
+            3
+        } else if x >= 10 {
+            2
+        } else {
+            1
+        };
+        b.0[q..q + 8].copy_from_slice(&(w >> (8 * (8 - len))).to_le_bytes());
+        q + len
+    };
+    b.push_to(out, end);
+}
