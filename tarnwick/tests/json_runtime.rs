@@ -838,7 +838,7 @@ fn drive(
         .and_then(|()| s.curly_open(&mut i))
         .and_then(|()| read(&mut s, &mut i))
         .map_err(|e| e.to_string());
-    (r, s.tok.clone(), i.as_str().to_string())
+    (r, s.tok, i.as_str().to_string())
 }
 
 #[test]
@@ -884,6 +884,100 @@ fn string_members_read_straight_agree_with_the_token_path() {
         e.to_string(),
         "invalid type: integer `1`, expected a string at line 1 column 6"
     );
+}
+
+/// `T`'s member reader against the colon and `T`'s token reader, for each
+/// value text after each way of spacing the colon: the same value or
+/// error, the same token after it and the same input left.
+fn member_agrees<T: DeJson + std::fmt::Debug>(values: &[&str]) {
+    for v in values {
+        for colon in [":", ": ", ":  ", ":\n ", " :", ":\t"] {
+            let text = format!("{{\"k\"{colon}{v},\"z\":1}}");
+            let run = |straight: bool| {
+                let mut read = None;
+                let state = drive(&text, |s, i| {
+                    let v = if straight {
+                        T::de_json_member(s, i)
+                    } else {
+                        s.next_colon(i).and_then(|()| T::de_json(s, i))
+                    };
+                    v.map(|v| read = Some(format!("{v:?}")))
+                });
+                (state, read)
+            };
+            let straight = run(true);
+            assert_eq!(
+                straight,
+                run(false),
+                "{} {text:?}",
+                std::any::type_name::<T>()
+            );
+        }
+    }
+}
+
+#[test]
+fn scalar_members_read_straight_agree_with_the_token_path() {
+    let values = [
+        "0",
+        "7",
+        "255",
+        "256",
+        "65535",
+        "-1",
+        "-0",
+        "-128",
+        "-129",
+        "01",
+        "-01",
+        "1.5",
+        "1e2",
+        "1E2",
+        "2.",
+        "4294967295",
+        "4294967296",
+        "9223372036854775807",
+        "9223372036854775808",
+        "-9223372036854775808",
+        "-9223372036854775809",
+        "18446744073709551615",
+        "18446744073709551616",
+        "123456789012345678901",
+        "1x",
+        "-",
+        "true",
+        "false",
+        "tru",
+        "fals",
+        "truex",
+        "null",
+        "nul",
+        "nullx",
+        "\"s\"",
+        "[1]",
+        "{}",
+        "",
+        "x",
+        "}",
+    ];
+    member_agrees::<u8>(&values);
+    member_agrees::<u16>(&values);
+    member_agrees::<u32>(&values);
+    member_agrees::<u64>(&values);
+    member_agrees::<usize>(&values);
+    member_agrees::<i8>(&values);
+    member_agrees::<i16>(&values);
+    member_agrees::<i32>(&values);
+    member_agrees::<i64>(&values);
+    member_agrees::<isize>(&values);
+    member_agrees::<bool>(&values);
+    member_agrees::<()>(&values);
+    member_agrees::<Option<u32>>(&values);
+    member_agrees::<Option<i8>>(&values);
+    member_agrees::<Option<bool>>(&values);
+    member_agrees::<Option<()>>(&values);
+    member_agrees::<Option<String>>(&values);
+    member_agrees::<Option<Option<u8>>>(&values);
 }
 
 #[test]

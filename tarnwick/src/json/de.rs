@@ -32,12 +32,12 @@ use crate::text::scan::{digit, digits_from, exponent, MAX_DEPTH};
 /// let mut toks = Vec::new();
 /// while s.tok != DeJsonTok::Eof {
 ///     s.next_tok(&mut i).unwrap();
-///     toks.push(s.tok.clone());
+///     toks.push(s.tok);
 /// }
 /// use DeJsonTok::*;
 /// assert_eq!(toks, [BlockOpen, I64(-1), Comma, Str, Comma, Float, BlockClose, Eof]);
 /// ```
-#[derive(Debug, Clone, PartialEq)]
+#[derive(Debug, Clone, Copy, PartialEq)]
 pub enum DeJsonTok {
     /// Nothing has been read yet; or, after the start, the text there
     /// starts no token or breaks one, which the next call that looks at it
@@ -198,7 +198,7 @@ impl DeJsonState {
             String::new()
         };
         Saved {
-            tok: self.tok.clone(),
+            tok: self.tok,
             text,
             num: self.num,
             depth: self.depth,
@@ -213,7 +213,7 @@ impl DeJsonState {
 
     /// Goes back to `saved`; the buffers keep their capacity.
     pub(super) fn restore(&mut self, saved: &Saved) {
-        self.tok = saved.tok.clone();
+        self.tok = saved.tok;
         self.num = saved.num;
         if self.text_in_strbuf() {
             self.strbuf.clone_from(&saved.text);
@@ -255,6 +255,37 @@ impl Default for DeJsonState {
     }
 }
 
+/// Which punctuation token a byte is, counted from 1; 0 for the others.
+static PUNCTUATION: [u8; 256] = {
+    let mut t = [0u8; 256];
+    t[b',' as usize] = 1;
+    t[b':' as usize] = 2;
+    t[b'[' as usize] = 3;
+    t[b']' as usize] = 4;
+    t[b'{' as usize] = 5;
+    t[b'}' as usize] = 6;
+    t
+};
+
+/// The punctuation tokens by their number in [`PUNCTUATION`].
+static PUNCTUATION_TOKS: [DeJsonTok; 7] = [
+    DeJsonTok::Bof,
+    DeJsonTok::Comma,
+    DeJsonTok::Colon,
+    DeJsonTok::BlockOpen,
+    DeJsonTok::BlockClose,
+    DeJsonTok::CurlyOpen,
+    DeJsonTok::CurlyClose,
+];
+
+/// The token of a punctuation byte: loaded from a table, where a `match`
+/// would jump through one.
+#[inline(always)]
+fn punctuation(c: u8) -> Option<DeJsonTok> {
+    let k = usize::from(PUNCTUATION[usize::from(c)]);
+    (k != 0).then(|| PUNCTUATION_TOKS[k % 7])
+}
+
 /// The length of the run at `p` of `b` that a JSON string holds as it is,
 /// sixteen bytes at a time.
 #[inline(always)]
@@ -277,6 +308,38 @@ fn string_run(b: &[u8], p: usize) -> usize {
         q += 16;
     }
     q - p + json_run(&b[q..])
+}
+
+/// The JSON integer of plain digits at `p` of `b` and its end, where it
+/// has at most 19 digits (so it fits a `u64`) and is no float (no fraction
+/// or exponent follows); `None` for anything else, which the general lexer
+/// then reads, with its errors.
+#[inline(always)]
+fn plain_uint(b: &[u8], p: usize) -> Option<(u64, usize)> {
+    let mut v = digit(b, p)?;
+    let mut q = p + 1;
+    if v == 0 {
+        if is_digit(b, q) {
+            return None;
+        }
+    } else {
+        // Mostly short: one digit at a time, and only a long one by words.
+        while let Some(d) = digit(b, q) {
+            v = v * 10 + d;
+            q += 1;
+            if q - p == 4 {
+                q = digits_from(b, q, &mut v);
+                if q - p > 19 {
+                    return None;
+                }
+                break;
+            }
+        }
+    }
+    match b.get(q) {
+        Some(b'.' | b'e' | b'E') => None,
+        _ => Some((v, q)),
+    }
 }
 
 fn is_digit(b: &[u8], p: usize) -> bool {
@@ -749,36 +812,32 @@ impl DeJsonState {
             *i = rest[p..].chars();
             return Ok(());
         };
-        let (tok, end) = match c {
-            b'{' => (DeJsonTok::CurlyOpen, p + 1),
-            b'}' => (DeJsonTok::CurlyClose, p + 1),
-            b'[' => (DeJsonTok::BlockOpen, p + 1),
-            b']' => (DeJsonTok::BlockClose, p + 1),
-            b':' => (DeJsonTok::Colon, p + 1),
-            b',' => (DeJsonTok::Comma, p + 1),
-            b'"' => match self.lex_string(rest, p + 1) {
+        // Tests that go the same way while the kind of token does, in place
+        // of one jump through a table, which is mispredicted whenever the
+        // kind changes.
+        let (tok, end) = if c == b'"' {
+            match self.lex_string(rest, p + 1) {
                 Ok(end) => (DeJsonTok::Str, end),
                 Err(e) => return self.defer(i, Stop::Err(e)),
-            },
-            b'-' | b'0'..=b'9' => {
-                // Sets the token itself, so only the end comes back.
-                let end = self.lex_number(rest, p);
-                *i = rest[end..].chars();
-                return Ok(());
             }
-            b't' => match self.lex_word(b, p, "true") {
-                Ok(end) => (DeJsonTok::Bool(true), end),
+        } else if c.wrapping_sub(b'0') < 10 || c == b'-' {
+            // Sets the token itself, so only the end comes back.
+            let end = self.lex_number(rest, p);
+            *i = rest[end..].chars();
+            return Ok(());
+        } else if let Some(tok) = punctuation(c) {
+            (tok, p + 1)
+        } else {
+            let (word, tok) = match c {
+                b't' => ("true", DeJsonTok::Bool(true)),
+                b'f' => ("false", DeJsonTok::Bool(false)),
+                b'n' => ("null", DeJsonTok::Null),
+                _ => return self.defer(i, Stop::Char),
+            };
+            match self.lex_word(b, p, word) {
+                Ok(end) => (tok, end),
                 Err(e) => return self.defer(i, Stop::Err(e)),
-            },
-            b'f' => match self.lex_word(b, p, "false") {
-                Ok(end) => (DeJsonTok::Bool(false), end),
-                Err(e) => return self.defer(i, Stop::Err(e)),
-            },
-            b'n' => match self.lex_word(b, p, "null") {
-                Ok(end) => (DeJsonTok::Null, end),
-                Err(e) => return self.defer(i, Stop::Err(e)),
-            },
-            _ => return self.defer(i, Stop::Char),
+            }
         };
         self.tok = tok;
         *i = rest[end..].chars();
@@ -813,13 +872,34 @@ impl DeJsonState {
     }
 
     /// The length of the whitespace at the start of `b`, counting lines.
+    ///
+    /// Text is compact (nothing here), spaced (one space) or indented (a
+    /// new line and spaces): those take one pass of tests that each go the
+    /// same way token after token; anything else takes the loop.
     #[inline(always)]
     fn skip_ws(&mut self, b: &[u8]) -> usize {
         let mut p = 0;
+        if b.first() == Some(&b'\n') {
+            p = 1;
+            self.line += 1;
+            self.line_start = b.len() - 1;
+        }
+        p = crate::text::escape::skip_spaces(b, p);
+        match b.get(p) {
+            Some(&c) if c > b' ' => p,
+            None => p,
+            Some(_) => self.skip_ws_more(b, p),
+        }
+    }
+
+    /// [`skip_ws`](Self::skip_ws) from `p` on, where more lines, tabs or
+    /// carriage returns follow.
+    #[inline(never)]
+    fn skip_ws_more(&mut self, b: &[u8], mut p: usize) -> usize {
         loop {
             p = crate::text::escape::skip_spaces(b, p);
             match b.get(p) {
-                Some(b' ' | b'\t' | b'\r') => p += 1,
+                Some(b'\t' | b'\r') => p += 1,
                 Some(b'\n') => {
                     p += 1;
                     self.line += 1;
@@ -1203,24 +1283,124 @@ impl DeJsonState {
         self.colon(i)
     }
 
+    /// Where the input after the current key holds the colon and then the
+    /// value (the one space of pretty text between), the offset of the
+    /// value's first byte.
+    #[inline(always)]
+    fn after_colon(&self, b: &[u8]) -> Option<usize> {
+        if b.first() != Some(&b':') || matches!(self.tok, DeJsonTok::Bof) {
+            return None;
+        }
+        Some(if b.get(1) == Some(&b' ') { 2 } else { 1 })
+    }
+
     /// Where the input after the current key holds the colon and a string
     /// (the one space of pretty text between), the offset of its opening
     /// quote.
     #[inline(always)]
     fn string_after_colon(&self, b: &[u8]) -> Option<usize> {
-        if b.first() != Some(&b':') || matches!(self.tok, DeJsonTok::Bof) {
-            return None;
-        }
-        let p = if b.get(1) == Some(&b' ') { 2 } else { 1 };
+        let p = self.after_colon(b)?;
         (b.get(p) == Some(&b'"')).then_some(p)
     }
 
-    /// Whether [`colon_string`](Self::colon_string) may read the value
-    /// after the current key.
-    #[doc(hidden)]
-    #[inline]
-    pub fn string_member_ahead(&self, i: &Chars) -> bool {
-        self.string_after_colon(i.as_str().as_bytes()).is_some()
+    /// Steps over the `end` bytes of `rest` that the member's value took and
+    /// reads the token after it.
+    #[inline(always)]
+    fn past_value<'a>(
+        &mut self,
+        i: &mut Chars<'a>,
+        rest: &'a str,
+        end: usize,
+    ) -> Result<(), DeJsonErr> {
+        // The value ends in ASCII, so `end` is a char boundary.
+        *i = rest[end..].chars();
+        self.next_tok(i)
+    }
+
+    /// Reads the colon after the current key, an unsigned integer of at most
+    /// `max` after it, and the token after that, as
+    /// [`next_colon`](Self::next_colon) and an integer's reader do. `None`,
+    /// with nothing consumed, where the value is anything else (another
+    /// kind, out of range, malformed): the general path then reads it, with
+    /// its errors.
+    pub(crate) fn colon_u64(&mut self, i: &mut Chars, max: u64) -> Result<Option<u64>, DeJsonErr> {
+        let rest = i.as_str();
+        let b = rest.as_bytes();
+        let Some((v, end)) = self.after_colon(b).and_then(|q| plain_uint(b, q)) else {
+            return Ok(None);
+        };
+        if v > max {
+            return Ok(None);
+        }
+        self.past_value(i, rest, end)?;
+        Ok(Some(v))
+    }
+
+    /// [`colon_u64`](Self::colon_u64) for a signed integer from `min` to
+    /// `max`.
+    pub(crate) fn colon_i64(
+        &mut self,
+        i: &mut Chars,
+        min: i64,
+        max: i64,
+    ) -> Result<Option<i64>, DeJsonErr> {
+        let rest = i.as_str();
+        let b = rest.as_bytes();
+        let Some(q) = self.after_colon(b) else {
+            return Ok(None);
+        };
+        let neg = b.get(q) == Some(&b'-');
+        let Some((m, end)) = plain_uint(b, q + usize::from(neg)) else {
+            return Ok(None);
+        };
+        // `-0` is a float token, and reads as one.
+        let v = match (neg, i64::try_from(m)) {
+            (false, Ok(v)) => v,
+            (true, Ok(v)) if v != 0 => -v,
+            _ => return Ok(None),
+        };
+        if v < min || v > max {
+            return Ok(None);
+        }
+        self.past_value(i, rest, end)?;
+        Ok(Some(v))
+    }
+
+    /// [`colon_u64`](Self::colon_u64) for `true` or `false`.
+    pub(crate) fn colon_bool(&mut self, i: &mut Chars) -> Result<Option<bool>, DeJsonErr> {
+        let rest = i.as_str();
+        let b = rest.as_bytes();
+        let Some(q) = self.after_colon(b) else {
+            return Ok(None);
+        };
+        let (v, end) = match b.get(q..q + 4) {
+            Some(b"true") => (true, q + 4),
+            Some(b"fals") if b.get(q + 4) == Some(&b'e') => (false, q + 5),
+            _ => return Ok(None),
+        };
+        self.past_value(i, rest, end)?;
+        Ok(Some(v))
+    }
+
+    /// Where the value after the current key's colon is `null`, reads the
+    /// colon, the `null` and the token after it: `Some(true)`. `Some(false)`,
+    /// with nothing consumed, where the value right after the colon is
+    /// something else, which the value's own member reader may take; `None`
+    /// where the text there is anything else (the general path reads it).
+    pub(crate) fn null_member(&mut self, i: &mut Chars) -> Result<Option<bool>, DeJsonErr> {
+        let rest = i.as_str();
+        let b = rest.as_bytes();
+        let Some(q) = self.after_colon(b) else {
+            return Ok(None);
+        };
+        match b.get(q) {
+            Some(b'n') if b.get(q..q + 4) == Some(b"null") => {
+                self.past_value(i, rest, q + 4)?;
+                Ok(Some(true))
+            }
+            Some(&c) if c > b' ' && c != b'n' => Ok(Some(false)),
+            _ => Ok(None),
+        }
     }
 
     /// Reads the colon after the current key and the string after it

@@ -67,6 +67,18 @@ macro_rules! unsigned {
                 s.next_tok(i)?;
                 Ok(v)
             }
+
+            fn de_json_member(s: &mut DeJsonState, i: &mut Chars) -> Result<Self, DeJsonErr> {
+                // Plain digits in range straight from the text; anything
+                // else through the token, with its errors.
+                match s.colon_u64(i, $t::MAX as u64)? {
+                    Some(v) => Ok(v as $t),
+                    None => {
+                        s.next_colon(i)?;
+                        Self::de_json(s, i)
+                    }
+                }
+            }
         }
     )*};
 }
@@ -91,6 +103,17 @@ macro_rules! signed {
                 let v = $t::try_from(v).map_err(|_| s.err_range(stringify!($t)))?;
                 s.next_tok(i)?;
                 Ok(v)
+            }
+
+            fn de_json_member(s: &mut DeJsonState, i: &mut Chars) -> Result<Self, DeJsonErr> {
+                // As the unsigned readers above.
+                match s.colon_i64(i, $t::MIN as i64, $t::MAX as i64)? {
+                    Some(v) => Ok(v as $t),
+                    None => {
+                        s.next_colon(i)?;
+                        Self::de_json(s, i)
+                    }
+                }
             }
         }
     )*};
@@ -215,6 +238,16 @@ impl DeJson for bool {
             _ => Err(s.err_token("a boolean")),
         }
     }
+
+    fn de_json_member(s: &mut DeJsonState, i: &mut Chars) -> Result<Self, DeJsonErr> {
+        match s.colon_bool(i)? {
+            Some(v) => Ok(v),
+            None => {
+                s.next_colon(i)?;
+                Self::de_json(s, i)
+            }
+        }
+    }
 }
 
 impl SerJson for char {
@@ -322,12 +355,16 @@ impl<T: DeJson> DeJson for Option<T> {
 
     #[inline]
     fn de_json_member(s: &mut DeJsonState, i: &mut Chars) -> Result<Self, DeJsonErr> {
-        // A string is no `null`: the value's own reader may take it.
-        if s.string_member_ahead(i) {
-            return T::de_json_member(s, i).map(Some);
+        // Anything but `null` right after the colon is the value's own
+        // reader's to take.
+        match s.null_member(i)? {
+            Some(true) => Ok(None),
+            Some(false) => T::de_json_member(s, i).map(Some),
+            None => {
+                s.next_colon(i)?;
+                Self::de_json(s, i)
+            }
         }
-        s.next_colon(i)?;
-        Self::de_json(s, i)
     }
 
     fn de_json_missing(_: &DeJsonState, _: &str) -> Result<Self, DeJsonErr> {
@@ -351,6 +388,14 @@ impl DeJson for () {
             return Err(s.err_token("`null`"));
         }
         s.next_tok(i)
+    }
+
+    fn de_json_member(s: &mut DeJsonState, i: &mut Chars) -> Result<Self, DeJsonErr> {
+        if s.null_member(i)? != Some(true) {
+            s.next_colon(i)?;
+            Self::de_json(s, i)?;
+        }
+        Ok(())
     }
 }
 
