@@ -440,6 +440,13 @@ fn rejects_what_the_grammar_forbids() {
         ("[nulls]", "invalid type: null, expected f64", 1, 2),
         ("[1,\n\t2,\n\t\t3,]", "trailing comma", 3, 5),
         ("\u{feff}[1]", "expected value", 1, 1),
+        // Numbers broken right after punctuation, and after a blank.
+        ("[1,-]", "invalid number", 1, 5),
+        ("[2,01]", "invalid number", 1, 5),
+        ("[1,1.e5]", "invalid number", 1, 6),
+        ("[1,-1e]", "invalid number", 1, 7),
+        ("[1, -]", "invalid number", 1, 6),
+        ("[1,2e400]", "number out of range", 1, 4),
     ];
     for &(text, msg, line, col) in cases {
         let got = if text.contains('[') {
@@ -524,6 +531,7 @@ fn rejects_values_of_the_wrong_type_or_range() {
         ),
         (err::<f64>("1e309"), "number out of range"),
         (err::<f32>("1e39"), "number out of range for f32"),
+        (err::<Vec<f32>>("[1,1e39]"), "number out of range for f32"),
         (err::<f64>("null"), "invalid type: null, expected f64"),
         (
             err::<bool>("1"),

@@ -717,19 +717,14 @@ impl DeJsonState {
     #[inline]
     pub(crate) fn float<F: ReadFloat>(&self) -> Result<F, DeJsonErr> {
         let n = self.num;
-        let fast = if n.text {
-            None
-        } else {
-            to_float::<F>(n.neg, n.mant, n.exp10, false)
-        };
-        let v = match fast {
-            Some(v) => v,
-            None => self.float_slow()?,
-        };
-        if v.is_inf() {
-            return Err(self.err_range(F::NAME));
+        if !n.text {
+            // A token without its text is below 1e38 in magnitude, so
+            // finite in both widths: only the slow path checks for infinity.
+            if let Some(v) = to_float::<F>(n.neg, n.mant, n.exp10, false) {
+                return Ok(v);
+            }
         }
-        Ok(v)
+        self.float_slow()
     }
 
     #[cold]
@@ -740,7 +735,10 @@ impl DeJsonState {
         } else {
             self.num_text().parse::<F>()
         };
-        parsed.map_err(|_| self.err_range(F::NAME))
+        match parsed {
+            Ok(v) if !v.is_inf() => Ok(v),
+            _ => Err(self.err_range(F::NAME)),
+        }
     }
 
     /// Reads the next token into [`tok`](Self::tok), skipping whitespace.
@@ -765,7 +763,8 @@ impl DeJsonState {
     #[inline(always)]
     pub fn next_tok(&mut self, i: &mut Chars) -> Result<(), DeJsonErr> {
         // Punctuation right after the last token is the most common case:
-        // taken here, in the caller, without a call.
+        // taken here, in the caller, without a call; a number there goes
+        // straight to its own reader.
         let b = i.as_str().as_bytes();
         if let Some(&c) = b.first() {
             let tok = match c {
@@ -775,6 +774,10 @@ impl DeJsonState {
                 b']' => DeJsonTok::BlockClose,
                 b'{' => DeJsonTok::CurlyOpen,
                 b'}' => DeJsonTok::CurlyClose,
+                b'-' | b'0'..=b'9' if !matches!(self.tok, DeJsonTok::Bof) => {
+                    let rest = i.as_str();
+                    return self.number_tok(i, rest, 0);
+                }
                 _ => return self.lex(i),
             };
             // The first token also marks where the first line starts.
@@ -821,10 +824,7 @@ impl DeJsonState {
                 Err(e) => return self.defer(i, Stop::Err(e)),
             }
         } else if c.wrapping_sub(b'0') < 10 || c == b'-' {
-            // Sets the token itself, so only the end comes back.
-            let end = self.lex_number(rest, p);
-            *i = rest[end..].chars();
-            return Ok(());
+            return self.number_tok(i, rest, p);
         } else if let Some(tok) = punctuation(c) {
             (tok, p + 1)
         } else {
@@ -840,6 +840,24 @@ impl DeJsonState {
             }
         };
         self.tok = tok;
+        *i = rest[end..].chars();
+        Ok(())
+    }
+
+    /// Reads the number at `p` of `rest`, the text of `i`, into `tok`. Kept
+    /// out of [`lex`](Self::lex): a number right after punctuation (as in
+    /// every array of numbers) comes here straight from `next_tok`, past
+    /// the whitespace and dispatch it does not need.
+    #[inline(never)]
+    fn number_tok<'a>(
+        &mut self,
+        i: &mut Chars<'a>,
+        rest: &'a str,
+        p: usize,
+    ) -> Result<(), DeJsonErr> {
+        self.tok_at = rest.len() - p;
+        // Sets the token itself, so only the end comes back.
+        let end = self.lex_number(rest, p);
         *i = rest[end..].chars();
         Ok(())
     }
@@ -1013,20 +1031,25 @@ impl DeJsonState {
                 Err(at) => return self.bad_number(b, start, at),
             }
         }
-        let digits = (int_len + frac_len) as i32;
-        let exp10 = exp.saturating_sub(frac_len as i32);
-        // Leading zeros are not significant and kept the sum at zero.
-        let sig = if digits > 19 {
-            b[int_start..p]
+        let (exp10, text) = if int_len + frac_len <= 19 {
+            // The common case: the exponent is capped far below the range
+            // of `i32`, so nothing here overflows.
+            let exp10 = exp - frac_len as i32;
+            (exp10, mant != 0 && exp10 + (int_len + frac_len) as i32 > 38)
+        } else {
+            let exp10 = exp.saturating_sub(frac_len as i32);
+            // Leading zeros are not significant and kept the sum at zero.
+            let sig = b[int_start..p]
                 .iter()
                 .skip_while(|&&c| c == b'0' || c == b'.')
                 .take_while(|&&c| c != b'e' && c != b'E')
                 .filter(|&&c| c != b'.')
-                .count() as i32
-        } else {
-            digits
+                .count() as i32;
+            (
+                exp10,
+                sig > 19 || (mant != 0 && exp10.saturating_add(sig) > 38),
+            )
         };
-        let text = sig > 19 || (mant != 0 && exp10.saturating_add(sig) > 38);
         self.num = Num {
             neg,
             mant,

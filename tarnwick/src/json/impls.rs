@@ -173,11 +173,17 @@ impl SerJson for f64 {
 
 impl DeJson for f64 {
     fn de_json(s: &mut DeJsonState, i: &mut Chars) -> Result<Self, DeJsonErr> {
+        // Floats first, the common case, tested on their own: a `match`
+        // here jumps through a table.
+        if s.tok == DeJsonTok::Float {
+            let v = s.float::<f64>()?;
+            s.next_tok(i)?;
+            return Ok(v);
+        }
         let v = match s.tok {
             // Integer-to-float conversions round to nearest, like parsing.
             DeJsonTok::U64(v) => v as f64,
             DeJsonTok::I64(v) => v as f64,
-            DeJsonTok::Float => s.float::<f64>()?,
             DeJsonTok::BigInt => match s.numbuf.parse::<f64>() {
                 Ok(v) if v.is_finite() => v,
                 _ => return Err(s.err_range("f64")),
@@ -202,11 +208,16 @@ impl SerJson for f32 {
 
 impl DeJson for f32 {
     fn de_json(s: &mut DeJsonState, i: &mut Chars) -> Result<Self, DeJsonErr> {
-        // Parsed from the text, not through f64, to avoid double rounding.
+        // Floats first, as for f64; parsed from the text, not through f64,
+        // to avoid double rounding.
+        if s.tok == DeJsonTok::Float {
+            let v = s.float::<f32>()?;
+            s.next_tok(i)?;
+            return Ok(v);
+        }
         let v = match s.tok {
             DeJsonTok::U64(v) => v as f32,
             DeJsonTok::I64(v) => v as f32,
-            DeJsonTok::Float => s.float::<f32>()?,
             DeJsonTok::BigInt => match s.numbuf.parse::<f32>() {
                 Ok(v) if v.is_finite() => v,
                 _ => return Err(s.err_range("f32")),
