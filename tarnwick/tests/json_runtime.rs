@@ -458,6 +458,31 @@ fn rejects_what_the_grammar_forbids() {
     }
 }
 
+#[test]
+fn tuples_close_after_their_last_element() {
+    assert_eq!(<(u8, u8)>::deserialize_json("[1,2 ]").unwrap(), (1, 2));
+    let cases: &[(&str, &str, usize, usize)] = &[
+        ("[1,2,]", "trailing comma", 1, 6),
+        ("[1,2,3]", "expected `,` or `]`", 1, 6),
+        ("[1,2 3]", "expected `,` or `]`", 1, 6),
+        ("[1,2", "EOF while parsing a list", 1, 5),
+        ("[1]", "expected value", 1, 3),
+        ("[1,2]x", "trailing characters", 1, 6),
+        ("[1,\n 2\n,]", "trailing comma", 3, 2),
+    ];
+    for &(text, msg, line, col) in cases {
+        assert_eq!(
+            err::<(u8, u8)>(text),
+            (msg.to_string(), line, col),
+            "{text:?}"
+        );
+    }
+    assert_eq!(
+        err::<Vec<(u8, f64)>>("[[1,2],[3,4],]"),
+        ("trailing comma".to_string(), 1, 14)
+    );
+}
+
 /// serde_json's texts for a raw control character in a string and for a
 /// surrogate escape without its partner.
 const CONTROL: &str = "control character (\\u0000-\\u001F) found while parsing a string";
@@ -835,6 +860,26 @@ fn floats_read_exactly_as_std_parses_them() {
 
 /// Reads a document with `read` driving the state by hand; what is left
 /// after it: the result, the current token and the text after it.
+#[test]
+fn keys_and_strings_of_every_short_length_read_whole() {
+    // Short texts are copied sixteen bytes at a time and cut back: each
+    // length up to past sixteen, ending the input or not, with a
+    // multi-byte character across the sixteenth byte or not.
+    for len in 0..20 {
+        for text in ["k".repeat(len), "é".repeat(len / 2) + &"k".repeat(len % 2)] {
+            for tail in ["", " ", "\n", "                "] {
+                let key = format!("{{\"{text}\":1,\"{text}é\":2}}{tail}");
+                let m = BTreeMap::<String, u8>::deserialize_json(&key).unwrap();
+                let want = BTreeMap::from([(text.clone(), 1), (text.clone() + "é", 2)]);
+                assert_eq!(m, want, "{key:?}");
+                let list = format!("[\"{text}\",\"{text}\"]{tail}");
+                let v = Vec::<String>::deserialize_json(&list).unwrap();
+                assert_eq!(v, [text.clone(), text.clone()], "{list:?}");
+            }
+        }
+    }
+}
+
 fn drive(
     text: &str,
     read: impl FnOnce(&mut DeJsonState, &mut std::str::Chars) -> Result<(), DeJsonErr>,

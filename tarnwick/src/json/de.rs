@@ -310,6 +310,23 @@ fn string_run(b: &[u8], p: usize) -> usize {
     q - p + json_run(&b[q..])
 }
 
+/// Appends `rest[p..end]`, whose ends are char boundaries, to `buf`. A
+/// short text (most keys) goes as a copy of sixteen bytes that is then cut
+/// back: a copy of a fixed length is two moves, where one of any length
+/// calls `memcpy`, whose tests of the length are mispredicted as keys of
+/// many lengths pass.
+#[inline(always)]
+fn push_text(buf: &mut String, rest: &str, p: usize, end: usize) {
+    if end - p <= 16 && rest.is_char_boundary(p + 16) {
+        let len = buf.len() + (end - p);
+        buf.push_str(rest.split_at(p + 16).0.split_at(p).1);
+        buf.truncate(len);
+        return;
+    }
+    // (Cut at each end apart: the one-range cut is not inlined here.)
+    buf.push_str(&rest[..end][p..]);
+}
+
 /// The JSON integer of plain digits at `p` of `b` and its end, where it
 /// has at most 19 digits (so it fits a `u64`) and is no float (no fraction
 /// or exponent follows); `None` for anything else, which the general lexer
@@ -1103,8 +1120,7 @@ impl DeJsonState {
         }
         // Most strings hold no escape: the whole text in one copy. Both ends
         // stand next to an ASCII quote, so both are char boundaries.
-        // (Cut at each end apart: the one-range cut is not inlined here.)
-        self.strbuf.push_str(&rest[..end][p..]);
+        push_text(&mut self.strbuf, rest, p, end);
         Ok(end + 1)
     }
 
@@ -1580,6 +1596,19 @@ impl DeJsonState {
             DeJsonTok::BlockClose => Ok(()),
             _ => Err(self.err_want(Want::ListNext)),
         }
+    }
+
+    /// [`eat_comma_block`](Self::eat_comma_block) and then
+    /// [`block_close`](Self::block_close), in one call: after the last
+    /// element of a tuple.
+    pub(crate) fn eat_comma_block_close(&mut self, i: &mut Chars) -> Result<(), DeJsonErr> {
+        if self.tok != DeJsonTok::BlockClose {
+            // A comma, which is an error here, or a stray token.
+            self.eat_comma_block(i)?;
+            return self.block_close(i);
+        }
+        self.depth = self.depth.saturating_sub(1);
+        self.next_tok(i)
     }
 
     /// Reads and discards one whole value of any kind, checking its syntax.

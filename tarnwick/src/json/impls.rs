@@ -637,10 +637,13 @@ fn elem_bytes<T: SerJson>(x: &T, n: usize, buf: &mut Vec<u8>) -> bool {
 /// per element dropping those read before it, which made the sixteen
 /// arities the costliest code here to compile.
 trait Elems: Sized {
+    /// No elements: the tail of the last one.
+    const NONE: bool = false;
     fn de_elems(s: &mut DeJsonState, i: &mut Chars) -> Result<Self, DeJsonErr>;
 }
 
 impl Elems for () {
+    const NONE: bool = true;
     #[inline]
     fn de_elems(_: &mut DeJsonState, _: &mut Chars) -> Result<Self, DeJsonErr> {
         Ok(())
@@ -651,7 +654,13 @@ impl<H: DeJson, T: Elems> Elems for (H, T) {
     #[inline]
     fn de_elems(s: &mut DeJsonState, i: &mut Chars) -> Result<Self, DeJsonErr> {
         let head = H::de_json(s, i)?;
-        s.eat_comma_block(i)?;
+        // After the last element, its comma (which is an error there) and
+        // the `]` in one call.
+        if T::NONE {
+            s.eat_comma_block_close(i)?;
+        } else {
+            s.eat_comma_block(i)?;
+        }
         Ok((head, T::de_elems(s, i)?))
     }
 }
@@ -685,8 +694,8 @@ macro_rules! tuple {
             #[allow(non_snake_case)]
             fn de_json(s: &mut DeJsonState, i: &mut Chars) -> Result<Self, DeJsonErr> {
                 s.block_open(i)?;
+                // The last element reads the `]`.
                 let nested!($($t),+) = <nested!($($t),+) as Elems>::de_elems(s, i)?;
-                s.block_close(i)?;
                 Ok(($($t,)+))
             }
         }
