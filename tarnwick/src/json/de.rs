@@ -407,6 +407,35 @@ fn scan_number(b: &[u8], mut p: usize) -> Result<usize, usize> {
     Ok(p)
 }
 
+/// The power of ten and whether its text is needed (see [`Num`]) of a
+/// float of more than 19 digits at `int_start..end` of `b`, whose exponent
+/// is `exp`, whose fraction has `frac_len` digits and whose significand,
+/// wrapped at 64 bits, is `mant`. Out of line, like all that is rare in the
+/// number reader.
+#[cold]
+#[inline(never)]
+fn long_float(
+    b: &[u8],
+    int_start: usize,
+    end: usize,
+    exp: i32,
+    frac_len: usize,
+    mant: u64,
+) -> (i32, bool) {
+    let exp10 = exp.saturating_sub(frac_len as i32);
+    // Leading zeros are not significant and kept the sum at zero.
+    let sig = b[int_start..end]
+        .iter()
+        .skip_while(|&&c| c == b'0' || c == b'.')
+        .take_while(|&&c| c != b'e' && c != b'E')
+        .filter(|&&c| c != b'.')
+        .count() as i32;
+    (
+        exp10,
+        sig > 19 || (mant != 0 && exp10.saturating_add(sig) > 38),
+    )
+}
+
 /// How the open levels of a skipped value are kinds: bit k of `bits` for
 /// level k below 128, a list beyond, which only a raised limit reaches.
 struct Levels {
@@ -1054,18 +1083,7 @@ impl DeJsonState {
             let exp10 = exp - frac_len as i32;
             (exp10, mant != 0 && exp10 + (int_len + frac_len) as i32 > 38)
         } else {
-            let exp10 = exp.saturating_sub(frac_len as i32);
-            // Leading zeros are not significant and kept the sum at zero.
-            let sig = b[int_start..p]
-                .iter()
-                .skip_while(|&&c| c == b'0' || c == b'.')
-                .take_while(|&&c| c != b'e' && c != b'E')
-                .filter(|&&c| c != b'.')
-                .count() as i32;
-            (
-                exp10,
-                sig > 19 || (mant != 0 && exp10.saturating_add(sig) > 38),
-            )
+            long_float(b, int_start, p, exp, frac_len, mant)
         };
         self.num = Num {
             neg,
@@ -1074,11 +1092,20 @@ impl DeJsonState {
             text,
         };
         if text {
-            self.numbuf.clear();
-            self.numbuf.push_str(&rest[start..p]);
+            self.keep_num_text(&rest[start..p]);
         }
         self.tok = DeJsonTok::Float;
         p
+    }
+
+    /// Keeps `text`, the current number's, in `numbuf`. Out of line, as
+    /// the readers of numbers hold many values in registers that a copy
+    /// here would make them save on every call.
+    #[cold]
+    #[inline(never)]
+    fn keep_num_text(&mut self, text: &str) {
+        self.numbuf.clear();
+        self.numbuf.push_str(text);
     }
 
     /// Keeps the number at `start` of `b`, broken at `p`, for later, and
