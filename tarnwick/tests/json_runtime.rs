@@ -441,6 +441,11 @@ fn rejects_what_the_grammar_forbids() {
         ("[1,\n\t2,\n\t\t3,]", "trailing comma", 3, 5),
         ("\u{feff}[1]", "expected value", 1, 1),
         // Numbers broken right after punctuation, and after a blank.
+        ("[-]", "invalid number", 1, 3),
+        ("[01]", "invalid number", 1, 3),
+        ("[1.]", "invalid number", 1, 4),
+        ("[-a]", "invalid number", 1, 3),
+        ("[7", "EOF while parsing a list", 1, 3),
         ("[1,-]", "invalid number", 1, 5),
         ("[2,01]", "invalid number", 1, 5),
         ("[1,1.e5]", "invalid number", 1, 6),

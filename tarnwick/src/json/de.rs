@@ -1263,8 +1263,11 @@ impl DeJsonState {
         // The token after the bracket is checked only where the byte after
         // it is not one that compact text has there; otherwise the next
         // token is all that is left to do.
-        let plain = match i.as_str().as_bytes().first() {
+        let rest = i.as_str();
+        let plain = match rest.as_bytes().first() {
             Some(b'"' | b'}') => true,
+            // An array of numbers: its first one read at once.
+            Some(b'-' | b'0'..=b'9') if !object => return self.number_tok(i, rest, 0),
             Some(&c) => !object && c > b' ',
             None => false,
         };
