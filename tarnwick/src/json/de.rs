@@ -1473,10 +1473,12 @@ impl DeJsonState {
     }
 
     /// Reads the colon after the current key and the string after it
-    /// straight into a `String` of its own, and the token after that: one
-    /// copy of the text, none in `strbuf`. `None`, with nothing consumed,
-    /// where no string follows or it does not read cleanly (the general
-    /// path then gives its error).
+    /// into a `String` of its own, and the token after that: one copy of a
+    /// text without escapes, none in `strbuf`; a text with escapes is
+    /// decoded in `strbuf` (past the key, whose text no reader looks at
+    /// again) and copied from there. `None`, with no input consumed, where
+    /// no string follows or it does not read cleanly (the general path
+    /// then gives its error).
     #[doc(hidden)]
     pub fn colon_string(&mut self, i: &mut Chars) -> Result<Option<String>, DeJsonErr> {
         let rest = i.as_str();
@@ -1530,31 +1532,18 @@ impl DeJsonState {
 
     /// The string whose content starts at `start` of `rest`, plain up to
     /// `end`, decoded into a buffer of its own, and the offset after it;
-    /// `None` where it breaks off or holds a bad escape. `strbuf` is left
-    /// as it was.
+    /// `None` where it breaks off or holds a bad escape. `strbuf` is the
+    /// scratch space, left holding the decoded text.
     #[inline(never)]
     fn decode_into_own(&mut self, rest: &str, start: usize, end: usize) -> Option<(String, usize)> {
-        // Room for the whole raw text, which the decoded text never
-        // exceeds: one allocation however many escapes follow.
-        let b = rest.as_bytes();
-        let mut close = end;
-        while close < b.len() {
-            close += string_run(b, close);
-            match b.get(close) {
-                Some(b'\\') => close += 2,
-                Some(b'"') | None => break,
-                Some(_) => close += 1,
-            }
-        }
-        let mut own = String::with_capacity(close.min(b.len()) - start);
-        own.push_str(&rest[..end][start..]);
-        core::mem::swap(&mut own, &mut self.strbuf);
-        let scanned = self.scan_string(rest, end, true);
-        core::mem::swap(&mut own, &mut self.strbuf);
-        // Exactly its length, as a copy of the scratch buffer would be:
-        // shrinking gives the slack left by escapes back in place.
-        own.shrink_to_fit();
-        scanned.ok().map(|after| (own, after))
+        // Decoded once in the scratch buffer, whose room stays from string
+        // to string, then copied at its exact length: cheaper than sizing a
+        // buffer of its own by a first pass over the text and shrinking it
+        // after.
+        self.strbuf.clear();
+        self.strbuf.push_str(&rest[..end][start..]);
+        let after = self.scan_string(rest, end, true).ok()?;
+        Some((self.strbuf.as_str().to_owned(), after))
     }
 
     /// Consumes `:`.
