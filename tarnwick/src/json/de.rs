@@ -268,7 +268,7 @@ static PUNCTUATION: [u8; 256] = {
 };
 
 /// The punctuation tokens by their number in [`PUNCTUATION`].
-static PUNCTUATION_TOKS: [DeJsonTok; 7] = [
+static PUNCTUATION_TOKS: [DeJsonTok; 8] = [
     DeJsonTok::Bof,
     DeJsonTok::Comma,
     DeJsonTok::Colon,
@@ -276,6 +276,9 @@ static PUNCTUATION_TOKS: [DeJsonTok; 7] = [
     DeJsonTok::BlockClose,
     DeJsonTok::CurlyOpen,
     DeJsonTok::CurlyClose,
+    // Never looked up: the table's length is a power of two so that the
+    // index needs no bounds check (a `% 7` was a multiply and shifts).
+    DeJsonTok::Bof,
 ];
 
 /// The token of a punctuation byte: loaded from a table, where a `match`
@@ -283,7 +286,7 @@ static PUNCTUATION_TOKS: [DeJsonTok; 7] = [
 #[inline(always)]
 fn punctuation(c: u8) -> Option<DeJsonTok> {
     let k = usize::from(PUNCTUATION[usize::from(c)]);
-    (k != 0).then(|| PUNCTUATION_TOKS[k % 7])
+    (k != 0).then(|| PUNCTUATION_TOKS[k & 7])
 }
 
 /// The length of the run at `p` of `b` that a JSON string holds as it is,
