@@ -440,6 +440,18 @@ fn rejects_what_the_grammar_forbids() {
         ("[nulls]", "invalid type: null, expected f64", 1, 2),
         ("[1,\n\t2,\n\t\t3,]", "trailing comma", 3, 5),
         ("\u{feff}[1]", "expected value", 1, 1),
+        // Numbers broken right after punctuation, and after a blank.
+        ("[-]", "invalid number", 1, 3),
+        ("[01]", "invalid number", 1, 3),
+        ("[1.]", "invalid number", 1, 4),
+        ("[-a]", "invalid number", 1, 3),
+        ("[7", "EOF while parsing a list", 1, 3),
+        ("[1,-]", "invalid number", 1, 5),
+        ("[2,01]", "invalid number", 1, 5),
+        ("[1,1.e5]", "invalid number", 1, 6),
+        ("[1,-1e]", "invalid number", 1, 7),
+        ("[1, -]", "invalid number", 1, 6),
+        ("[1,2e400]", "number out of range", 1, 4),
     ];
     for &(text, msg, line, col) in cases {
         let got = if text.contains('[') {
@@ -449,6 +461,31 @@ fn rejects_what_the_grammar_forbids() {
         };
         assert_eq!(got, (msg.to_string(), line, col), "{text:?}");
     }
+}
+
+#[test]
+fn tuples_close_after_their_last_element() {
+    assert_eq!(<(u8, u8)>::deserialize_json("[1,2 ]").unwrap(), (1, 2));
+    let cases: &[(&str, &str, usize, usize)] = &[
+        ("[1,2,]", "trailing comma", 1, 6),
+        ("[1,2,3]", "expected `,` or `]`", 1, 6),
+        ("[1,2 3]", "expected `,` or `]`", 1, 6),
+        ("[1,2", "EOF while parsing a list", 1, 5),
+        ("[1]", "expected value", 1, 3),
+        ("[1,2]x", "trailing characters", 1, 6),
+        ("[1,\n 2\n,]", "trailing comma", 3, 2),
+    ];
+    for &(text, msg, line, col) in cases {
+        assert_eq!(
+            err::<(u8, u8)>(text),
+            (msg.to_string(), line, col),
+            "{text:?}"
+        );
+    }
+    assert_eq!(
+        err::<Vec<(u8, f64)>>("[[1,2],[3,4],]"),
+        ("trailing comma".to_string(), 1, 14)
+    );
 }
 
 /// serde_json's texts for a raw control character in a string and for a
@@ -524,6 +561,7 @@ fn rejects_values_of_the_wrong_type_or_range() {
         ),
         (err::<f64>("1e309"), "number out of range"),
         (err::<f32>("1e39"), "number out of range for f32"),
+        (err::<Vec<f32>>("[1,1e39]"), "number out of range for f32"),
         (err::<f64>("null"), "invalid type: null, expected f64"),
         (
             err::<bool>("1"),
@@ -827,6 +865,26 @@ fn floats_read_exactly_as_std_parses_them() {
 
 /// Reads a document with `read` driving the state by hand; what is left
 /// after it: the result, the current token and the text after it.
+#[test]
+fn keys_and_strings_of_every_short_length_read_whole() {
+    // Short texts are copied sixteen bytes at a time and cut back: each
+    // length up to past sixteen, ending the input or not, with a
+    // multi-byte character across the sixteenth byte or not.
+    for len in 0..20 {
+        for text in ["k".repeat(len), "é".repeat(len / 2) + &"k".repeat(len % 2)] {
+            for tail in ["", " ", "\n", "                "] {
+                let key = format!("{{\"{text}\":1,\"{text}é\":2}}{tail}");
+                let m = BTreeMap::<String, u8>::deserialize_json(&key).unwrap();
+                let want = BTreeMap::from([(text.clone(), 1), (text.clone() + "é", 2)]);
+                assert_eq!(m, want, "{key:?}");
+                let list = format!("[\"{text}\",\"{text}\"]{tail}");
+                let v = Vec::<String>::deserialize_json(&list).unwrap();
+                assert_eq!(v, [text.clone(), text.clone()], "{list:?}");
+            }
+        }
+    }
+}
+
 fn drive(
     text: &str,
     read: impl FnOnce(&mut DeJsonState, &mut std::str::Chars) -> Result<(), DeJsonErr>,
@@ -838,7 +896,7 @@ fn drive(
         .and_then(|()| s.curly_open(&mut i))
         .and_then(|()| read(&mut s, &mut i))
         .map_err(|e| e.to_string());
-    (r, s.tok.clone(), i.as_str().to_string())
+    (r, s.tok, i.as_str().to_string())
 }
 
 #[test]
@@ -884,6 +942,100 @@ fn string_members_read_straight_agree_with_the_token_path() {
         e.to_string(),
         "invalid type: integer `1`, expected a string at line 1 column 6"
     );
+}
+
+/// `T`'s member reader against the colon and `T`'s token reader, for each
+/// value text after each way of spacing the colon: the same value or
+/// error, the same token after it and the same input left.
+fn member_agrees<T: DeJson + std::fmt::Debug>(values: &[&str]) {
+    for v in values {
+        for colon in [":", ": ", ":  ", ":\n ", " :", ":\t"] {
+            let text = format!("{{\"k\"{colon}{v},\"z\":1}}");
+            let run = |straight: bool| {
+                let mut read = None;
+                let state = drive(&text, |s, i| {
+                    let v = if straight {
+                        T::de_json_member(s, i)
+                    } else {
+                        s.next_colon(i).and_then(|()| T::de_json(s, i))
+                    };
+                    v.map(|v| read = Some(format!("{v:?}")))
+                });
+                (state, read)
+            };
+            let straight = run(true);
+            assert_eq!(
+                straight,
+                run(false),
+                "{} {text:?}",
+                std::any::type_name::<T>()
+            );
+        }
+    }
+}
+
+#[test]
+fn scalar_members_read_straight_agree_with_the_token_path() {
+    let values = [
+        "0",
+        "7",
+        "255",
+        "256",
+        "65535",
+        "-1",
+        "-0",
+        "-128",
+        "-129",
+        "01",
+        "-01",
+        "1.5",
+        "1e2",
+        "1E2",
+        "2.",
+        "4294967295",
+        "4294967296",
+        "9223372036854775807",
+        "9223372036854775808",
+        "-9223372036854775808",
+        "-9223372036854775809",
+        "18446744073709551615",
+        "18446744073709551616",
+        "123456789012345678901",
+        "1x",
+        "-",
+        "true",
+        "false",
+        "tru",
+        "fals",
+        "truex",
+        "null",
+        "nul",
+        "nullx",
+        "\"s\"",
+        "[1]",
+        "{}",
+        "",
+        "x",
+        "}",
+    ];
+    member_agrees::<u8>(&values);
+    member_agrees::<u16>(&values);
+    member_agrees::<u32>(&values);
+    member_agrees::<u64>(&values);
+    member_agrees::<usize>(&values);
+    member_agrees::<i8>(&values);
+    member_agrees::<i16>(&values);
+    member_agrees::<i32>(&values);
+    member_agrees::<i64>(&values);
+    member_agrees::<isize>(&values);
+    member_agrees::<bool>(&values);
+    member_agrees::<()>(&values);
+    member_agrees::<Option<u32>>(&values);
+    member_agrees::<Option<i8>>(&values);
+    member_agrees::<Option<bool>>(&values);
+    member_agrees::<Option<()>>(&values);
+    member_agrees::<Option<String>>(&values);
+    member_agrees::<Option<Option<u8>>>(&values);
 }
 
 #[test]

@@ -32,12 +32,12 @@ use crate::text::scan::{digit, digits_from, exponent, MAX_DEPTH};
 /// let mut toks = Vec::new();
 /// while s.tok != DeJsonTok::Eof {
 ///     s.next_tok(&mut i).unwrap();
-///     toks.push(s.tok.clone());
+///     toks.push(s.tok);
 /// }
 /// use DeJsonTok::*;
 /// assert_eq!(toks, [BlockOpen, I64(-1), Comma, Str, Comma, Float, BlockClose, Eof]);
 /// ```
-#[derive(Debug, Clone, PartialEq)]
+#[derive(Debug, Clone, Copy, PartialEq)]
 pub enum DeJsonTok {
     /// Nothing has been read yet; or, after the start, the text there
     /// starts no token or breaks one, which the next call that looks at it
@@ -198,7 +198,7 @@ impl DeJsonState {
             String::new()
         };
         Saved {
-            tok: self.tok.clone(),
+            tok: self.tok,
             text,
             num: self.num,
             depth: self.depth,
@@ -213,7 +213,7 @@ impl DeJsonState {
 
     /// Goes back to `saved`; the buffers keep their capacity.
     pub(super) fn restore(&mut self, saved: &Saved) {
-        self.tok = saved.tok.clone();
+        self.tok = saved.tok;
         self.num = saved.num;
         if self.text_in_strbuf() {
             self.strbuf.clone_from(&saved.text);
@@ -255,6 +255,40 @@ impl Default for DeJsonState {
     }
 }
 
+/// Which punctuation token a byte is, counted from 1; 0 for the others.
+static PUNCTUATION: [u8; 256] = {
+    let mut t = [0u8; 256];
+    t[b',' as usize] = 1;
+    t[b':' as usize] = 2;
+    t[b'[' as usize] = 3;
+    t[b']' as usize] = 4;
+    t[b'{' as usize] = 5;
+    t[b'}' as usize] = 6;
+    t
+};
+
+/// The punctuation tokens by their number in [`PUNCTUATION`].
+static PUNCTUATION_TOKS: [DeJsonTok; 8] = [
+    DeJsonTok::Bof,
+    DeJsonTok::Comma,
+    DeJsonTok::Colon,
+    DeJsonTok::BlockOpen,
+    DeJsonTok::BlockClose,
+    DeJsonTok::CurlyOpen,
+    DeJsonTok::CurlyClose,
+    // Never looked up: the table's length is a power of two so that the
+    // index needs no bounds check (a `% 7` was a multiply and shifts).
+    DeJsonTok::Bof,
+];
+
+/// The token of a punctuation byte: loaded from a table, where a `match`
+/// would jump through one.
+#[inline(always)]
+fn punctuation(c: u8) -> Option<DeJsonTok> {
+    let k = usize::from(PUNCTUATION[usize::from(c)]);
+    (k != 0).then(|| PUNCTUATION_TOKS[k & 7])
+}
+
 /// The length of the run at `p` of `b` that a JSON string holds as it is,
 /// sixteen bytes at a time.
 #[inline(always)]
@@ -277,6 +311,55 @@ fn string_run(b: &[u8], p: usize) -> usize {
         q += 16;
     }
     q - p + json_run(&b[q..])
+}
+
+/// Appends `rest[p..end]`, whose ends are char boundaries, to `buf`. A
+/// short text (most keys) goes as a copy of sixteen bytes that is then cut
+/// back: a copy of a fixed length is two moves, where one of any length
+/// calls `memcpy`, whose tests of the length are mispredicted as keys of
+/// many lengths pass.
+#[inline(always)]
+fn push_text(buf: &mut String, rest: &str, p: usize, end: usize) {
+    if end - p <= 16 && rest.is_char_boundary(p + 16) {
+        let len = buf.len() + (end - p);
+        buf.push_str(rest.split_at(p + 16).0.split_at(p).1);
+        buf.truncate(len);
+        return;
+    }
+    // (Cut at each end apart: the one-range cut is not inlined here.)
+    buf.push_str(&rest[..end][p..]);
+}
+
+/// The JSON integer of plain digits at `p` of `b` and its end, where it
+/// has at most 19 digits (so it fits a `u64`) and is no float (no fraction
+/// or exponent follows); `None` for anything else, which the general lexer
+/// then reads, with its errors.
+#[inline(always)]
+fn plain_uint(b: &[u8], p: usize) -> Option<(u64, usize)> {
+    let mut v = digit(b, p)?;
+    let mut q = p + 1;
+    if v == 0 {
+        if is_digit(b, q) {
+            return None;
+        }
+    } else {
+        // Mostly short: one digit at a time, and only a long one by words.
+        while let Some(d) = digit(b, q) {
+            v = v * 10 + d;
+            q += 1;
+            if q - p == 4 {
+                q = digits_from(b, q, &mut v);
+                if q - p > 19 {
+                    return None;
+                }
+                break;
+            }
+        }
+    }
+    match b.get(q) {
+        Some(b'.' | b'e' | b'E') => None,
+        _ => Some((v, q)),
+    }
 }
 
 fn is_digit(b: &[u8], p: usize) -> bool {
@@ -325,6 +408,35 @@ fn scan_number(b: &[u8], mut p: usize) -> Result<usize, usize> {
         }
     }
     Ok(p)
+}
+
+/// The power of ten and whether its text is needed (see [`Num`]) of a
+/// float of more than 19 digits at `int_start..end` of `b`, whose exponent
+/// is `exp`, whose fraction has `frac_len` digits and whose significand,
+/// wrapped at 64 bits, is `mant`. Out of line, like all that is rare in the
+/// number reader.
+#[cold]
+#[inline(never)]
+fn long_float(
+    b: &[u8],
+    int_start: usize,
+    end: usize,
+    exp: i32,
+    frac_len: usize,
+    mant: u64,
+) -> (i32, bool) {
+    let exp10 = exp.saturating_sub(frac_len as i32);
+    // Leading zeros are not significant and kept the sum at zero.
+    let sig = b[int_start..end]
+        .iter()
+        .skip_while(|&&c| c == b'0' || c == b'.')
+        .take_while(|&&c| c != b'e' && c != b'E')
+        .filter(|&&c| c != b'.')
+        .count() as i32;
+    (
+        exp10,
+        sig > 19 || (mant != 0 && exp10.saturating_add(sig) > 38),
+    )
 }
 
 /// How the open levels of a skipped value are kinds: bit k of `bits` for
@@ -654,19 +766,14 @@ impl DeJsonState {
     #[inline]
     pub(crate) fn float<F: ReadFloat>(&self) -> Result<F, DeJsonErr> {
         let n = self.num;
-        let fast = if n.text {
-            None
-        } else {
-            to_float::<F>(n.neg, n.mant, n.exp10, false)
-        };
-        let v = match fast {
-            Some(v) => v,
-            None => self.float_slow()?,
-        };
-        if v.is_inf() {
-            return Err(self.err_range(F::NAME));
+        if !n.text {
+            // A token without its text is below 1e38 in magnitude, so
+            // finite in both widths: only the slow path checks for infinity.
+            if let Some(v) = to_float::<F>(n.neg, n.mant, n.exp10, false) {
+                return Ok(v);
+            }
         }
-        Ok(v)
+        self.float_slow()
     }
 
     #[cold]
@@ -677,7 +784,10 @@ impl DeJsonState {
         } else {
             self.num_text().parse::<F>()
         };
-        parsed.map_err(|_| self.err_range(F::NAME))
+        match parsed {
+            Ok(v) if !v.is_inf() => Ok(v),
+            _ => Err(self.err_range(F::NAME)),
+        }
     }
 
     /// Reads the next token into [`tok`](Self::tok), skipping whitespace.
@@ -702,7 +812,8 @@ impl DeJsonState {
     #[inline(always)]
     pub fn next_tok(&mut self, i: &mut Chars) -> Result<(), DeJsonErr> {
         // Punctuation right after the last token is the most common case:
-        // taken here, in the caller, without a call.
+        // taken here, in the caller, without a call; a number there goes
+        // straight to its own reader.
         let b = i.as_str().as_bytes();
         if let Some(&c) = b.first() {
             let tok = match c {
@@ -712,6 +823,10 @@ impl DeJsonState {
                 b']' => DeJsonTok::BlockClose,
                 b'{' => DeJsonTok::CurlyOpen,
                 b'}' => DeJsonTok::CurlyClose,
+                b'-' | b'0'..=b'9' if !matches!(self.tok, DeJsonTok::Bof) => {
+                    let rest = i.as_str();
+                    return self.number_tok(i, rest, 0);
+                }
                 _ => return self.lex(i),
             };
             // The first token also marks where the first line starts.
@@ -749,38 +864,49 @@ impl DeJsonState {
             *i = rest[p..].chars();
             return Ok(());
         };
-        let (tok, end) = match c {
-            b'{' => (DeJsonTok::CurlyOpen, p + 1),
-            b'}' => (DeJsonTok::CurlyClose, p + 1),
-            b'[' => (DeJsonTok::BlockOpen, p + 1),
-            b']' => (DeJsonTok::BlockClose, p + 1),
-            b':' => (DeJsonTok::Colon, p + 1),
-            b',' => (DeJsonTok::Comma, p + 1),
-            b'"' => match self.lex_string(rest, p + 1) {
+        // Tests that go the same way while the kind of token does, in place
+        // of one jump through a table, which is mispredicted whenever the
+        // kind changes.
+        let (tok, end) = if c == b'"' {
+            match self.lex_string(rest, p + 1) {
                 Ok(end) => (DeJsonTok::Str, end),
                 Err(e) => return self.defer(i, Stop::Err(e)),
-            },
-            b'-' | b'0'..=b'9' => {
-                // Sets the token itself, so only the end comes back.
-                let end = self.lex_number(rest, p);
-                *i = rest[end..].chars();
-                return Ok(());
             }
-            b't' => match self.lex_word(b, p, "true") {
-                Ok(end) => (DeJsonTok::Bool(true), end),
+        } else if c.wrapping_sub(b'0') < 10 || c == b'-' {
+            return self.number_tok(i, rest, p);
+        } else if let Some(tok) = punctuation(c) {
+            (tok, p + 1)
+        } else {
+            let (word, tok) = match c {
+                b't' => ("true", DeJsonTok::Bool(true)),
+                b'f' => ("false", DeJsonTok::Bool(false)),
+                b'n' => ("null", DeJsonTok::Null),
+                _ => return self.defer(i, Stop::Char),
+            };
+            match self.lex_word(b, p, word) {
+                Ok(end) => (tok, end),
                 Err(e) => return self.defer(i, Stop::Err(e)),
-            },
-            b'f' => match self.lex_word(b, p, "false") {
-                Ok(end) => (DeJsonTok::Bool(false), end),
-                Err(e) => return self.defer(i, Stop::Err(e)),
-            },
-            b'n' => match self.lex_word(b, p, "null") {
-                Ok(end) => (DeJsonTok::Null, end),
-                Err(e) => return self.defer(i, Stop::Err(e)),
-            },
-            _ => return self.defer(i, Stop::Char),
+            }
         };
         self.tok = tok;
+        *i = rest[end..].chars();
+        Ok(())
+    }
+
+    /// Reads the number at `p` of `rest`, the text of `i`, into `tok`. Kept
+    /// out of [`lex`](Self::lex): a number right after punctuation (as in
+    /// every array of numbers) comes here straight from `next_tok`, past
+    /// the whitespace and dispatch it does not need.
+    #[inline(never)]
+    fn number_tok<'a>(
+        &mut self,
+        i: &mut Chars<'a>,
+        rest: &'a str,
+        p: usize,
+    ) -> Result<(), DeJsonErr> {
+        self.tok_at = rest.len() - p;
+        // Sets the token itself, so only the end comes back.
+        let end = self.lex_number(rest, p);
         *i = rest[end..].chars();
         Ok(())
     }
@@ -813,13 +939,34 @@ impl DeJsonState {
     }
 
     /// The length of the whitespace at the start of `b`, counting lines.
+    ///
+    /// Text is compact (nothing here), spaced (one space) or indented (a
+    /// new line and spaces): those take one pass of tests that each go the
+    /// same way token after token; anything else takes the loop.
     #[inline(always)]
     fn skip_ws(&mut self, b: &[u8]) -> usize {
         let mut p = 0;
+        if b.first() == Some(&b'\n') {
+            p = 1;
+            self.line += 1;
+            self.line_start = b.len() - 1;
+        }
+        p = crate::text::escape::skip_spaces(b, p);
+        match b.get(p) {
+            Some(&c) if c > b' ' => p,
+            None => p,
+            Some(_) => self.skip_ws_more(b, p),
+        }
+    }
+
+    /// [`skip_ws`](Self::skip_ws) from `p` on, where more lines, tabs or
+    /// carriage returns follow.
+    #[inline(never)]
+    fn skip_ws_more(&mut self, b: &[u8], mut p: usize) -> usize {
         loop {
             p = crate::text::escape::skip_spaces(b, p);
             match b.get(p) {
-                Some(b' ' | b'\t' | b'\r') => p += 1,
+                Some(b'\t' | b'\r') => p += 1,
                 Some(b'\n') => {
                     p += 1;
                     self.line += 1;
@@ -933,20 +1080,14 @@ impl DeJsonState {
                 Err(at) => return self.bad_number(b, start, at),
             }
         }
-        let digits = (int_len + frac_len) as i32;
-        let exp10 = exp.saturating_sub(frac_len as i32);
-        // Leading zeros are not significant and kept the sum at zero.
-        let sig = if digits > 19 {
-            b[int_start..p]
-                .iter()
-                .skip_while(|&&c| c == b'0' || c == b'.')
-                .take_while(|&&c| c != b'e' && c != b'E')
-                .filter(|&&c| c != b'.')
-                .count() as i32
+        let (exp10, text) = if int_len + frac_len <= 19 {
+            // The common case: the exponent is capped far below the range
+            // of `i32`, so nothing here overflows.
+            let exp10 = exp - frac_len as i32;
+            (exp10, mant != 0 && exp10 + (int_len + frac_len) as i32 > 38)
         } else {
-            digits
+            long_float(b, int_start, p, exp, frac_len, mant)
         };
-        let text = sig > 19 || (mant != 0 && exp10.saturating_add(sig) > 38);
         self.num = Num {
             neg,
             mant,
@@ -954,11 +1095,20 @@ impl DeJsonState {
             text,
         };
         if text {
-            self.numbuf.clear();
-            self.numbuf.push_str(&rest[start..p]);
+            self.keep_num_text(&rest[start..p]);
         }
         self.tok = DeJsonTok::Float;
         p
+    }
+
+    /// Keeps `text`, the current number's, in `numbuf`. Out of line, as
+    /// the readers of numbers hold many values in registers that a copy
+    /// here would make them save on every call.
+    #[cold]
+    #[inline(never)]
+    fn keep_num_text(&mut self, text: &str) {
+        self.numbuf.clear();
+        self.numbuf.push_str(text);
     }
 
     /// Keeps the number at `start` of `b`, broken at `p`, for later, and
@@ -1000,8 +1150,7 @@ impl DeJsonState {
         }
         // Most strings hold no escape: the whole text in one copy. Both ends
         // stand next to an ASCII quote, so both are char boundaries.
-        // (Cut at each end apart: the one-range cut is not inlined here.)
-        self.strbuf.push_str(&rest[..end][p..]);
+        push_text(&mut self.strbuf, rest, p, end);
         Ok(end + 1)
     }
 
@@ -1117,8 +1266,11 @@ impl DeJsonState {
         // The token after the bracket is checked only where the byte after
         // it is not one that compact text has there; otherwise the next
         // token is all that is left to do.
-        let plain = match i.as_str().as_bytes().first() {
+        let rest = i.as_str();
+        let plain = match rest.as_bytes().first() {
             Some(b'"' | b'}') => true,
+            // An array of numbers: its first one read at once.
+            Some(b'-' | b'0'..=b'9') if !object => return self.number_tok(i, rest, 0),
             Some(&c) => !object && c > b' ',
             None => false,
         };
@@ -1203,31 +1355,133 @@ impl DeJsonState {
         self.colon(i)
     }
 
+    /// Where the input after the current key holds the colon and then the
+    /// value (the one space of pretty text between), the offset of the
+    /// value's first byte.
+    #[inline(always)]
+    fn after_colon(&self, b: &[u8]) -> Option<usize> {
+        if b.first() != Some(&b':') || matches!(self.tok, DeJsonTok::Bof) {
+            return None;
+        }
+        Some(if b.get(1) == Some(&b' ') { 2 } else { 1 })
+    }
+
     /// Where the input after the current key holds the colon and a string
     /// (the one space of pretty text between), the offset of its opening
     /// quote.
     #[inline(always)]
     fn string_after_colon(&self, b: &[u8]) -> Option<usize> {
-        if b.first() != Some(&b':') || matches!(self.tok, DeJsonTok::Bof) {
-            return None;
-        }
-        let p = if b.get(1) == Some(&b' ') { 2 } else { 1 };
+        let p = self.after_colon(b)?;
         (b.get(p) == Some(&b'"')).then_some(p)
     }
 
-    /// Whether [`colon_string`](Self::colon_string) may read the value
-    /// after the current key.
-    #[doc(hidden)]
-    #[inline]
-    pub fn string_member_ahead(&self, i: &Chars) -> bool {
-        self.string_after_colon(i.as_str().as_bytes()).is_some()
+    /// Steps over the `end` bytes of `rest` that the member's value took and
+    /// reads the token after it.
+    #[inline(always)]
+    fn past_value<'a>(
+        &mut self,
+        i: &mut Chars<'a>,
+        rest: &'a str,
+        end: usize,
+    ) -> Result<(), DeJsonErr> {
+        // The value ends in ASCII, so `end` is a char boundary.
+        *i = rest[end..].chars();
+        self.next_tok(i)
+    }
+
+    /// Reads the colon after the current key, an unsigned integer of at most
+    /// `max` after it, and the token after that, as
+    /// [`next_colon`](Self::next_colon) and an integer's reader do. `None`,
+    /// with nothing consumed, where the value is anything else (another
+    /// kind, out of range, malformed): the general path then reads it, with
+    /// its errors.
+    pub(crate) fn colon_u64(&mut self, i: &mut Chars, max: u64) -> Result<Option<u64>, DeJsonErr> {
+        let rest = i.as_str();
+        let b = rest.as_bytes();
+        let Some((v, end)) = self.after_colon(b).and_then(|q| plain_uint(b, q)) else {
+            return Ok(None);
+        };
+        if v > max {
+            return Ok(None);
+        }
+        self.past_value(i, rest, end)?;
+        Ok(Some(v))
+    }
+
+    /// [`colon_u64`](Self::colon_u64) for a signed integer from `min` to
+    /// `max`.
+    pub(crate) fn colon_i64(
+        &mut self,
+        i: &mut Chars,
+        min: i64,
+        max: i64,
+    ) -> Result<Option<i64>, DeJsonErr> {
+        let rest = i.as_str();
+        let b = rest.as_bytes();
+        let Some(q) = self.after_colon(b) else {
+            return Ok(None);
+        };
+        let neg = b.get(q) == Some(&b'-');
+        let Some((m, end)) = plain_uint(b, q + usize::from(neg)) else {
+            return Ok(None);
+        };
+        // `-0` is a float token, and reads as one.
+        let v = match (neg, i64::try_from(m)) {
+            (false, Ok(v)) => v,
+            (true, Ok(v)) if v != 0 => -v,
+            _ => return Ok(None),
+        };
+        if v < min || v > max {
+            return Ok(None);
+        }
+        self.past_value(i, rest, end)?;
+        Ok(Some(v))
+    }
+
+    /// [`colon_u64`](Self::colon_u64) for `true` or `false`.
+    pub(crate) fn colon_bool(&mut self, i: &mut Chars) -> Result<Option<bool>, DeJsonErr> {
+        let rest = i.as_str();
+        let b = rest.as_bytes();
+        let Some(q) = self.after_colon(b) else {
+            return Ok(None);
+        };
+        let (v, end) = match b.get(q..q + 4) {
+            Some(b"true") => (true, q + 4),
+            Some(b"fals") if b.get(q + 4) == Some(&b'e') => (false, q + 5),
+            _ => return Ok(None),
+        };
+        self.past_value(i, rest, end)?;
+        Ok(Some(v))
+    }
+
+    /// Where the value after the current key's colon is `null`, reads the
+    /// colon, the `null` and the token after it: `Some(true)`. `Some(false)`,
+    /// with nothing consumed, where the value right after the colon is
+    /// something else, which the value's own member reader may take; `None`
+    /// where the text there is anything else (the general path reads it).
+    pub(crate) fn null_member(&mut self, i: &mut Chars) -> Result<Option<bool>, DeJsonErr> {
+        let rest = i.as_str();
+        let b = rest.as_bytes();
+        let Some(q) = self.after_colon(b) else {
+            return Ok(None);
+        };
+        match b.get(q) {
+            Some(b'n') if b.get(q..q + 4) == Some(b"null") => {
+                self.past_value(i, rest, q + 4)?;
+                Ok(Some(true))
+            }
+            Some(&c) if c > b' ' && c != b'n' => Ok(Some(false)),
+            _ => Ok(None),
+        }
     }
 
     /// Reads the colon after the current key and the string after it
-    /// straight into a `String` of its own, and the token after that: one
-    /// copy of the text, none in `strbuf`. `None`, with nothing consumed,
-    /// where no string follows or it does not read cleanly (the general
-    /// path then gives its error).
+    /// into a `String` of its own, and the token after that: one copy of a
+    /// text without escapes, none in `strbuf`; a text with escapes is
+    /// decoded in `strbuf` (past the key, whose text no reader looks at
+    /// again) and copied from there. `None`, with no input consumed, where
+    /// no string follows or it does not read cleanly (the general path
+    /// then gives its error).
     #[doc(hidden)]
     pub fn colon_string(&mut self, i: &mut Chars) -> Result<Option<String>, DeJsonErr> {
         let rest = i.as_str();
@@ -1281,31 +1535,18 @@ impl DeJsonState {
 
     /// The string whose content starts at `start` of `rest`, plain up to
     /// `end`, decoded into a buffer of its own, and the offset after it;
-    /// `None` where it breaks off or holds a bad escape. `strbuf` is left
-    /// as it was.
+    /// `None` where it breaks off or holds a bad escape. `strbuf` is the
+    /// scratch space, left holding the decoded text.
     #[inline(never)]
     fn decode_into_own(&mut self, rest: &str, start: usize, end: usize) -> Option<(String, usize)> {
-        // Room for the whole raw text, which the decoded text never
-        // exceeds: one allocation however many escapes follow.
-        let b = rest.as_bytes();
-        let mut close = end;
-        while close < b.len() {
-            close += string_run(b, close);
-            match b.get(close) {
-                Some(b'\\') => close += 2,
-                Some(b'"') | None => break,
-                Some(_) => close += 1,
-            }
-        }
-        let mut own = String::with_capacity(close.min(b.len()) - start);
-        own.push_str(&rest[..end][start..]);
-        core::mem::swap(&mut own, &mut self.strbuf);
-        let scanned = self.scan_string(rest, end, true);
-        core::mem::swap(&mut own, &mut self.strbuf);
-        // Exactly its length, as a copy of the scratch buffer would be:
-        // shrinking gives the slack left by escapes back in place.
-        own.shrink_to_fit();
-        scanned.ok().map(|after| (own, after))
+        // Decoded once in the scratch buffer, whose room stays from string
+        // to string, then copied at its exact length: cheaper than sizing a
+        // buffer of its own by a first pass over the text and shrinking it
+        // after.
+        self.strbuf.clear();
+        self.strbuf.push_str(&rest[..end][start..]);
+        let after = self.scan_string(rest, end, true).ok()?;
+        Some((self.strbuf.as_str().to_owned(), after))
     }
 
     /// Consumes `:`.
@@ -1377,6 +1618,19 @@ impl DeJsonState {
             DeJsonTok::BlockClose => Ok(()),
             _ => Err(self.err_want(Want::ListNext)),
         }
+    }
+
+    /// [`eat_comma_block`](Self::eat_comma_block) and then
+    /// [`block_close`](Self::block_close), in one call: after the last
+    /// element of a tuple.
+    pub(crate) fn eat_comma_block_close(&mut self, i: &mut Chars) -> Result<(), DeJsonErr> {
+        if self.tok != DeJsonTok::BlockClose {
+            // A comma, which is an error here, or a stray token.
+            self.eat_comma_block(i)?;
+            return self.block_close(i);
+        }
+        self.depth = self.depth.saturating_sub(1);
+        self.next_tok(i)
     }
 
     /// Reads and discards one whole value of any kind, checking its syntax.

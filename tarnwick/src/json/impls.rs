@@ -67,6 +67,18 @@ macro_rules! unsigned {
                 s.next_tok(i)?;
                 Ok(v)
             }
+
+            fn de_json_member(s: &mut DeJsonState, i: &mut Chars) -> Result<Self, DeJsonErr> {
+                // Plain digits in range straight from the text; anything
+                // else through the token, with its errors.
+                match s.colon_u64(i, $t::MAX as u64)? {
+                    Some(v) => Ok(v as $t),
+                    None => {
+                        s.next_colon(i)?;
+                        Self::de_json(s, i)
+                    }
+                }
+            }
         }
     )*};
 }
@@ -91,6 +103,17 @@ macro_rules! signed {
                 let v = $t::try_from(v).map_err(|_| s.err_range(stringify!($t)))?;
                 s.next_tok(i)?;
                 Ok(v)
+            }
+
+            fn de_json_member(s: &mut DeJsonState, i: &mut Chars) -> Result<Self, DeJsonErr> {
+                // As the unsigned readers above.
+                match s.colon_i64(i, $t::MIN as i64, $t::MAX as i64)? {
+                    Some(v) => Ok(v as $t),
+                    None => {
+                        s.next_colon(i)?;
+                        Self::de_json(s, i)
+                    }
+                }
             }
         }
     )*};
@@ -150,11 +173,17 @@ impl SerJson for f64 {
 
 impl DeJson for f64 {
     fn de_json(s: &mut DeJsonState, i: &mut Chars) -> Result<Self, DeJsonErr> {
+        // Floats first, the common case, tested on their own: a `match`
+        // here jumps through a table.
+        if s.tok == DeJsonTok::Float {
+            let v = s.float::<f64>()?;
+            s.next_tok(i)?;
+            return Ok(v);
+        }
         let v = match s.tok {
             // Integer-to-float conversions round to nearest, like parsing.
             DeJsonTok::U64(v) => v as f64,
             DeJsonTok::I64(v) => v as f64,
-            DeJsonTok::Float => s.float::<f64>()?,
             DeJsonTok::BigInt => match s.numbuf.parse::<f64>() {
                 Ok(v) if v.is_finite() => v,
                 _ => return Err(s.err_range("f64")),
@@ -179,11 +208,16 @@ impl SerJson for f32 {
 
 impl DeJson for f32 {
     fn de_json(s: &mut DeJsonState, i: &mut Chars) -> Result<Self, DeJsonErr> {
-        // Parsed from the text, not through f64, to avoid double rounding.
+        // Floats first, as for f64; parsed from the text, not through f64,
+        // to avoid double rounding.
+        if s.tok == DeJsonTok::Float {
+            let v = s.float::<f32>()?;
+            s.next_tok(i)?;
+            return Ok(v);
+        }
         let v = match s.tok {
             DeJsonTok::U64(v) => v as f32,
             DeJsonTok::I64(v) => v as f32,
-            DeJsonTok::Float => s.float::<f32>()?,
             DeJsonTok::BigInt => match s.numbuf.parse::<f32>() {
                 Ok(v) if v.is_finite() => v,
                 _ => return Err(s.err_range("f32")),
@@ -213,6 +247,16 @@ impl DeJson for bool {
                 Ok(v)
             }
             _ => Err(s.err_token("a boolean")),
+        }
+    }
+
+    fn de_json_member(s: &mut DeJsonState, i: &mut Chars) -> Result<Self, DeJsonErr> {
+        match s.colon_bool(i)? {
+            Some(v) => Ok(v),
+            None => {
+                s.next_colon(i)?;
+                Self::de_json(s, i)
+            }
         }
     }
 }
@@ -322,12 +366,16 @@ impl<T: DeJson> DeJson for Option<T> {
 
     #[inline]
     fn de_json_member(s: &mut DeJsonState, i: &mut Chars) -> Result<Self, DeJsonErr> {
-        // A string is no `null`: the value's own reader may take it.
-        if s.string_member_ahead(i) {
-            return T::de_json_member(s, i).map(Some);
+        // Anything but `null` right after the colon is the value's own
+        // reader's to take.
+        match s.null_member(i)? {
+            Some(true) => Ok(None),
+            Some(false) => T::de_json_member(s, i).map(Some),
+            None => {
+                s.next_colon(i)?;
+                Self::de_json(s, i)
+            }
         }
-        s.next_colon(i)?;
-        Self::de_json(s, i)
     }
 
     fn de_json_missing(_: &DeJsonState, _: &str) -> Result<Self, DeJsonErr> {
@@ -351,6 +399,14 @@ impl DeJson for () {
             return Err(s.err_token("`null`"));
         }
         s.next_tok(i)
+    }
+
+    fn de_json_member(s: &mut DeJsonState, i: &mut Chars) -> Result<Self, DeJsonErr> {
+        if s.null_member(i)? != Some(true) {
+            s.next_colon(i)?;
+            Self::de_json(s, i)?;
+        }
+        Ok(())
     }
 }
 
@@ -581,10 +637,13 @@ fn elem_bytes<T: SerJson>(x: &T, n: usize, buf: &mut Vec<u8>) -> bool {
 /// per element dropping those read before it, which made the sixteen
 /// arities the costliest code here to compile.
 trait Elems: Sized {
+    /// No elements: the tail of the last one.
+    const NONE: bool = false;
     fn de_elems(s: &mut DeJsonState, i: &mut Chars) -> Result<Self, DeJsonErr>;
 }
 
 impl Elems for () {
+    const NONE: bool = true;
     #[inline]
     fn de_elems(_: &mut DeJsonState, _: &mut Chars) -> Result<Self, DeJsonErr> {
         Ok(())
@@ -595,7 +654,13 @@ impl<H: DeJson, T: Elems> Elems for (H, T) {
     #[inline]
     fn de_elems(s: &mut DeJsonState, i: &mut Chars) -> Result<Self, DeJsonErr> {
         let head = H::de_json(s, i)?;
-        s.eat_comma_block(i)?;
+        // After the last element, its comma (which is an error there) and
+        // the `]` in one call.
+        if T::NONE {
+            s.eat_comma_block_close(i)?;
+        } else {
+            s.eat_comma_block(i)?;
+        }
         Ok((head, T::de_elems(s, i)?))
     }
 }
@@ -629,8 +694,8 @@ macro_rules! tuple {
             #[allow(non_snake_case)]
             fn de_json(s: &mut DeJsonState, i: &mut Chars) -> Result<Self, DeJsonErr> {
                 s.block_open(i)?;
+                // The last element reads the `]`.
                 let nested!($($t),+) = <nested!($($t),+) as Elems>::de_elems(s, i)?;
-                s.block_close(i)?;
                 Ok(($($t,)+))
             }
         }

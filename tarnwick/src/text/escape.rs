@@ -209,18 +209,28 @@ pub(crate) fn push_ron_str(out: &mut String, v: &str) {
 }
 
 /// The index of the first byte at or after `p` that is not a space.
-/// Indentation comes in runs of spaces, so they are passed eight at a time.
+/// Indentation comes in runs of spaces, so they are passed sixteen at a
+/// time; the first two blocks are unrolled, as most indents fit in them and
+/// each test then goes the same way line after line.
 #[inline]
 pub(crate) fn skip_spaces(b: &[u8], mut p: usize) -> usize {
-    const SPACES: u64 = u64::from_le_bytes([b' '; 8]);
-    while let Some(chunk) = b.get(p..p + 8) {
-        let mut w = [0u8; 8];
+    const SPACES: u128 = u128::from_le_bytes([b' '; 16]);
+    let block = |b: &[u8], p: usize| {
+        let chunk = b.get(p..p + 16)?;
+        let mut w = [0u8; 16];
         w.copy_from_slice(chunk);
-        let x = u64::from_le_bytes(w) ^ SPACES;
+        Some(u128::from_le_bytes(w) ^ SPACES)
+    };
+    while let Some(x) = block(b, p) {
         if x != 0 {
             return p + (x.trailing_zeros() / 8) as usize;
         }
-        p += 8;
+        p += 16;
+        let Some(x) = block(b, p) else { break };
+        if x != 0 {
+            return p + (x.trailing_zeros() / 8) as usize;
+        }
+        p += 16;
     }
     while b.get(p) == Some(&b' ') {
         p += 1;
