@@ -36,16 +36,16 @@ void member(std::string& out, const View& v, const FieldView& f, const std::stri
   if (plain_key(f.key)) {
     // The separator and the quoted key as one piece of text: one copy, and
     // one capacity check in every user's crate, instead of four.
-    emit(out, "__s.key(__d + 1, \"$\\\"$\\\":\");", {sep == Sep::Comma ? "," : "", f.key});
+    emit(out, "__s.key(__d1, \"$\\\"$\\\":\");", {sep == Sep::Comma ? "," : "", f.key});
   } else {
     if (sep == Sep::Comma) out += "__s.conl();";
-    emit(out, "__s.field(__d + 1, \"$\");", {f.key});
+    emit(out, "__s.field(__d1, \"$\");", {f.key});
   }
   if (f.with) {
-    emit_at(out, f.with_token, "$($, __d + 1, __s);", {*f.with, value});
+    emit_at(out, f.with_token, "$($, __d1, __s);", {*f.with, value});
     return;
   }
-  emit_at(out, f.proxy ? f.proxy_token : f.ty_token, "$::SerJson::ser_json($, __d + 1, __s);",
+  emit_at(out, f.proxy ? f.proxy_token : f.ty_token, "$::SerJson::ser_json($, __d1, __s);",
           {v.krate, value});
 }
 
@@ -70,6 +70,11 @@ void members(std::string& out, const View& v, const Vec<FieldView>& fields, bool
     }
   }
   if (flag) emit(out, "let mut __first = $;", {after ? "true" : "false"});
+  // The members' depth, added once: each `__d + 1` is an operator the
+  // compiler resolves again, a tenth of checking a writer.
+  bool keyed = false;
+  for (const FieldView& f : fields) keyed = keyed || (!f.skip && !f.flatten);
+  if (keyed) out += "let __d1 = __d + 1;";
   bool certain = after, maybe = false;
   for (const FieldView& f : fields) {
     if (f.skip) continue;
@@ -128,10 +133,10 @@ void tuple_payload(std::string& out, const View& v, std::size_t arity) {
     out += "__s.out.push_str(\"[]\");";
     return;
   }
-  out += "__s.out.push('[');";
+  out += "let __d1 = __d + 1; __s.out.push('[');";
   for (std::size_t n = 0; n < arity; ++n) {
     std::string i = std::to_string(n);
-    emit(out, "__s.tuple_item(__d, $, false); $::SerJson::ser_json(__f$, __d + 1, __s);",
+    emit(out, "__s.tuple_item(__d, $, false); $::SerJson::ser_json(__f$, __d1, __s);",
          {i, v.krate, i});
   }
   out += "__s.tuple_close(__d);";
@@ -231,9 +236,9 @@ void tuple_body(std::string& out, const View& v) {
   }
   // Compact, `[1, 2]` with a blank, this format's own; pretty, serde_json's
   // layout of one element a line.
-  out += "__s.out.push('[');";
+  out += "let __d1 = __d + 1; __s.out.push('[');";
   for (std::size_t n = 0; n < m; ++n) {
-    emit(out, "__s.tuple_item(__d, $, true); $::SerJson::ser_json(&self.$, __d + 1, __s);",
+    emit(out, "__s.tuple_item(__d, $, true); $::SerJson::ser_json(&self.$, __d1, __s);",
          {std::to_string(n), v.krate, v.fields[n].member});
   }
   out += "__s.tuple_close(__d);";

@@ -194,15 +194,15 @@ TEST(SerJson, NamedStruct) {
     impl ::tarnwick::SerJson for S {
       fn ser_json(&self, __d: usize, __s: &mut ::tarnwick::SerJsonState) {
         __s.st_pre();
-        __s.key(__d + 1, "\"a\":");
-        ::tarnwick::SerJson::ser_json(&self.a, __d + 1, __s);
+        let __d1 = __d + 1; __s.key(__d1, "\"a\":");
+        ::tarnwick::SerJson::ser_json(&self.a, __d1, __s);
         if let ::core::option::Option::Some(__t) = &self.b {
-          __s.key(__d + 1, ",\"bee\":");
-          ::tarnwick::SerJson::ser_json(__t, __d + 1, __s);
+          __s.key(__d1, ",\"bee\":");
+          ::tarnwick::SerJson::ser_json(__t, __d1, __s);
         }
-        __s.key(__d + 1, ",\"type\":");
+        __s.key(__d1, ",\"type\":");
         ::tarnwick::SerJson::ser_json(
-            &{ let __proxy: P = ::core::convert::Into::into(&self.r#type); __proxy }, __d + 1, __s);
+            &{ let __proxy: P = ::core::convert::Into::into(&self.r#type); __proxy }, __d1, __s);
         __s.st_post(__d);
       }
     })");
@@ -222,16 +222,16 @@ TEST(SerJson, OptionWithADefaultOfItsOwnIsWrittenWhenNone) {
       fn ser_json(&self, __d: usize, __s: &mut ::tarnwick::SerJsonState) {
         __s.st_pre();
         let mut __first = false;
-        if let ::core::option::Option::Some(__t) = &self.b {
+        let __d1 = __d + 1; if let ::core::option::Option::Some(__t) = &self.b {
           __first = true;
-          __s.key(__d + 1, "\"b\":");
-          ::tarnwick::SerJson::ser_json(__t, __d + 1, __s);
+          __s.key(__d1, "\"b\":");
+          ::tarnwick::SerJson::ser_json(__t, __d1, __s);
         }
         if __first { __s.conl(); }
-        __s.key(__d + 1, "\"c\":");
-        ::tarnwick::SerJson::ser_json(&self.c, __d + 1, __s);
-        __s.key(__d + 1, ",\"d\":");
-        ::tarnwick::SerJson::ser_json(&self.d, __d + 1, __s);
+        __s.key(__d1, "\"c\":");
+        ::tarnwick::SerJson::ser_json(&self.c, __d1, __s);
+        __s.key(__d1, ",\"d\":");
+        ::tarnwick::SerJson::ser_json(&self.d, __d1, __s);
         __s.st_post(__d);
       }
     })");
@@ -245,8 +245,8 @@ TEST(SerJson, OptionWithADefaultOfItsOwnIsWrittenWhenNone) {
             __s.variant_open(__d, "V");
             { let __d = __d + 1;
             __s.st_pre();
-            __s.key(__d + 1, "\"c\":");
-            ::tarnwick::SerJson::ser_json(__f_c, __d + 1, __s);
+            let __d1 = __d + 1; __s.key(__d1, "\"c\":");
+            ::tarnwick::SerJson::ser_json(__f_c, __d1, __s);
             __s.st_post(__d);
             }
             __s.variant_close(__d);
@@ -280,12 +280,12 @@ TEST(SerJson, TupleStructs) {
       {0, false, "__s.out.push_str(\"{}\");"},
       {1, true, "::tarnwick::SerJson::ser_json(&self.0, __d, __s);"},
       {1, false,
-       "__s.out.push('['); __s.tuple_item(__d, 0, true);"
-       "::tarnwick::SerJson::ser_json(&self.0, __d + 1, __s); __s.tuple_close(__d);"},
+       "let __d1 = __d + 1; __s.out.push('['); __s.tuple_item(__d, 0, true);"
+       "::tarnwick::SerJson::ser_json(&self.0, __d1, __s); __s.tuple_close(__d);"},
       {2, false,
-       "__s.out.push('['); __s.tuple_item(__d, 0, true);"
-       "::tarnwick::SerJson::ser_json(&self.0, __d + 1, __s); __s.tuple_item(__d, 1, true);"
-       "::tarnwick::SerJson::ser_json(&self.1, __d + 1, __s); __s.tuple_close(__d);"},
+       "let __d1 = __d + 1; __s.out.push('['); __s.tuple_item(__d, 0, true);"
+       "::tarnwick::SerJson::ser_json(&self.0, __d1, __s); __s.tuple_item(__d, 1, true);"
+       "::tarnwick::SerJson::ser_json(&self.1, __d1, __s); __s.tuple_close(__d);"},
       // transparent on any other count of fields stops the derive.
       {0, true, nullptr},
       {2, true, nullptr},
@@ -334,9 +334,9 @@ TEST(SerJson, Enum) {
             __s.variant_open(__d, "C");
             {
               let __d = __d + 1;
-              __s.out.push('[');
-              __s.tuple_item(__d, 0, false); ::tarnwick::SerJson::ser_json(__f0, __d + 1, __s);
-              __s.tuple_item(__d, 1, false); ::tarnwick::SerJson::ser_json(__f1, __d + 1, __s);
+              let __d1 = __d + 1; __s.out.push('[');
+              __s.tuple_item(__d, 0, false); ::tarnwick::SerJson::ser_json(__f0, __d1, __s);
+              __s.tuple_item(__d, 1, false); ::tarnwick::SerJson::ser_json(__f1, __d1, __s);
               __s.tuple_close(__d);
             }
             __s.variant_close(__d);
@@ -345,8 +345,8 @@ TEST(SerJson, Enum) {
             __s.variant_open(__d, "D");
             {
               let __d = __d + 1;
-              __s.out.push('[');
-              __s.tuple_item(__d, 0, false); ::tarnwick::SerJson::ser_json(__f0, __d + 1, __s);
+              let __d1 = __d + 1; __s.out.push('[');
+              __s.tuple_item(__d, 0, false); ::tarnwick::SerJson::ser_json(__f0, __d1, __s);
               __s.tuple_close(__d);
             }
             __s.variant_close(__d);
@@ -355,21 +355,21 @@ TEST(SerJson, Enum) {
             __s.variant_open(__d, "F");
             { let __d = __d + 1;
             __s.st_pre();
-            __s.key(__d + 1, "\"x\":");
-            ::tarnwick::SerJson::ser_json(__f_s, __d + 1, __s);
+            let __d1 = __d + 1; __s.key(__d1, "\"x\":");
+            ::tarnwick::SerJson::ser_json(__f_s, __d1, __s);
             if let ::core::option::Option::Some(__t) = &{
               (*__f_d).as_ref().map(|__f| {
                 let __proxy: P = ::core::convert::Into::into(__f);
                 __proxy
               })
             } {
-              __s.key(__d + 1, ",\"d\":");
-              ::tarnwick::SerJson::ser_json(__t, __d + 1, __s);
+              __s.key(__d1, ",\"d\":");
+              ::tarnwick::SerJson::ser_json(__t, __d1, __s);
             }
-            __s.key(__d + 1, ",\"type\":");
+            __s.key(__d1, ",\"type\":");
             ::tarnwick::SerJson::ser_json(
                 &{ let __proxy: Q = ::core::convert::Into::into(&(*__f_type)); __proxy },
-                __d + 1, __s);
+                __d1, __s);
             __s.st_post(__d);
             }
             __s.variant_close(__d);
@@ -867,7 +867,7 @@ TEST(SerJson, EnumForms) {
           }
           Self::S { a: __f_a, } => {
             __s.st_pre(); __s.field(__d + 1, "type"); __s.label("S");
-            __s.key(__d + 1, ",\"a\":"); ::tarnwick::SerJson::ser_json(__f_a, __d + 1, __s);
+            let __d1 = __d + 1; __s.key(__d1, ",\"a\":"); ::tarnwick::SerJson::ser_json(__f_a, __d1, __s);
             __s.st_post(__d);
           })" + kSerTail);
   // Adjacent: the payload one level deeper, under the content key.
@@ -888,9 +888,9 @@ TEST(SerJson, EnumForms) {
             __s.conl(); __s.field(__d + 1, "c");
             {
               let __d = __d + 1;
-              __s.out.push('[');
-              __s.tuple_item(__d, 0, false); ::tarnwick::SerJson::ser_json(__f0, __d + 1, __s);
-              __s.tuple_item(__d, 1, false); ::tarnwick::SerJson::ser_json(__f1, __d + 1, __s);
+              let __d1 = __d + 1; __s.out.push('[');
+              __s.tuple_item(__d, 0, false); ::tarnwick::SerJson::ser_json(__f0, __d1, __s);
+              __s.tuple_item(__d, 1, false); ::tarnwick::SerJson::ser_json(__f1, __d1, __s);
               __s.tuple_close(__d);
             }
             __s.st_post(__d);
@@ -901,7 +901,7 @@ TEST(SerJson, EnumForms) {
             {
               let __d = __d + 1;
               __s.st_pre();
-              __s.key(__d + 1, "\"a\":"); ::tarnwick::SerJson::ser_json(__f_a, __d + 1, __s);
+              let __d1 = __d + 1; __s.key(__d1, "\"a\":"); ::tarnwick::SerJson::ser_json(__f_a, __d1, __s);
               __s.st_post(__d);
             }
             __s.st_post(__d);
@@ -913,7 +913,7 @@ TEST(SerJson, EnumForms) {
           Self::N(__f0, ) => { { ::tarnwick::SerJson::ser_json(__f0, __d, __s); } }
           Self::S { a: __f_a, } => { {
             __s.st_pre();
-            __s.key(__d + 1, "\"a\":"); ::tarnwick::SerJson::ser_json(__f_a, __d + 1, __s);
+            let __d1 = __d + 1; __s.key(__d1, "\"a\":"); ::tarnwick::SerJson::ser_json(__f_a, __d1, __s);
             __s.st_post(__d);
           } })" + kSerTail);
   // bare_newtype: serde's `{"N":3}` in place of `{"N":[3]}`.
@@ -930,7 +930,7 @@ TEST(SerJson, EnumForms) {
             {
               let __d = __d + 1;
               __s.st_pre();
-              __s.key(__d + 1, "\"a\":"); ::tarnwick::SerJson::ser_json(__f_a, __d + 1, __s);
+              let __d1 = __d + 1; __s.key(__d1, "\"a\":"); ::tarnwick::SerJson::ser_json(__f_a, __d1, __s);
               __s.st_post(__d);
             }
             __s.variant_close(__d);
