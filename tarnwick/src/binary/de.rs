@@ -6,6 +6,7 @@
 //! which [`ReadOptions`](super::ReadOptions) sets for the length of one read.
 
 use super::{DeBin, DeBinErr};
+use crate::prelude::*;
 
 /// How deep containers that may hold their own type (boxes, sequences,
 /// maps) may nest while reading unless set otherwise, so hostile input
@@ -67,6 +68,23 @@ pub(crate) fn read_len(o: &mut usize, d: &[u8]) -> Result<usize, DeBinErr> {
     usize::try_from(len).map_err(|_| DeBinErr::length_too_large(start, d.len(), len))
 }
 
+/// Reads a length-prefixed string and checks that it is UTF-8.
+#[inline]
+pub(crate) fn read_str<'d>(o: &mut usize, d: &'d [u8]) -> Result<&'d str, DeBinErr> {
+    let prefix = *o;
+    let len = read_len(o, d)?;
+    let start = *o;
+    let end = match start.checked_add(len) {
+        Some(end) if end <= d.len() => end,
+        _ => return Err(DeBinErr::length_too_large(prefix, d.len(), len as u64)),
+    };
+    *o = end;
+    match core::str::from_utf8(&d[start..end]) {
+        Ok(text) => Ok(text),
+        Err(e) => Err(DeBinErr::invalid_utf8(start + e.valid_up_to(), d.len())),
+    }
+}
+
 /// Reads the `u64` length prefix of a sequence of `T`, refusing a length the
 /// rest of the input cannot hold.
 #[inline]
@@ -86,11 +104,23 @@ pub(crate) fn read_seq_len<T>(o: &mut usize, d: &[u8]) -> Result<usize, DeBinErr
     Ok(len)
 }
 
+/// How many times the rest of the input a sequence may reserve up front.
+/// A value in memory is often larger than its bytes (a `String` takes 24
+/// bytes, its shortest form 8), so a budget of the input alone made vectors
+/// of records grow, and copy themselves, once near their end; four times
+/// covers such records, and what a hostile prefix can make it reserve stays
+/// in proportion to the input.
+const PREALLOC_FACTOR: usize = 4;
+
 /// How many `T` to reserve for `len` announced elements: never more memory
-/// than the rest of the input (or a small floor) accounts for.
+/// than a few times the rest of the input (or a small floor) accounts for.
 #[inline]
 pub(crate) fn prealloc<T>(len: usize, o: usize, d: &[u8]) -> usize {
-    let budget = d.len().saturating_sub(o).max(PREALLOC_FLOOR);
+    let budget = d
+        .len()
+        .saturating_sub(o)
+        .saturating_mul(PREALLOC_FACTOR)
+        .max(PREALLOC_FLOOR);
     len.min(budget / core::mem::size_of::<T>().max(1))
 }
 
@@ -111,6 +141,53 @@ pub(crate) fn array_elements<T: DeBin, const M: usize>(
         // Every element is there when nothing failed.
         None => Ok(items.map(|item| item.expect("every element was read"))),
     }
+}
+
+/// Reads `len` arrays of `N` values one after the other, as a vector of
+/// any element type reads them.
+#[inline]
+pub(crate) fn array_vec<T: DeBin, const N: usize>(
+    len: usize,
+    o: &mut usize,
+    d: &[u8],
+) -> Result<Vec<[T; N]>, DeBinErr> {
+    let mut v = Vec::with_capacity(prealloc::<[T; N]>(len, *o, d));
+    while v.len() < len {
+        match T::de_bin_array(o, d) {
+            Ok(x) => v.push(x),
+            Err(e) => return Err(e),
+        }
+    }
+    Ok(v)
+}
+
+/// Reads `len` arrays of `M` numbers of `W` bytes each with one bounds check
+/// for the whole run; `number` makes one from its little-endian bytes.
+#[inline]
+pub(crate) fn number_arrays<T: DeBin, const W: usize, const M: usize>(
+    len: usize,
+    o: &mut usize,
+    d: &[u8],
+    number: impl Fn([u8; W]) -> T,
+) -> Result<Vec<[T; M]>, DeBinErr> {
+    let start = *o;
+    let end = len.checked_mul(W * M).and_then(|n| start.checked_add(n));
+    let bytes = match end.and_then(|end| d.get(start..end)) {
+        Some(bytes) if M > 0 => bytes,
+        // Short input: the element-wise read names the element that breaks.
+        _ => return array_vec(len, o, d),
+    };
+    *o = start + bytes.len();
+    Ok(bytes
+        .chunks_exact(W * M)
+        .map(|run| {
+            core::array::from_fn(|n| {
+                let mut word = [0u8; W];
+                word.copy_from_slice(&run[n * W..n * W + W]);
+                number(word)
+            })
+        })
+        .collect())
 }
 
 /// Leaves one nesting level when dropped, also when a read fails or panics.

@@ -12,7 +12,8 @@ use core::marker::PhantomData;
 use std::collections::{HashMap, HashSet};
 
 use super::de::{
-    array_elements, de_collect, enter_seq, option_tag, read_len, take, take_slice, DepthGuard,
+    array_elements, de_collect, enter_seq, number_arrays, option_tag, read_str, take, take_slice,
+    DepthGuard,
 };
 use super::ser::{ser_map, ser_seq};
 use super::{DeBin, DeBinErr, SerBin};
@@ -77,6 +78,15 @@ macro_rules! numbers {
                     <$t>::from_le_bytes(array)
                 }))
             }
+
+            #[inline]
+            fn de_bin_array_vec<const M: usize>(
+                len: usize,
+                o: &mut usize,
+                d: &[u8],
+            ) -> Result<Vec<[Self; M]>, DeBinErr> {
+                number_arrays::<Self, { core::mem::size_of::<$t>() }, M>(len, o, d, <$t>::from_le_bytes)
+            }
         }
     )*};
 }
@@ -122,6 +132,15 @@ impl DeBin for u8 {
             }
             None => array_elements(o, d),
         }
+    }
+
+    #[inline]
+    fn de_bin_array_vec<const M: usize>(
+        len: usize,
+        o: &mut usize,
+        d: &[u8],
+    ) -> Result<Vec<[Self; M]>, DeBinErr> {
+        number_arrays::<Self, 1, M>(len, o, d, |[b]| b)
     }
 }
 
@@ -224,14 +243,7 @@ impl SerBin for String {
 impl DeBin for String {
     #[inline]
     fn de_bin(o: &mut usize, d: &[u8]) -> Result<Self, DeBinErr> {
-        let prefix = *o;
-        let len = read_len(o, d)?;
-        let start = *o;
-        let bytes = take_slice(o, d, len, prefix)?;
-        match core::str::from_utf8(bytes) {
-            Ok(text) => Ok(text.to_owned()),
-            Err(e) => Err(DeBinErr::invalid_utf8(start + e.valid_up_to(), d.len())),
-        }
+        read_str(o, d).map(String::from)
     }
 }
 
@@ -437,6 +449,11 @@ impl<T: DeBin, const N: usize> DeBin for [T; N] {
     #[inline]
     fn de_bin(o: &mut usize, d: &[u8]) -> Result<Self, DeBinErr> {
         T::de_bin_array(o, d)
+    }
+
+    #[inline]
+    fn de_bin_vec(len: usize, o: &mut usize, d: &[u8]) -> Result<Vec<Self>, DeBinErr> {
+        T::de_bin_array_vec(len, o, d)
     }
 }
 

@@ -300,4 +300,15 @@ pub trait DeBin: Sized {
     ) -> core::result::Result<[Self; N], DeBinErr> {
         de::array_elements(o, d)
     }
+
+    /// Reads `len` arrays of `N` values into a vector, right after their
+    /// length prefix. Numbers override it with one bounds check for the run.
+    #[doc(hidden)]
+    fn de_bin_array_vec<const N: usize>(
+        len: usize,
+        o: &mut usize,
+        d: &[u8],
+    ) -> core::result::Result<Vec<[Self; N]>, DeBinErr> {
+        de::array_vec(len, o, d)
+    }
 }

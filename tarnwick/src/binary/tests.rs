@@ -352,4 +352,10 @@ fn arrays_read_as_their_elements_would_one_by_one() {
     same::<_, (String, String)>(["ab".to_string(), "c".to_string()]);
     same::<_, ((u16, bool), (u16, bool))>([(7u16, true), (9, false)]);
     same::<_, ()>([0u64; 0]);
+    // So do vectors of them, which read runs of numbers in one go.
+    same::<_, Vec<(f32, f32, f32)>>(vec![[1.5f32, -2.0, 3.25], [0.0, 9.5, -1.0]]);
+    same::<_, Vec<(u8, u8)>>(vec![[1u8, 2], [3, 4], [5, 6]]);
+    same::<_, Vec<(i64,)>>(vec![[-1i64], [i64::MAX]]);
+    same::<_, Vec<(String, String)>>(vec![["ab".to_string(), "c".to_string()]]);
+    same::<_, Vec<()>>(vec![[0u32; 0]; 3]);
 }
