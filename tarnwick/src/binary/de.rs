@@ -68,21 +68,20 @@ pub(crate) fn read_len(o: &mut usize, d: &[u8]) -> Result<usize, DeBinErr> {
     usize::try_from(len).map_err(|_| DeBinErr::length_too_large(start, d.len(), len))
 }
 
-/// Reads a length-prefixed string and checks that it is UTF-8.
+/// Reads a length-prefixed string into a new `String`.
+///
+/// The bytes are copied first and checked where they landed: an allocation
+/// starts at an aligned address, from which core's validator skips ASCII a
+/// word at a time right away, where at an arbitrary offset of the input it
+/// walks up to seven bytes one by one first.
 #[inline]
-pub(crate) fn read_str<'d>(o: &mut usize, d: &'d [u8]) -> Result<&'d str, DeBinErr> {
+pub(crate) fn read_string(o: &mut usize, d: &[u8]) -> Result<String, DeBinErr> {
     let prefix = *o;
     let len = read_len(o, d)?;
     let start = *o;
-    let end = match start.checked_add(len) {
-        Some(end) if end <= d.len() => end,
-        _ => return Err(DeBinErr::length_too_large(prefix, d.len(), len as u64)),
-    };
-    *o = end;
-    match core::str::from_utf8(&d[start..end]) {
-        Ok(text) => Ok(text),
-        Err(e) => Err(DeBinErr::invalid_utf8(start + e.valid_up_to(), d.len())),
-    }
+    let bytes = take_slice(o, d, len, prefix)?;
+    String::from_utf8(bytes.to_vec())
+        .map_err(|e| DeBinErr::invalid_utf8(start + e.utf8_error().valid_up_to(), d.len()))
 }
 
 /// Reads the `u64` length prefix of a sequence of `T`, refusing a length the

@@ -12,8 +12,8 @@ use core::marker::PhantomData;
 use std::collections::{HashMap, HashSet};
 
 use super::de::{
-    array_elements, de_collect, enter_seq, number_arrays, option_tag, read_str, take, take_slice,
-    DepthGuard,
+    array_elements, de_collect, enter_seq, number_arrays, option_tag, read_string, take,
+    take_slice, DepthGuard,
 };
 use super::ser::{ser_map, ser_seq};
 use super::{DeBin, DeBinErr, SerBin};
@@ -243,7 +243,7 @@ impl SerBin for String {
 impl DeBin for String {
     #[inline]
     fn de_bin(o: &mut usize, d: &[u8]) -> Result<Self, DeBinErr> {
-        read_str(o, d).map(String::from)
+        read_string(o, d)
     }
 }
 
