@@ -73,8 +73,8 @@ pub(crate) fn read_len(o: &mut usize, d: &[u8]) -> Result<usize, DeBinErr> {
 /// The bytes are copied first and checked where they landed: an allocation
 /// starts at an aligned address, from which core's validator skips ASCII a
 /// word at a time right away, where at an arbitrary offset of the input it
-/// walks up to seven bytes one by one first.
-#[inline]
+/// walks up to seven bytes one by one first. Not inlined: it is the same
+/// for every caller, and the allocation and the check dwarf a call.
 pub(crate) fn read_string(o: &mut usize, d: &[u8]) -> Result<String, DeBinErr> {
     let prefix = *o;
     let len = read_len(o, d)?;
