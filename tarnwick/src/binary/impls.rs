@@ -33,6 +33,21 @@ macro_rules! numbers {
                     s.extend_from_slice(&item.to_le_bytes());
                 }
             }
+
+            // The room for the run is made once, then filled without a
+            // capacity check per number.
+            #[inline]
+            fn ser_bin_array_slice<const M: usize>(items: &[[Self; M]], s: &mut Vec<u8>) {
+                const N: usize = core::mem::size_of::<$t>();
+                let start = s.len();
+                s.resize(start + core::mem::size_of_val(items), 0);
+                // Arrays of no element write nothing (and a chunk may not be empty).
+                for (out, array) in s[start..].chunks_exact_mut((N * M).max(1)).zip(items) {
+                    for (out, item) in out.chunks_exact_mut(N).zip(array) {
+                        out.copy_from_slice(&item.to_le_bytes());
+                    }
+                }
+            }
         }
 
         impl DeBin for $t {
@@ -442,6 +457,11 @@ impl<T: SerBin, const N: usize> SerBin for [T; N] {
     #[inline]
     fn ser_bin(&self, s: &mut Vec<u8>) {
         T::ser_bin_slice(self, s);
+    }
+
+    #[inline]
+    fn ser_bin_slice(items: &[Self], s: &mut Vec<u8>) {
+        T::ser_bin_array_slice(items, s);
     }
 }
 

@@ -244,6 +244,18 @@ pub trait SerBin {
             item.ser_bin(s);
         }
     }
+
+    /// Appends the elements of the arrays in `items` one after the other.
+    /// Numbers override it to write the whole run in one go.
+    #[doc(hidden)]
+    fn ser_bin_array_slice<const N: usize>(items: &[[Self; N]], s: &mut Vec<u8>)
+    where
+        Self: Sized,
+    {
+        for item in items {
+            Self::ser_bin_slice(item, s);
+        }
+    }
 }
 
 /// Reads a value in the binary format.

@@ -77,6 +77,16 @@ fn exact_bytes_of_containers() {
     assert_eq!(round_trip(vec![1u16, 2]), len(2, &[1, 0, 2, 0]));
     assert_eq!(round_trip(vec![9u8, 8, 7]), len(3, &[9, 8, 7]));
     assert_eq!(round_trip(Vec::<u32>::new()), len(0, &[]));
+    // Runs of number arrays are written and read in one go.
+    assert_eq!(
+        round_trip(vec![[1u16, 2], [3, 0x405]]),
+        len(2, &[1, 0, 2, 0, 3, 0, 5, 4])
+    );
+    assert_eq!(
+        round_trip(vec![[-1.5f32]]),
+        len(1, &(-1.5f32).to_le_bytes())
+    );
+    assert_eq!(round_trip(vec![[0u64; 0]; 2]), len(2, &[]));
     assert_eq!(
         round_trip(VecDeque::from(vec![true, false])),
         len(2, &[1, 0])
