@@ -84,6 +84,66 @@ pub(crate) fn read_string(o: &mut usize, d: &[u8]) -> Result<String, DeBinErr> {
         .map_err(|e| DeBinErr::invalid_utf8(start + e.utf8_error().valid_up_to(), d.len()))
 }
 
+/// Reads `len` length-prefixed strings into a vector, right after the
+/// vector's own length prefix.
+///
+/// A string of fewer than 128 bytes has a length prefix of ASCII bytes, so
+/// a run of such strings, prefixes and all, is valid UTF-8 exactly when
+/// every string is: it is checked in one go and the strings are cut from
+/// it, instead of one check per string whose fixed cost outweighed the
+/// bytes of short strings. A longer string, or anything wrong in the run,
+/// falls back to reading the strings one by one, which also names the
+/// string that breaks.
+pub(crate) fn read_strings(len: usize, o: &mut usize, d: &[u8]) -> Result<Vec<String>, DeBinErr> {
+    let start = *o;
+    let short = cells::max_len().min(127);
+    let mut end = start;
+    let mut n = 0;
+    while n < len {
+        match d.get(end..end.saturating_add(8)).map(u64_at) {
+            Some(size) if size <= short => end += 8 + size as usize,
+            _ => break,
+        }
+        n += 1;
+    }
+    let run = match d.get(start..end).map(core::str::from_utf8) {
+        Some(Ok(run)) if n == len => run,
+        _ => return strings_one_by_one(len, o, d),
+    };
+    let mut v = Vec::with_capacity(len);
+    let mut at = 0;
+    while let Some(&size) = run.as_bytes().get(at) {
+        let from = at + 8;
+        at = from + usize::from(size);
+        // Always a whole string: the bytes around it are ASCII.
+        if let Some(text) = run.get(from..at) {
+            v.push(String::from(text));
+        }
+    }
+    *o = end;
+    Ok(v)
+}
+
+/// The `u64` whose little-endian bytes begin `bytes`.
+#[inline]
+fn u64_at(bytes: &[u8]) -> u64 {
+    let mut word = [0u8; 8];
+    word.copy_from_slice(&bytes[..8]);
+    u64::from_le_bytes(word)
+}
+
+/// Reads `len` strings one by one.
+fn strings_one_by_one(len: usize, o: &mut usize, d: &[u8]) -> Result<Vec<String>, DeBinErr> {
+    let mut v = Vec::with_capacity(prealloc::<String>(len, *o, d));
+    while v.len() < len {
+        match read_string(o, d) {
+            Ok(x) => v.push(x),
+            Err(e) => return Err(e),
+        }
+    }
+    Ok(v)
+}
+
 /// Reads the `u64` length prefix of a sequence of `T`, refusing a length the
 /// rest of the input cannot hold.
 #[inline]

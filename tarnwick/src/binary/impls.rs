@@ -12,8 +12,8 @@ use core::marker::PhantomData;
 use std::collections::{HashMap, HashSet};
 
 use super::de::{
-    array_elements, de_collect, enter_seq, number_arrays, option_tag, read_string, take,
-    take_slice, DepthGuard,
+    array_elements, de_collect, enter_seq, number_arrays, option_tag, read_string, read_strings,
+    take, take_slice, DepthGuard,
 };
 use super::ser::{ser_map, ser_seq};
 use super::{DeBin, DeBinErr, SerBin};
@@ -259,6 +259,10 @@ impl DeBin for String {
     #[inline]
     fn de_bin(o: &mut usize, d: &[u8]) -> Result<Self, DeBinErr> {
         read_string(o, d)
+    }
+
+    fn de_bin_vec(len: usize, o: &mut usize, d: &[u8]) -> Result<Vec<Self>, DeBinErr> {
+        read_strings(len, o, d)
     }
 }
 
