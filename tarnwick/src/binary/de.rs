@@ -60,7 +60,13 @@ pub(crate) fn take_slice<'d>(
 #[inline]
 pub(crate) fn read_len(o: &mut usize, d: &[u8]) -> Result<usize, DeBinErr> {
     let start = *o;
-    let len = u64::from_le_bytes(take(o, d)?);
+    // One load of the eight bytes: through `take`'s array the compiler
+    // loaded them piecewise, to test the top byte apart for the allocation.
+    let len = match start.checked_add(8).and_then(|end| d.get(start..end)) {
+        Some(bytes) => u64_at(bytes),
+        None => return Err(DeBinErr::truncated(start, 8, d.len())),
+    };
+    *o = start + 8;
     let max = cells::max_len();
     if len > max {
         return Err(DeBinErr::too_long(start, d.len(), len, max));
