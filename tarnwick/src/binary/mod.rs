@@ -283,8 +283,10 @@ pub trait DeBin: Sized {
     }
 
     /// Reads `len` values one after the other into a vector, right after
-    /// their length prefix, which has been checked against the input. Types whose slices can be copied
-    /// in one go (`u8`) override it; every other type keeps this default.
+    /// their length prefix, which has been checked against the input.
+    /// Numbers override it with one bounds check for the run, `String` with
+    /// one UTF-8 check for a run of short strings; every other type keeps
+    /// this default.
     #[inline(always)]
     fn de_bin_vec(
         len: usize,
