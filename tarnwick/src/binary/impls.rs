@@ -67,14 +67,16 @@ macro_rules! numbers {
                     return Err(DeBinErr::length_too_large(prefix, d.len(), len as u64));
                 };
                 *o = start + bytes.len();
-                Ok(bytes
-                    .chunks_exact(N)
-                    .map(|chunk| {
-                        let mut array = [0u8; N];
-                        array.copy_from_slice(chunk);
-                        <$t>::from_le_bytes(array)
-                    })
-                    .collect())
+                // Reserved and extended rather than collected: the same loop
+                // for long runs, without the collect's setup that outweighed
+                // the few numbers of short ones.
+                let mut v = Vec::with_capacity(len);
+                v.extend(bytes.chunks_exact(N).map(|chunk| {
+                    let mut array = [0u8; N];
+                    array.copy_from_slice(chunk);
+                    <$t>::from_le_bytes(array)
+                }));
+                Ok(v)
             }
 
             #[inline]
