@@ -101,6 +101,9 @@ pub(crate) fn read_string(o: &mut usize, d: &[u8]) -> Result<String, DeBinErr> {
 /// falls back to reading the strings one by one, which also names the
 /// string that breaks.
 pub(crate) fn read_strings(len: usize, o: &mut usize, d: &[u8]) -> Result<Vec<String>, DeBinErr> {
+    if len == 0 {
+        return Ok(Vec::new());
+    }
     let start = *o;
     let short = cells::max_len().min(127);
     let mut end = start;
