@@ -35,8 +35,10 @@ macro_rules! numbers {
             }
 
             // The room for the run is made once, then filled without a
-            // capacity check per number.
-            #[inline]
+            // capacity check per number. Kept out of line: inlined into every
+            // writer of such a vector, its loops made a user's release
+            // compile of 40 such structs 10% costlier.
+            #[inline(never)]
             fn ser_bin_array_slice<const M: usize>(items: &[[Self; M]], s: &mut Vec<u8>) {
                 const N: usize = core::mem::size_of::<$t>();
                 let start = s.len();
