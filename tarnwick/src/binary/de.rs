@@ -233,7 +233,9 @@ pub(crate) fn array_vec<T: DeBin, const N: usize>(
 /// for the whole run; `number` makes one from its little-endian bytes.
 /// Kept out of line, compiled once per element type and length: inlined
 /// into every reader of such a vector, it cost a user's release compile
-/// about 7% more in a crate of 40 such structs, for no gain in speed.
+/// about 7% more in a crate of 40 such structs, for no gain in speed. Short
+/// input is reported here rather than by reading the numbers one by one,
+/// which compiled a second reader for every such vector.
 #[inline(never)]
 pub(crate) fn number_arrays<T: DeBin, const W: usize, const M: usize>(
     len: usize,
@@ -244,10 +246,20 @@ pub(crate) fn number_arrays<T: DeBin, const W: usize, const M: usize>(
     let start = *o;
     let end = len.checked_mul(W * M).and_then(|n| start.checked_add(n));
     let bytes = match end.and_then(|end| d.get(start..end)) {
-        Some(bytes) if M > 0 => bytes,
-        // Short input: the element-wise read names the element that breaks.
-        _ => return array_vec(len, o, d),
+        Some(bytes) => bytes,
+        // Short input: the error of the first number that does not fit, as
+        // reading them one by one would give it.
+        None => {
+            let at = start + d.len().saturating_sub(start) / W * W;
+            return Err(DeBinErr::truncated(at, W, d.len()));
+        }
     };
+    if M == 0 {
+        // Arrays of no number take no bytes (and a chunk may not be empty).
+        return Ok((0..len)
+            .map(|_| core::array::from_fn(|_| number([0; W])))
+            .collect());
+    }
     *o = start + bytes.len();
     Ok(bytes
         .chunks_exact(W * M)
