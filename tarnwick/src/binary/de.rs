@@ -229,6 +229,15 @@ pub(crate) fn array_vec<T: DeBin, const N: usize>(
     Ok(v)
 }
 
+/// The error of a run of numbers of `width` bytes from `start` that the
+/// input cuts short: that of the first number that does not fit, as reading
+/// them one by one would give it.
+#[cold]
+pub(crate) fn short_numbers(start: usize, width: usize, d: &[u8]) -> DeBinErr {
+    let at = start + d.len().saturating_sub(start) / width * width;
+    DeBinErr::truncated(at, width, d.len())
+}
+
 /// Reads `len` arrays of `M` numbers of `W` bytes each with one bounds check
 /// for the whole run; `number` makes one from its little-endian bytes.
 /// Kept out of line, compiled once per element type and length: inlined
@@ -247,12 +256,7 @@ pub(crate) fn number_arrays<T: DeBin, const W: usize, const M: usize>(
     let end = len.checked_mul(W * M).and_then(|n| start.checked_add(n));
     let bytes = match end.and_then(|end| d.get(start..end)) {
         Some(bytes) => bytes,
-        // Short input: the error of the first number that does not fit, as
-        // reading them one by one would give it.
-        None => {
-            let at = start + d.len().saturating_sub(start) / W * W;
-            return Err(DeBinErr::truncated(at, W, d.len()));
-        }
+        None => return Err(short_numbers(start, W, d)),
     };
     if M == 0 {
         // Arrays of no number take no bytes (and a chunk may not be empty).

@@ -12,7 +12,7 @@ use core::marker::PhantomData;
 use std::collections::{HashMap, HashSet};
 
 use super::de::{
-    array_elements, de_collect, enter_seq, number_arrays, option_tag, read_string, read_strings,
+    de_collect, enter_seq, number_arrays, option_tag, read_string, read_strings, short_numbers,
     take, take_slice, DepthGuard,
 };
 use super::ser::{ser_map, ser_seq};
@@ -87,8 +87,7 @@ macro_rules! numbers {
                 let start = *o;
                 let end = M.checked_mul(N).and_then(|n| start.checked_add(n));
                 let Some(bytes) = end.and_then(|end| d.get(start..end)) else {
-                    // Short input: the element-wise read names the element that breaks.
-                    return array_elements(o, d);
+                    return Err(short_numbers(start, N, d));
                 };
                 *o = start + bytes.len();
                 Ok(core::array::from_fn(|n| {
@@ -149,7 +148,7 @@ impl DeBin for u8 {
                 *o += M;
                 Ok(core::array::from_fn(|n| bytes[n]))
             }
-            None => array_elements(o, d),
+            None => Err(short_numbers(*o, 1, d)),
         }
     }
 
