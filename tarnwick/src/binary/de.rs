@@ -6,6 +6,7 @@
 //! which [`ReadOptions`](super::ReadOptions) sets for the length of one read.
 
 use super::{DeBin, DeBinErr};
+use crate::prelude::*;
 
 /// How deep containers that may hold their own type (boxes, sequences,
 /// maps) may nest while reading unless set otherwise, so hostile input
@@ -59,12 +60,97 @@ pub(crate) fn take_slice<'d>(
 #[inline]
 pub(crate) fn read_len(o: &mut usize, d: &[u8]) -> Result<usize, DeBinErr> {
     let start = *o;
-    let len = u64::from_le_bytes(take(o, d)?);
+    // One load of the eight bytes: through `take`'s array the compiler
+    // loaded them piecewise, to test the top byte apart for the allocation.
+    let len = match start.checked_add(8).and_then(|end| d.get(start..end)) {
+        Some(bytes) => u64_at(bytes),
+        None => return Err(DeBinErr::truncated(start, 8, d.len())),
+    };
+    *o = start + 8;
     let max = cells::max_len();
     if len > max {
         return Err(DeBinErr::too_long(start, d.len(), len, max));
     }
     usize::try_from(len).map_err(|_| DeBinErr::length_too_large(start, d.len(), len))
+}
+
+/// Reads a length-prefixed string into a new `String`.
+///
+/// The bytes are copied first and checked where they landed: an allocation
+/// starts at an aligned address, from which core's validator skips ASCII a
+/// word at a time right away, where at an arbitrary offset of the input it
+/// walks up to seven bytes one by one first. Not inlined: it is the same
+/// for every caller, and the allocation and the check dwarf a call.
+pub(crate) fn read_string(o: &mut usize, d: &[u8]) -> Result<String, DeBinErr> {
+    let prefix = *o;
+    let len = read_len(o, d)?;
+    let start = *o;
+    let bytes = take_slice(o, d, len, prefix)?;
+    String::from_utf8(bytes.to_vec())
+        .map_err(|e| DeBinErr::invalid_utf8(start + e.utf8_error().valid_up_to(), d.len()))
+}
+
+/// Reads `len` length-prefixed strings into a vector, right after the
+/// vector's own length prefix.
+///
+/// A string of fewer than 128 bytes has a length prefix of ASCII bytes, so
+/// a run of such strings, prefixes and all, is valid UTF-8 exactly when
+/// every string is: it is checked in one go and the strings are cut from
+/// it, instead of one check per string whose fixed cost outweighed the
+/// bytes of short strings. A longer string, or anything wrong in the run,
+/// falls back to reading the strings one by one, which also names the
+/// string that breaks.
+pub(crate) fn read_strings(len: usize, o: &mut usize, d: &[u8]) -> Result<Vec<String>, DeBinErr> {
+    if len == 0 {
+        return Ok(Vec::new());
+    }
+    let start = *o;
+    let short = cells::max_len().min(127);
+    let mut end = start;
+    let mut n = 0;
+    while n < len {
+        match d.get(end..end.saturating_add(8)).map(u64_at) {
+            Some(size) if size <= short => end += 8 + size as usize,
+            _ => break,
+        }
+        n += 1;
+    }
+    let run = match d.get(start..end).map(core::str::from_utf8) {
+        Some(Ok(run)) if n == len => run,
+        _ => return strings_one_by_one(len, o, d),
+    };
+    let mut v = Vec::with_capacity(len);
+    let mut at = 0;
+    while let Some(&size) = run.as_bytes().get(at) {
+        let from = at + 8;
+        at = from + usize::from(size);
+        // Always a whole string: the bytes around it are ASCII.
+        if let Some(text) = run.get(from..at) {
+            v.push(String::from(text));
+        }
+    }
+    *o = end;
+    Ok(v)
+}
+
+/// The `u64` whose little-endian bytes begin `bytes`.
+#[inline]
+fn u64_at(bytes: &[u8]) -> u64 {
+    let mut word = [0u8; 8];
+    word.copy_from_slice(&bytes[..8]);
+    u64::from_le_bytes(word)
+}
+
+/// Reads `len` strings one by one.
+fn strings_one_by_one(len: usize, o: &mut usize, d: &[u8]) -> Result<Vec<String>, DeBinErr> {
+    let mut v = Vec::with_capacity(prealloc::<String>(len, *o, d));
+    while v.len() < len {
+        match read_string(o, d) {
+            Ok(x) => v.push(x),
+            Err(e) => return Err(e),
+        }
+    }
+    Ok(v)
 }
 
 /// Reads the `u64` length prefix of a sequence of `T`, refusing a length the
@@ -86,11 +172,23 @@ pub(crate) fn read_seq_len<T>(o: &mut usize, d: &[u8]) -> Result<usize, DeBinErr
     Ok(len)
 }
 
+/// How many times the rest of the input a sequence may reserve up front.
+/// A value in memory is often larger than its bytes (a `String` takes 24
+/// bytes, its shortest form 8), so a budget of the input alone made vectors
+/// of records grow, and copy themselves, once near their end; four times
+/// covers such records, and what a hostile prefix can make it reserve stays
+/// in proportion to the input.
+const PREALLOC_FACTOR: usize = 4;
+
 /// How many `T` to reserve for `len` announced elements: never more memory
-/// than the rest of the input (or a small floor) accounts for.
+/// than a few times the rest of the input (or a small floor) accounts for.
 #[inline]
 pub(crate) fn prealloc<T>(len: usize, o: usize, d: &[u8]) -> usize {
-    let budget = d.len().saturating_sub(o).max(PREALLOC_FLOOR);
+    let budget = d
+        .len()
+        .saturating_sub(o)
+        .saturating_mul(PREALLOC_FACTOR)
+        .max(PREALLOC_FLOOR);
     len.min(budget / core::mem::size_of::<T>().max(1))
 }
 
@@ -111,6 +209,72 @@ pub(crate) fn array_elements<T: DeBin, const M: usize>(
         // Every element is there when nothing failed.
         None => Ok(items.map(|item| item.expect("every element was read"))),
     }
+}
+
+/// Reads `len` arrays of `N` values one after the other, as a vector of
+/// any element type reads them.
+#[inline]
+pub(crate) fn array_vec<T: DeBin, const N: usize>(
+    len: usize,
+    o: &mut usize,
+    d: &[u8],
+) -> Result<Vec<[T; N]>, DeBinErr> {
+    let mut v = Vec::with_capacity(prealloc::<[T; N]>(len, *o, d));
+    while v.len() < len {
+        match T::de_bin_array(o, d) {
+            Ok(x) => v.push(x),
+            Err(e) => return Err(e),
+        }
+    }
+    Ok(v)
+}
+
+/// The error of a run of numbers of `width` bytes from `start` that the
+/// input cuts short: that of the first number that does not fit, as reading
+/// them one by one would give it.
+#[cold]
+pub(crate) fn short_numbers(start: usize, width: usize, d: &[u8]) -> DeBinErr {
+    let at = start + d.len().saturating_sub(start) / width * width;
+    DeBinErr::truncated(at, width, d.len())
+}
+
+/// Reads `len` arrays of `M` numbers of `W` bytes each with one bounds check
+/// for the whole run; `number` makes one from its little-endian bytes.
+/// Kept out of line, compiled once per element type and length: inlined
+/// into every reader of such a vector, it cost a user's release compile
+/// about 7% more in a crate of 40 such structs, for no gain in speed. Short
+/// input is reported here rather than by reading the numbers one by one,
+/// which compiled a second reader for every such vector.
+#[inline(never)]
+pub(crate) fn number_arrays<T: DeBin, const W: usize, const M: usize>(
+    len: usize,
+    o: &mut usize,
+    d: &[u8],
+    number: impl Fn([u8; W]) -> T,
+) -> Result<Vec<[T; M]>, DeBinErr> {
+    let start = *o;
+    let end = len.checked_mul(W * M).and_then(|n| start.checked_add(n));
+    let bytes = match end.and_then(|end| d.get(start..end)) {
+        Some(bytes) => bytes,
+        None => return Err(short_numbers(start, W, d)),
+    };
+    if M == 0 {
+        // Arrays of no number take no bytes (and a chunk may not be empty).
+        return Ok((0..len)
+            .map(|_| core::array::from_fn(|_| number([0; W])))
+            .collect());
+    }
+    *o = start + bytes.len();
+    Ok(bytes
+        .chunks_exact(W * M)
+        .map(|run| {
+            core::array::from_fn(|n| {
+                let mut word = [0u8; W];
+                word.copy_from_slice(&run[n * W..n * W + W]);
+                number(word)
+            })
+        })
+        .collect())
 }
 
 /// Leaves one nesting level when dropped, also when a read fails or panics.

@@ -12,7 +12,8 @@ use core::marker::PhantomData;
 use std::collections::{HashMap, HashSet};
 
 use super::de::{
-    array_elements, de_collect, enter_seq, option_tag, read_len, take, take_slice, DepthGuard,
+    de_collect, enter_seq, number_arrays, option_tag, read_string, read_strings, short_numbers,
+    take, take_slice, DepthGuard,
 };
 use super::ser::{ser_map, ser_seq};
 use super::{DeBin, DeBinErr, SerBin};
@@ -30,6 +31,23 @@ macro_rules! numbers {
                 s.reserve(core::mem::size_of_val(items));
                 for item in items {
                     s.extend_from_slice(&item.to_le_bytes());
+                }
+            }
+
+            // The room for the run is made once, then filled without a
+            // capacity check per number. Kept out of line: inlined into every
+            // writer of such a vector, its loops made a user's release
+            // compile of 40 such structs 10% costlier.
+            #[inline(never)]
+            fn ser_bin_array_slice<const M: usize>(items: &[[Self; M]], s: &mut Vec<u8>) {
+                const N: usize = core::mem::size_of::<$t>();
+                let start = s.len();
+                s.resize(start + core::mem::size_of_val(items), 0);
+                // Arrays of no element write nothing (and a chunk may not be empty).
+                for (out, array) in s[start..].chunks_exact_mut((N * M).max(1)).zip(items) {
+                    for (out, item) in out.chunks_exact_mut(N).zip(array) {
+                        out.copy_from_slice(&item.to_le_bytes());
+                    }
                 }
             }
         }
@@ -51,14 +69,16 @@ macro_rules! numbers {
                     return Err(DeBinErr::length_too_large(prefix, d.len(), len as u64));
                 };
                 *o = start + bytes.len();
-                Ok(bytes
-                    .chunks_exact(N)
-                    .map(|chunk| {
-                        let mut array = [0u8; N];
-                        array.copy_from_slice(chunk);
-                        <$t>::from_le_bytes(array)
-                    })
-                    .collect())
+                // Reserved and extended rather than collected: the same loop
+                // for long runs, without the collect's setup that outweighed
+                // the few numbers of short ones.
+                let mut v = Vec::with_capacity(len);
+                v.extend(bytes.chunks_exact(N).map(|chunk| {
+                    let mut array = [0u8; N];
+                    array.copy_from_slice(chunk);
+                    <$t>::from_le_bytes(array)
+                }));
+                Ok(v)
             }
 
             #[inline]
@@ -67,8 +87,7 @@ macro_rules! numbers {
                 let start = *o;
                 let end = M.checked_mul(N).and_then(|n| start.checked_add(n));
                 let Some(bytes) = end.and_then(|end| d.get(start..end)) else {
-                    // Short input: the element-wise read names the element that breaks.
-                    return array_elements(o, d);
+                    return Err(short_numbers(start, N, d));
                 };
                 *o = start + bytes.len();
                 Ok(core::array::from_fn(|n| {
@@ -76,6 +95,15 @@ macro_rules! numbers {
                     array.copy_from_slice(&bytes[n * N..n * N + N]);
                     <$t>::from_le_bytes(array)
                 }))
+            }
+
+            #[inline]
+            fn de_bin_array_vec<const M: usize>(
+                len: usize,
+                o: &mut usize,
+                d: &[u8],
+            ) -> Result<Vec<[Self; M]>, DeBinErr> {
+                number_arrays::<Self, { core::mem::size_of::<$t>() }, M>(len, o, d, <$t>::from_le_bytes)
             }
         }
     )*};
@@ -120,8 +148,17 @@ impl DeBin for u8 {
                 *o += M;
                 Ok(core::array::from_fn(|n| bytes[n]))
             }
-            None => array_elements(o, d),
+            None => Err(short_numbers(*o, 1, d)),
         }
+    }
+
+    #[inline]
+    fn de_bin_array_vec<const M: usize>(
+        len: usize,
+        o: &mut usize,
+        d: &[u8],
+    ) -> Result<Vec<[Self; M]>, DeBinErr> {
+        number_arrays::<Self, 1, M>(len, o, d, |[b]| b)
     }
 }
 
@@ -224,14 +261,11 @@ impl SerBin for String {
 impl DeBin for String {
     #[inline]
     fn de_bin(o: &mut usize, d: &[u8]) -> Result<Self, DeBinErr> {
-        let prefix = *o;
-        let len = read_len(o, d)?;
-        let start = *o;
-        let bytes = take_slice(o, d, len, prefix)?;
-        match core::str::from_utf8(bytes) {
-            Ok(text) => Ok(text.to_owned()),
-            Err(e) => Err(DeBinErr::invalid_utf8(start + e.valid_up_to(), d.len())),
-        }
+        read_string(o, d)
+    }
+
+    fn de_bin_vec(len: usize, o: &mut usize, d: &[u8]) -> Result<Vec<Self>, DeBinErr> {
+        read_strings(len, o, d)
     }
 }
 
@@ -431,12 +465,22 @@ impl<T: SerBin, const N: usize> SerBin for [T; N] {
     fn ser_bin(&self, s: &mut Vec<u8>) {
         T::ser_bin_slice(self, s);
     }
+
+    #[inline]
+    fn ser_bin_slice(items: &[Self], s: &mut Vec<u8>) {
+        T::ser_bin_array_slice(items, s);
+    }
 }
 
 impl<T: DeBin, const N: usize> DeBin for [T; N] {
     #[inline]
     fn de_bin(o: &mut usize, d: &[u8]) -> Result<Self, DeBinErr> {
         T::de_bin_array(o, d)
+    }
+
+    #[inline]
+    fn de_bin_vec(len: usize, o: &mut usize, d: &[u8]) -> Result<Vec<Self>, DeBinErr> {
+        T::de_bin_array_vec(len, o, d)
     }
 }
 

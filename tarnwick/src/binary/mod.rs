@@ -244,6 +244,18 @@ pub trait SerBin {
             item.ser_bin(s);
         }
     }
+
+    /// Appends the elements of the arrays in `items` one after the other.
+    /// Numbers override it to write the whole run in one go.
+    #[doc(hidden)]
+    fn ser_bin_array_slice<const N: usize>(items: &[[Self; N]], s: &mut Vec<u8>)
+    where
+        Self: Sized,
+    {
+        for item in items {
+            Self::ser_bin_slice(item, s);
+        }
+    }
 }
 
 /// Reads a value in the binary format.
@@ -271,8 +283,10 @@ pub trait DeBin: Sized {
     }
 
     /// Reads `len` values one after the other into a vector, right after
-    /// their length prefix, which has been checked against the input. Types whose slices can be copied
-    /// in one go (`u8`) override it; every other type keeps this default.
+    /// their length prefix, which has been checked against the input.
+    /// Numbers override it with one bounds check for the run, `String` with
+    /// one UTF-8 check for a run of short strings; every other type keeps
+    /// this default.
     #[inline(always)]
     fn de_bin_vec(
         len: usize,
@@ -299,5 +313,16 @@ pub trait DeBin: Sized {
         d: &[u8],
     ) -> core::result::Result<[Self; N], DeBinErr> {
         de::array_elements(o, d)
+    }
+
+    /// Reads `len` arrays of `N` values into a vector, right after their
+    /// length prefix. Numbers override it with one bounds check for the run.
+    #[doc(hidden)]
+    fn de_bin_array_vec<const N: usize>(
+        len: usize,
+        o: &mut usize,
+        d: &[u8],
+    ) -> core::result::Result<Vec<[Self; N]>, DeBinErr> {
+        de::array_vec(len, o, d)
     }
 }

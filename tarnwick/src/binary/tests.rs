@@ -77,6 +77,16 @@ fn exact_bytes_of_containers() {
     assert_eq!(round_trip(vec![1u16, 2]), len(2, &[1, 0, 2, 0]));
     assert_eq!(round_trip(vec![9u8, 8, 7]), len(3, &[9, 8, 7]));
     assert_eq!(round_trip(Vec::<u32>::new()), len(0, &[]));
+    // Runs of number arrays are written and read in one go.
+    assert_eq!(
+        round_trip(vec![[1u16, 2], [3, 0x405]]),
+        len(2, &[1, 0, 2, 0, 3, 0, 5, 4])
+    );
+    assert_eq!(
+        round_trip(vec![[-1.5f32]]),
+        len(1, &(-1.5f32).to_le_bytes())
+    );
+    assert_eq!(round_trip(vec![[0u64; 0]; 2]), len(2, &[]));
     assert_eq!(
         round_trip(VecDeque::from(vec![true, false])),
         len(2, &[1, 0])
@@ -352,4 +362,53 @@ fn arrays_read_as_their_elements_would_one_by_one() {
     same::<_, (String, String)>(["ab".to_string(), "c".to_string()]);
     same::<_, ((u16, bool), (u16, bool))>([(7u16, true), (9, false)]);
     same::<_, ()>([0u64; 0]);
+    // So do vectors of them, which read runs of numbers in one go.
+    same::<_, Vec<(f32, f32, f32)>>(vec![[1.5f32, -2.0, 3.25], [0.0, 9.5, -1.0]]);
+    same::<_, Vec<(u8, u8)>>(vec![[1u8, 2], [3, 4], [5, 6]]);
+    same::<_, Vec<(i64,)>>(vec![[-1i64], [i64::MAX]]);
+    same::<_, Vec<(String, String)>>(vec![["ab".to_string(), "c".to_string()]]);
+    same::<_, Vec<()>>(vec![[0u32; 0]; 3]);
+}
+
+#[test]
+fn vectors_of_strings_read_as_a_list_of_them_would() {
+    use super::ReadOptions;
+    let long = "x".repeat(130);
+    let cases: Vec<Vec<&str>> = vec![
+        vec![],
+        vec![""],
+        vec!["ab", "", "hé", "日本"],
+        vec!["a", &long, "b"],
+        vec![&long[..127], &long[..128]],
+    ];
+    for strings in cases {
+        let v: Vec<String> = strings.iter().map(|s| s.to_string()).collect();
+        let bytes = round_trip(v.clone());
+        let list: LinkedList<String> = v.iter().cloned().collect();
+        assert_eq!(list.serialize_bin(), bytes);
+        // Short or broken input fails as the strings read one by one fail.
+        let mut broken = Vec::new();
+        for cut in 0..bytes.len() {
+            broken.push(bytes[..cut].to_vec());
+            let mut bad = bytes.clone();
+            bad[cut] = 0xff;
+            broken.push(bad);
+        }
+        for input in &broken {
+            let ours = Vec::<String>::deserialize_bin(input).map_err(|e| e.to_string());
+            let theirs = LinkedList::<String>::deserialize_bin(input).map_err(|e| e.to_string());
+            assert_eq!(ours, theirs.map(|l| l.into_iter().collect()), "{input:?}");
+        }
+        // So does a limit on the length of each string.
+        for max in [0, 1, 2, 127] {
+            let opts = ReadOptions::new().max_len(max.max(strings.len() as u64));
+            let ours = opts
+                .from_slice::<Vec<String>>(&bytes)
+                .map_err(|e| e.to_string());
+            let theirs = opts
+                .from_slice::<LinkedList<String>>(&bytes)
+                .map_err(|e| e.to_string());
+            assert_eq!(ours, theirs.map(|l| l.into_iter().collect()), "max {max}");
+        }
+    }
 }
