@@ -316,15 +316,16 @@ void de_json_named(std::string& out, const View& v, const std::string& ctor,
     // the square of the field count.
     emit(lets, "let mut $ = ::core::option::Option::<$>::None;", {f.slot, f.slot_type});
     // One runtime call per member, with the field type's span for errors
-    // about the trait.
+    // about the trait. Every arm is a result, and one `?` after the match
+    // serves them all: a `?` per arm was a tenth of checking a reader.
     key_pattern(arms, f.key, f.aliases);
     arms += " => ";
     if (f.with) {
       emit(arms, "{ __s.next_colon(__i)?; $ = ::core::option::Option::Some(", {f.slot});
       emit_at(arms, f.with_token, "$(__s, __i)?", {*f.with});
-      arms += "); }";
+      arms += "); ::core::result::Result::Ok(()) }";
     } else {
-      emit_at(arms, f.proxy ? f.proxy_token : f.ty_token, "__s.member(__i, &mut $)?", {f.slot});
+      emit_at(arms, f.proxy ? f.proxy_token : f.ty_token, "__s.member(__i, &mut $)", {f.slot});
     }
     arms += ',';
   }
@@ -332,39 +333,39 @@ void de_json_named(std::string& out, const View& v, const std::string& ctor,
   // the container has, unless the container denies unknown fields. With
   // flattened fields, a key a flattened struct reads is no stranger, and
   // one no one reads goes to the map.
-  const char* const skip = "{ __s.skip_member(__i)?; }";
+  const char* const skip = "__s.skip_member(__i)";
   std::string skip_value = skip;
   if (map) {
     skip_value.clear();
-    emit(skip_value, "{ $::json::DeJsonFlatMap::flat_entry(&mut $, __s, __i)?; }",
-         {v.krate, map->slot});
+    emit(skip_value, "$::json::DeJsonFlatMap::flat_entry(&mut $, __s, __i)", {v.krate, map->slot});
   } else if (v.deny_unknown && flat) {
     // serde's words when flattened fields have taken theirs.
-    skip_value = "{ return ::core::result::Result::Err(__s.err_unknown_flat(&__s.strbuf)); }";
+    skip_value = "::core::result::Result::Err(__s.err_unknown_flat(&__s.strbuf))";
   } else if (v.deny_unknown) {
     std::string expected;
     for (const FieldView& f : fields) {
       if (!f.skip) emit(expected, "\"$\",", {f.key});
     }
     skip_value.clear();
-    emit(skip_value, "return ::core::result::Result::Err(__s.err_unknown_field(&__s.strbuf, &[$]))",
+    emit(skip_value, "::core::result::Result::Err(__s.err_unknown_field(&__s.strbuf, &[$]))",
          {expected});
   }
   if (!claims.empty() && (map || v.deny_unknown)) {
     std::string guarded;
-    emit(guarded, "{ let __k: &str = &__s.strbuf; if $ $ else { $ } }", {claims, skip, skip_value});
+    emit(guarded, "{ let __k: &str = &__s.strbuf; if $ { $ } else { $ } }",
+         {claims, skip, skip_value});
     skip_value = guarded;
   }
   if (passed && v.deny_unknown) {
-    emit(arms, "\"$\" => { __s.skip_member(__i)?; }", {passed});
+    emit(arms, "\"$\" => __s.skip_member(__i),", {passed});
   }
   out += lets;
   if (flat) out += "let __mark = __s.mark(__i);";
   out += "__s.curly_open(__i)?; while let ::core::option::Option::Some(_) = __s.next_str() {";
   if (arms.empty()) {
-    out += skip_value;
+    emit(out, "$?;", {skip_value});
   } else {
-    emit(out, "match ::core::convert::AsRef::<str>::as_ref(&__s.strbuf) { $ _ => $ }",
+    emit(out, "match ::core::convert::AsRef::<str>::as_ref(&__s.strbuf) { $ _ => $ }?;",
          {arms, skip_value});
   }
   out += "__s.eat_comma_curly(__i)? } __s.curly_close(__i)?;";

@@ -78,7 +78,7 @@ void de_ron_named(std::string& out, const View& v, const std::string& ctor,
       missing_value(inits, f);
       inits += ',';
       key_pattern(arms, f.key, f.aliases);
-      emit(arms, " => __s.discard::<$>(__i)?,", {f.slot_type});
+      emit(arms, " => __s.discard::<$>(__i),", {f.slot_type});
       continue;
     }
     emit(inits, "$: match $ { ::core::option::Option::Some(__t) => __t, _ => ", {f.member, f.slot});
@@ -94,12 +94,13 @@ void de_ron_named(std::string& out, const View& v, const std::string& ctor,
     emit(lets, "let mut $ = ::core::option::Option::<$>::None;", {f.slot, f.slot_type});
     key_pattern(arms, f.key, f.aliases);
     arms += " => ";
+    // Results, with one `?` after the match: see the JSON reader.
     if (f.with) {
       emit(arms, "{ __s.next_colon(__i)?; $ = ::core::option::Option::Some(", {f.slot});
       emit_at(arms, f.with_token, "$(__s, __i)?", {*f.with});
-      arms += "); }";
+      arms += "); ::core::result::Result::Ok(()) }";
     } else {
-      emit_at(arms, f.ty_token, "__s.member(__i, &mut $)?", {f.slot});
+      emit_at(arms, f.ty_token, "__s.member(__i, &mut $)", {f.slot});
     }
     arms += ',';
   }
@@ -116,7 +117,7 @@ void de_ron_named(std::string& out, const View& v, const std::string& ctor,
   if (!fields.empty()) {
     emit(out,
          "match ::core::convert::AsRef::<str>::as_ref(&__s.identbuf) { $ "
-         "_ => return ::core::result::Result::Err(__s.err_exp(&__s.identbuf)) }",
+         "_ => ::core::result::Result::Err(__s.err_exp(&__s.identbuf)) }?;",
          {arms});
   }
   emit(out, "__s.eat_comma_paren(__i)?; } __s.paren_close(__i)?; $ $ { $ } }",

@@ -469,17 +469,17 @@ TEST(DeJson, NamedFields) {
     __s.curly_open(__i)?;
     while let ::core::option::Option::Some(_) = __s.next_str() {
       match ::core::convert::AsRef::<str>::as_ref(&__s.strbuf) {
-        "r" => __s.member(__i, &mut __v_req)?,
-        "opt" => __s.member(__i, &mut __v_opt)?,
-        "dflt" => __s.member(__i, &mut __v_dflt)?,
-        "ostr" => __s.member(__i, &mut __v_ostr)?,
-        "bare" => __s.member(__i, &mut __v_bare)?,
-        "with" => __s.member(__i, &mut __v_with)?,
-        "prox" => __s.member(__i, &mut __v_prox)?,
-        "oprox" => __s.member(__i, &mut __v_oprox)?,
-        "type" => __s.member(__i, &mut __v_type)?,
-        _ => { __s.skip_member(__i)?; }
-      }
+        "r" => __s.member(__i, &mut __v_req),
+        "opt" => __s.member(__i, &mut __v_opt),
+        "dflt" => __s.member(__i, &mut __v_dflt),
+        "ostr" => __s.member(__i, &mut __v_ostr),
+        "bare" => __s.member(__i, &mut __v_bare),
+        "with" => __s.member(__i, &mut __v_with),
+        "prox" => __s.member(__i, &mut __v_prox),
+        "oprox" => __s.member(__i, &mut __v_oprox),
+        "type" => __s.member(__i, &mut __v_type),
+        _ => __s.skip_member(__i)
+      }?;
       __s.eat_comma_curly(__i)?
     }
     __s.curly_close(__i)?;
@@ -540,9 +540,9 @@ std::string one_field_block(const std::string& name, const std::string& otherwis
     __s.curly_open(__i)?;
     while let ::core::option::Option::Some(_) = __s.next_str() {
       match ::core::convert::AsRef::<str>::as_ref(&__s.strbuf) {
-        "a" => __s.member(__i, &mut __v_a)?,
-        _ => { __s.skip_member(__i)?; }
-      }
+        "a" => __s.member(__i, &mut __v_a),
+        _ => __s.skip_member(__i)
+      }?;
       __s.eat_comma_curly(__i)?
     }
     __s.curly_close(__i)?;
@@ -561,7 +561,7 @@ TEST(DeJson, ContainerDefaultAndNoFields) {
   const char* skip_all = R"(
     __s.curly_open(__i)?;
     while let ::core::option::Option::Some(_) = __s.next_str() {
-      { __s.skip_member(__i)?; }
+      __s.skip_member(__i)?;
       __s.eat_comma_curly(__i)?
     }
     __s.curly_close(__i)?;
@@ -959,10 +959,10 @@ TEST(DeJson, EnumForms) {
             __s.curly_open(__i)?;
             while let ::core::option::Option::Some(_) = __s.next_str() {
               match ::core::convert::AsRef::<str>::as_ref(&__s.strbuf) {
-                "a" => __s.member(__i, &mut __v_a)?,
-                "type" => { __s.skip_member(__i)?; }
-                _ => return ::core::result::Result::Err(__s.err_unknown_field(&__s.strbuf, &["a",]))
-              }
+                "a" => __s.member(__i, &mut __v_a),
+                "type" => __s.skip_member(__i),
+                _ => ::core::result::Result::Err(__s.err_unknown_field(&__s.strbuf, &["a",]))
+              }?;
               __s.eat_comma_curly(__i)?
             }
             __s.curly_close(__i)?;
@@ -1006,9 +1006,9 @@ TEST(DeJson, EnumForms) {
               __s.curly_open(__i)?;
               while let ::core::option::Option::Some(_) = __s.next_str() {
                 match ::core::convert::AsRef::<str>::as_ref(&__s.strbuf) {
-                  "a" => __s.member(__i, &mut __v_a)?,
-                  _ => { __s.skip_member(__i)?; }
-                }
+                  "a" => __s.member(__i, &mut __v_a),
+                  _ => __s.skip_member(__i)
+                }?;
                 __s.eat_comma_curly(__i)?
               }
               __s.curly_close(__i)?;

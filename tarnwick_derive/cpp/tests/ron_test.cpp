@@ -294,8 +294,8 @@ std::string named_block(const std::string& name, const std::string& lets, const 
          "while let ::core::option::Option::Some(_) = __s.next_ident() {"
          "  match ::core::convert::AsRef::<str>::as_ref(&__s.identbuf) {" +
          arms +
-         "    _ => return ::core::result::Result::Err(__s.err_exp(&__s.identbuf))"
-         "  }"
+         "    _ => ::core::result::Result::Err(__s.err_exp(&__s.identbuf))"
+         "  }?;"
          "  __s.eat_comma_paren(__i)?;"
          "}"
          "__s.paren_close(__i)?;" +
@@ -308,7 +308,7 @@ std::string slot(const std::string& local, const std::string& type) {
 }
 
 std::string arm(const std::string& key, const std::string& local) {
-  return "\"" + key + "\" => __s.member(__i, &mut " + local + ")?,";
+  return "\"" + key + "\" => __s.member(__i, &mut " + local + "),";
 }
 
 std::string fill(const std::string& local, const std::string& otherwise) {
