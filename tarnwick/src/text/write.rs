@@ -346,24 +346,22 @@ pub(crate) fn push_json_f64(out: &mut Vec<u8>, v: f64) {
         return;
     };
     // The digits are those of `pre` (15 or 16 of them, as two groups of
-    // eight, the first maybe led by a zero) and then `e`.
+    // eight, the first maybe led by a zero) and then `e`: a stream of 17
+    // bytes, `hi`, `lo`, `e`, whose point comes after byte `kd` whether or
+    // not it starts with that zero.
     let hi = eight_digit_values(q8 as u32);
     let lo = eight_digit_values((pre - q8 * 100_000_000) as u32);
     let lz = usize::from(pre < 1_000_000_000_000_000);
     // Zero digits at the end: none when `e` is not 0, else one more than
     // the groups end in.
-    let tz_pre = ((u128::from(lo) << 64) | u128::from(hi)).leading_zeros() as usize / 8;
-    let tz = if e == 0 { tz_pre + 1 } else { 0 };
-    // The significant digits from the first one on, as byte values: sixteen
-    // in `w0` and `w1`, the seventeenth (or 0) in `x`. Shifts, not a branch:
-    // which of the two lengths comes is as good as random.
-    let sh = 8 * lz as u32;
-    let w0 = (hi >> sh) | ((lo << (63 - sh)) << 1);
-    let w1 = (lo >> sh) | ((e << (63 - sh)) << 1);
-    let x = e * (1 - lz as u64);
-    let n = 17 - lz - tz;
-    // The value is 0.DIGITS * 10^kk.
-    let kk = k + 17 - lz as i32;
+    let tz = if e == 0 {
+        ((u128::from(lo) << 64) | u128::from(hi)).leading_zeros() as usize / 8 + 1
+    } else {
+        0
+    };
+    // The value is 0.DIGITS * 10^kk, with kk integer digits.
+    let kd = k + 17;
+    let kk = kd - lz as i32;
     let neg = (bits >> 63) as usize;
     let len = out.len();
     out.extend_from_slice(&[b'-'; 40]);
@@ -371,44 +369,56 @@ pub(crate) fn push_json_f64(out: &mut Vec<u8>, v: f64) {
     let p = neg;
     let end = if (1..8).contains(&kk) {
         // D.DDD to DDDDDDD.DDD, the common case, in 64-bit words: the
-        // integer digits, the point over the digit after them, and from
-        // there the digits again a place further right (zeros past the
-        // last one, so DDD.0 comes out too).
+        // integer digits (past the leading zero), the point over the digit
+        // after them, and from there the stream from byte `kd` on (zeros
+        // past its end, so DDD.0 comes out too). `kd` is 1 to 8; the bytes
+        // are digit values, so a top bit shifted in is 0.
+        let kd = kd as usize;
         let kk = kk as usize;
-        let s = 8 * kk as u32;
-        let f0 = (w0 >> s) | (w1 << (64 - s));
-        let f1 = (w1 >> s) | (x << (64 - s));
-        b[p..p + 8].copy_from_slice(&(w0 + ZEROS).to_le_bytes());
+        let s = 8 * kd as u32;
+        let f0 = ((hi >> 1) >> (s - 1)) | (lo << (64 - s));
+        let f1 = ((lo >> 1) >> (s - 1)) | (e << (64 - s));
+        b[p..p + 8].copy_from_slice(&((hi >> (8 * lz)) + ZEROS).to_le_bytes());
         b[p + kk] = b'.';
         b[p + kk + 1..p + kk + 9].copy_from_slice(&(f0 + ZEROS).to_le_bytes());
         b[p + kk + 9..p + kk + 17].copy_from_slice(&(f1 + ZEROS).to_le_bytes());
-        p + kk + 1 + n.saturating_sub(kk).max(1)
-    } else if (8..=16).contains(&kk) {
-        // The same with a longer integer part, in 128-bit words.
-        let kk = kk as usize;
-        let w = u128::from(w0) | u128::from(w1) << 64;
-        b[p..p + 16].copy_from_slice(&(w + ZEROS128).to_le_bytes());
-        let frac = (w >> (8 * kk - 8) >> 8) | u128::from(x) << (128 - 8 * kk);
-        b[p + kk] = b'.';
-        b[p + kk + 1..p + kk + 17].copy_from_slice(&(frac + ZEROS128).to_le_bytes());
-        p + kk + 1 + n.saturating_sub(kk).max(1)
-    } else if (-4..=0).contains(&kk) {
-        // 0.000DDD
-        let z = (-kk) as usize;
-        b[p..p + 8].copy_from_slice(b"0.000000");
-        b[p + 2 + z..p + 10 + z].copy_from_slice(&(w0 + ZEROS).to_le_bytes());
-        b[p + 10 + z..p + 18 + z].copy_from_slice(&(w1 + ZEROS).to_le_bytes());
-        b[p + 18 + z] = x as u8 + b'0';
-        p + 2 + z + n
+        // At least one digit after the point.
+        p + kk + 1 + (17 - kd as isize - tz as isize).max(1) as usize
     } else {
-        // D.DDDe±X, or De±X for a single digit.
-        b[p] = w0 as u8 + b'0';
-        b[p + 1] = b'.';
-        let r0 = (w0 >> 8) | (w1 << 56);
-        let r1 = (w1 >> 8) | (x << 56);
-        b[p + 2..p + 10].copy_from_slice(&(r0 + ZEROS).to_le_bytes());
-        b[p + 10..p + 18].copy_from_slice(&(r1 + ZEROS).to_le_bytes());
-        exponent_into(b, p + if n > 1 { n + 1 } else { 1 }, kk - 1, b"e+")
+        // The significant digits from the first one on, as byte values:
+        // sixteen in `w0` and `w1`, the seventeenth (or 0) in `x`.
+        let sh = 8 * lz as u32;
+        let w0 = (hi >> sh) | ((lo << (63 - sh)) << 1);
+        let w1 = (lo >> sh) | ((e << (63 - sh)) << 1);
+        let x = e * (1 - lz as u64);
+        let n = 17 - lz - tz;
+        if (8..=16).contains(&kk) {
+            // The same with a longer integer part, in 128-bit words.
+            let kk = kk as usize;
+            let w = u128::from(w0) | u128::from(w1) << 64;
+            b[p..p + 16].copy_from_slice(&(w + ZEROS128).to_le_bytes());
+            let frac = (w >> (8 * kk - 8) >> 8) | u128::from(x) << (128 - 8 * kk);
+            b[p + kk] = b'.';
+            b[p + kk + 1..p + kk + 17].copy_from_slice(&(frac + ZEROS128).to_le_bytes());
+            p + kk + 1 + n.saturating_sub(kk).max(1)
+        } else if (-4..=0).contains(&kk) {
+            // 0.000DDD
+            let z = (-kk) as usize;
+            b[p..p + 8].copy_from_slice(b"0.000000");
+            b[p + 2 + z..p + 10 + z].copy_from_slice(&(w0 + ZEROS).to_le_bytes());
+            b[p + 10 + z..p + 18 + z].copy_from_slice(&(w1 + ZEROS).to_le_bytes());
+            b[p + 18 + z] = x as u8 + b'0';
+            p + 2 + z + n
+        } else {
+            // D.DDDe±X, or De±X for a single digit.
+            b[p] = w0 as u8 + b'0';
+            b[p + 1] = b'.';
+            let r0 = (w0 >> 8) | (w1 << 56);
+            let r1 = (w1 >> 8) | (x << 56);
+            b[p + 2..p + 10].copy_from_slice(&(r0 + ZEROS).to_le_bytes());
+            b[p + 10..p + 18].copy_from_slice(&(r1 + ZEROS).to_le_bytes());
+            exponent_into(b, p + if n > 1 { n + 1 } else { 1 }, kk - 1, b"e+")
+        }
     };
     out.truncate(len + end);
 }
