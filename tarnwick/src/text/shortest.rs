@@ -15,19 +15,20 @@ pub(crate) struct Decimal {
     pub exp: i32,
 }
 
-/// floor(log10(2^e)), exact for |e| <= 5_456_721.
-fn floor_log10_pow2(e: i32) -> i32 {
-    ((i64::from(e) * 661_971_961_083) >> 41) as i32
+/// floor(log10(2^e)), exact for |e| <= 2620 (wider than any float's
+/// exponent needs); 32-bit, so the constants fit the instructions.
+pub(crate) fn floor_log10_pow2(e: i32) -> i32 {
+    (e * 315_653) >> 20
 }
 
-/// floor(log10(3/4 * 2^e)), exact over the same range.
-fn floor_log10_three_quarters_pow2(e: i32) -> i32 {
-    ((i64::from(e) * 661_971_961_083 - 274_743_187_321) >> 41) as i32
+/// floor(log10(3/4 * 2^e)), exact for |e| <= 2936.
+pub(crate) fn floor_log10_three_quarters_pow2(e: i32) -> i32 {
+    (e * 631_305 - 261_663) >> 21
 }
 
-/// floor(log2(10^e)), exact for |e| <= 1_838_394.
-fn floor_log2_pow10(e: i32) -> i32 {
-    ((i64::from(e) * 913_124_641_741) >> 38) as i32
+/// floor(log2(10^e)), exact for |e| <= 1233.
+pub(crate) fn floor_log2_pow10(e: i32) -> i32 {
+    (e * 1_741_647) >> 19
 }
 
 /// 10^e as a 128-bit significand rounded up (exact where it fits).

@@ -3,7 +3,10 @@
 
 use super::pow10::{POW10, POW10_MAX, POW10_MIN};
 use super::scan::exponent;
-use super::shortest::{exact_f64, shortest_f32, shortest_f64, shortest_f64_wide, Decimal};
+use super::shortest::{
+    exact_f64, floor_log10_pow2, floor_log10_three_quarters_pow2, floor_log2_pow10, shortest_f32,
+    shortest_f64, shortest_f64_wide, Decimal,
+};
 use super::write::{
     json_f32_text, json_f64_text, push_debug_f32, push_debug_f64, push_i64, push_i64_bytes,
     push_json_f32, push_json_f64, push_u128, push_u64, push_u64_bytes, Buf,
@@ -111,6 +114,26 @@ impl Rng {
         self.0 ^= self.0 >> 7;
         self.0 ^= self.0 << 17;
         self.0
+    }
+}
+
+/// The logarithms in fixed point against floating point over the whole
+/// range they claim, where no product lies close enough to an integer for
+/// the floating-point floor to be in doubt.
+#[test]
+fn fixed_point_logarithms_are_exact_over_their_range() {
+    let check = |e: i32, exact: f64, got: i32| {
+        let near = (exact - exact.round()).abs();
+        assert!(near > 1e-9 || exact == exact.round(), "{e}: {exact}");
+        assert_eq!(got, exact.floor() as i32, "{e}");
+    };
+    for e in -2620..=2620 {
+        check(e, f64::from(e) * core::f64::consts::LOG10_2, floor_log10_pow2(e));
+        let three_quarters = f64::from(e) * core::f64::consts::LOG10_2 + 0.75f64.log10();
+        check(e, three_quarters, floor_log10_three_quarters_pow2(e));
+    }
+    for e in -1233..=1233 {
+        check(e, f64::from(e) * core::f64::consts::LOG2_10, floor_log2_pow10(e));
     }
 }
 
