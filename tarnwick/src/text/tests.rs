@@ -328,6 +328,9 @@ fn integers_print_in_full() {
         cases.extend([p - 1, p, p + 1]);
         p = n;
     }
+    // Every group of eight digits splits in the same lanes: a sweep over
+    // them, densest where the groups are short.
+    cases.extend((0..20_000).chain((0..100_000_000).step_by(9_973)));
     for v in cases {
         let mut s = String::new();
         push_u128(&mut s, false, v);

@@ -62,18 +62,18 @@ const ZEROS: u64 = 0x3030_3030_3030_3030;
 #[inline(always)]
 fn eight_digit_values(x: u32) -> u64 {
     let x = u64::from(x);
-    // Two 4-digit halves in 32-bit lanes, the leading one in the low lane.
-    let v = (x / 10_000) | ((x % 10_000) << 32);
-    // Each into two 2-digit values in 16-bit lanes (floor(y * 10486 / 2^20)
-    // is y / 100 for y below 10^4); the remainder moves up a lane as the
-    // quotient takes the low one, (v - q * 100) << 16 | q as one product
-    // and a sum ...
-    let hundreds = ((v * 10_486) >> 20) & 0x0000_007f_0000_007f;
-    let v = (v << 16).wrapping_add(hundreds.wrapping_mul(1u64.wrapping_sub(100 << 16)));
+    // The lanes hold the leading digits in the high ones, so that each
+    // split is a product and a sum, the remainder staying where it is and
+    // the quotient moving a lane up; one byte swap puts the leading digit
+    // first at the end. Two 4-digit halves in 32-bit lanes ...
+    let v = x + (x * 109_951_163 >> 40) * ((1 << 32) - 10_000);
+    // ... each into two 2-digit values in 16-bit lanes (floor(y * 10486 /
+    // 2^20) is y / 100 for y below 10^4) ...
+    let v = v + (((v * 10_486) >> 20) & 0x0000_007f_0000_007f) * ((1 << 16) - 100);
     // ... and each of those into two digits in bytes (y * 103 / 2^10 is
     // y / 10 for y below 100).
-    let tens = ((v * 103) >> 10) & 0x000f_000f_000f_000f;
-    (v << 8).wrapping_add(tens.wrapping_mul(1u64.wrapping_sub(10 << 8)))
+    let v = v + (((v * 103) >> 10) & 0x000f_000f_000f_000f) * ((1 << 8) - 10);
+    v.swap_bytes()
 }
 
 /// The eight ASCII digits of `x` (below 10^8, zero-padded).
@@ -368,22 +368,23 @@ pub(crate) fn push_json_f64(out: &mut Vec<u8>, v: f64) {
     let b = &mut out[len..len + 40];
     let p = neg;
     let end = if (1..8).contains(&kk) {
-        // D.DDD to DDDDDDD.DDD, the common case, in 64-bit words: the
-        // integer digits (past the leading zero), the point over the digit
-        // after them, and from there the stream from byte `kd` on (zeros
-        // past its end, so DDD.0 comes out too). `kd` is 1 to 8; the bytes
-        // are digit values, so a top bit shifted in is 0.
-        let kd = kd as usize;
+        // D.DDD to DDDDDDD.DDD, the common case. The stream goes one byte
+        // past the place its integer digits take, which puts the fraction
+        // after the point; then one word over the integer digits, the point
+        // and the fraction's start (the same bytes again) puts the rest.
         let kk = kk as usize;
-        let s = 8 * kd as u32;
-        let f0 = ((hi >> 1) >> (s - 1)) | (lo << (64 - s));
-        let f1 = ((lo >> 1) >> (s - 1)) | (e << (64 - s));
-        b[p..p + 8].copy_from_slice(&((hi >> (8 * lz)) + ZEROS).to_le_bytes());
-        b[p + kk] = b'.';
-        b[p + kk + 1..p + kk + 9].copy_from_slice(&(f0 + ZEROS).to_le_bytes());
-        b[p + kk + 9..p + kk + 17].copy_from_slice(&(f1 + ZEROS).to_le_bytes());
-        // At least one digit after the point.
-        p + kk + 1 + (17 - kd as isize - tz as isize).max(1) as usize
+        let ascii = (hi + ZEROS) >> (8 * lz);
+        // The integer digits' bytes, then the point's.
+        let int = (1u64 << (8 * kk)) - 1;
+        let head = (ascii & int) | (((ascii & !int) << 8) | (int + 1) * u64::from(b'.'));
+        let q = p + 1 - lz;
+        b[q..q + 8].copy_from_slice(&(hi + ZEROS).to_le_bytes());
+        b[q + 8..q + 16].copy_from_slice(&(lo + ZEROS).to_le_bytes());
+        b[q + 16] = e as u8 + b'0';
+        b[p..p + 8].copy_from_slice(&head.to_le_bytes());
+        // Up to the last non-zero digit, but one digit after the point at
+        // least (a zero then, DDD.0).
+        (q + 17 - tz).max(p + kk + 2)
     } else {
         // The significant digits from the first one on, as byte values:
         // sixteen in `w0` and `w1`, the seventeenth (or 0) in `x`.
