@@ -321,6 +321,18 @@ pub(crate) fn json_f64_text(buf: &mut Buf, v: f64) {
 /// ASCII zeros in every byte of a 128-bit word.
 const ZEROS128: u128 = 0x3030_3030_3030_3030_3030_3030_3030_3030;
 
+/// For 1 to 7 integer digits: the mask of their bytes in a word, and the
+/// point in the byte after them.
+const HEAD: [(u64, u64); 8] = {
+    let mut t = [(0, 0); 8];
+    let mut k = 1;
+    while k < 8 {
+        t[k] = ((1 << (8 * k)) - 1, (b'.' as u64) << (8 * k));
+        k += 1;
+    }
+    t
+};
+
 /// Appends `v` as serde_json writes it (the text of [`json_f64_text`]).
 ///
 /// Nearly every float takes one path: its digits come from a single
@@ -362,21 +374,20 @@ pub(crate) fn push_json_f64(out: &mut Vec<u8>, v: f64) {
     // The value is 0.DIGITS * 10^kk, with kk integer digits.
     let kd = k + 17;
     let kk = kd - lz as i32;
-    let neg = (bits >> 63) as usize;
+    let p = (bits >> 63) as usize;
     let len = out.len();
-    out.extend_from_slice(&[b'-'; 40]);
-    let b = &mut out[len..len + 40];
-    let p = neg;
     let end = if (1..8).contains(&kk) {
         // D.DDD to DDDDDDD.DDD, the common case. The stream goes one byte
         // past the place its integer digits take, which puts the fraction
         // after the point; then one word over the integer digits, the point
         // and the fraction's start (the same bytes again) puts the rest.
+        // Nothing reaches past byte 19.
+        out.extend_from_slice(&[b'-'; 24]);
+        let b = &mut out[len..len + 24];
         let kk = kk as usize;
         let ascii = (hi + ZEROS) >> (8 * lz);
-        // The integer digits' bytes, then the point's.
-        let int = (1u64 << (8 * kk)) - 1;
-        let head = (ascii & int) | (((ascii & !int) << 8) | (int + 1) * u64::from(b'.'));
+        let (int, dot) = HEAD[kk];
+        let head = (ascii & int) | ((ascii & !int) << 8) | dot;
         let q = p + 1 - lz;
         b[q..q + 8].copy_from_slice(&(hi + ZEROS).to_le_bytes());
         b[q + 8..q + 16].copy_from_slice(&(lo + ZEROS).to_le_bytes());
@@ -384,8 +395,14 @@ pub(crate) fn push_json_f64(out: &mut Vec<u8>, v: f64) {
         b[p..p + 8].copy_from_slice(&head.to_le_bytes());
         // Up to the last non-zero digit, but one digit after the point at
         // least (a zero then, DDD.0).
-        (q + 17 - tz).max(p + kk + 2)
+        if e != 0 {
+            q + 17
+        } else {
+            (q + 17 - tz).max(p + kk + 2)
+        }
     } else {
+        out.extend_from_slice(&[b'-'; 40]);
+        let b = &mut out[len..len + 40];
         // The significant digits from the first one on, as byte values:
         // sixteen in `w0` and `w1`, the seventeenth (or 0) in `x`.
         let sh = 8 * lz as u32;
