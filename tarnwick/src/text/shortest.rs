@@ -192,8 +192,9 @@ fn nearly_always_wide(c: u64, q: i32) -> Option<(u64, u64, u64, i32)> {
     let d = (g >> 1) >> ((64 - h) & 63);
     // The interval's ends moved out by a margin of four units, more than
     // the errors, so each test below is either sure or flagged.
-    let upper = v + d + 4;
-    let lower = v - d + 4;
+    let v4 = v + 4;
+    let upper = v4 + d;
+    let lower = v4 - d;
     let (upper_int, lower_int) = ((upper >> 64) as u64, (lower >> 64) as u64);
     // The one multiple of ten that may lie inside (the interval is
     // narrower than ten) is the shortest candidate: the largest at most

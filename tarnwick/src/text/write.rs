@@ -363,7 +363,7 @@ pub(crate) fn push_json_f64(out: &mut Vec<u8>, v: f64) {
     // not it starts with that zero.
     let hi = eight_digit_values(q8 as u32);
     let lo = eight_digit_values((pre - q8 * 100_000_000) as u32);
-    let lz = usize::from(pre < 1_000_000_000_000_000);
+    let lz = usize::from(q8 < 10_000_000);
     // Zero digits at the end: none when `e` is not 0, else one more than
     // the groups end in.
     let tz = if e == 0 {
@@ -382,8 +382,8 @@ pub(crate) fn push_json_f64(out: &mut Vec<u8>, v: f64) {
         // after the point; then one word over the integer digits, the point
         // and the fraction's start (the same bytes again) puts the rest.
         // Nothing reaches past byte 19.
-        out.extend_from_slice(&[b'-'; 24]);
-        let b = &mut out[len..len + 24];
+        out.extend_from_slice(&[b'-'; 32]);
+        let b = &mut out[len..len + 32];
         let kk = kk as usize;
         let ascii = (hi + ZEROS) >> (8 * lz);
         let (int, dot) = HEAD[kk];
