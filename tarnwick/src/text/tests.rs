@@ -128,12 +128,20 @@ fn fixed_point_logarithms_are_exact_over_their_range() {
         assert_eq!(got, exact.floor() as i32, "{e}");
     };
     for e in -2620..=2620 {
-        check(e, f64::from(e) * core::f64::consts::LOG10_2, floor_log10_pow2(e));
+        check(
+            e,
+            f64::from(e) * core::f64::consts::LOG10_2,
+            floor_log10_pow2(e),
+        );
         let three_quarters = f64::from(e) * core::f64::consts::LOG10_2 + 0.75f64.log10();
         check(e, three_quarters, floor_log10_three_quarters_pow2(e));
     }
     for e in -1233..=1233 {
-        check(e, f64::from(e) * core::f64::consts::LOG2_10, floor_log2_pow10(e));
+        check(
+            e,
+            f64::from(e) * core::f64::consts::LOG2_10,
+            floor_log2_pow10(e),
+        );
     }
 }
 
@@ -549,5 +557,96 @@ fn exponents_read_with_their_sign_underscores_and_saturation() {
     for (text, underscores, want) in cases {
         let got = exponent(text.as_bytes(), 0, CAP, underscores);
         assert_eq!(got, want, "{text:?}");
+    }
+}
+
+/// Doubles whose text is easy to get wrong, with the text serde_json gives
+/// them: the subnormal and normal extremes, ties and carries at powers of
+/// ten, sums that do not round to what they look like, integers as floats,
+/// the switch points between plain digits and exponents, and signed zero.
+#[test]
+fn tricky_doubles_have_serde_json_text() {
+    let cases: [(f64, &str); 46] = [
+        (5e-324, "5e-324"),
+        (-5e-324, "-5e-324"),
+        (1e-323, "1e-323"),
+        (1.5e-323, "1.5e-323"),
+        (4.94e-322, "4.94e-322"),
+        (1e-320, "1e-320"),
+        (2.225073858507201e-308, "2.225073858507201e-308"),
+        (f64::MIN_POSITIVE, "2.2250738585072014e-308"),
+        (1e-308, "1e-308"),
+        (f64::MAX, "1.7976931348623157e+308"),
+        (f64::MIN, "-1.7976931348623157e+308"),
+        (1e308, "1e+308"),
+        (0.1 + 0.2, "0.30000000000000004"),
+        (0.1, "0.1"),
+        (1.0 / 3.0, "0.3333333333333333"),
+        (2.0 / 3.0, "0.6666666666666666"),
+        (f64::EPSILON, "2.220446049250313e-16"),
+        (-65.613617, "-65.613617"),
+        (-65.61361699999998, "-65.61361699999998"),
+        (123.456, "123.456"),
+        (12345678.9, "12345678.9"),
+        (0.0, "0.0"),
+        (-0.0, "-0.0"),
+        (1.0, "1.0"),
+        (-1.0, "-1.0"),
+        (100.0, "100.0"),
+        (299792458.0, "299792458.0"),
+        (30000000000.0, "30000000000.0"),
+        (1e15, "1000000000000000.0"),
+        (999999999999999.9, "999999999999999.9"),
+        (4503599627370496.5, "4503599627370496.0"),
+        (9007199254740993.0, "9007199254740992.0"),
+        (9999999999999998.0, "9999999999999998.0"),
+        (1e16, "1e+16"),
+        (1e17, "1e+17"),
+        (1.2345678901234568e17, "1.2345678901234568e+17"),
+        (1e22, "1e+22"),
+        (1e23, "1e+23"),
+        (6.02214076e23, "6.02214076e+23"),
+        (1e-4, "0.0001"),
+        (0.000123456789, "0.000123456789"),
+        (1e-5, "0.00001"),
+        (1e-6, "1e-6"),
+        (1.2345678901234567e-8, "1.2345678901234567e-8"),
+        (1.602176634e-19, "1.602176634e-19"),
+        (f64::NAN, "null"),
+    ];
+    let mut out = Vec::new();
+    for (v, want) in cases {
+        out.clear();
+        out.push(b'[');
+        push_json_f64(&mut out, v);
+        assert_eq!(std::str::from_utf8(&out[1..]), Ok(want), "{v:?}");
+        let (mut buf, mut text) = (Buf::new(), String::new());
+        json_f64_text(&mut buf, v);
+        buf.push_to(&mut text);
+        assert_eq!(text, want, "{v:?}");
+    }
+    let cases: [(f32, &str); 16] = [
+        (f32::from_bits(1), "1e-45"),
+        (7e-45, "7e-45"),
+        (1.1754942e-38, "1.1754942e-38"),
+        (f32::MIN_POSITIVE, "1.1754944e-38"),
+        (f32::MAX, "3.4028235e+38"),
+        (f32::MIN, "-3.4028235e+38"),
+        (0.1 + 0.2, "0.3"),
+        (-0.0, "-0.0"),
+        (2.5, "2.5"),
+        (16777216.0, "16777216.0"),
+        (1e10, "10000000000.0"),
+        (1e13, "1e+13"),
+        (1e-6, "0.000001"),
+        (1e-7, "1e-7"),
+        (f32::INFINITY, "null"),
+        (f32::NEG_INFINITY, "null"),
+    ];
+    for (v, want) in cases {
+        out.clear();
+        out.push(b'[');
+        push_json_f32(&mut out, v);
+        assert_eq!(std::str::from_utf8(&out[1..]), Ok(want), "{v:?}");
     }
 }
