@@ -252,8 +252,9 @@ fn shortest_digits_match_the_standard_library_on_random_and_edge_values() {
     }
 }
 
-/// Every positive finite `f32`: minutes on one core, so run it on demand
-/// with `cargo test --release -p tarnwick -- --ignored every_f32`.
+/// Every positive finite `f32`, its digits and the JSON text of the
+/// one-product path against the exact one: minutes on one core, so run it
+/// on demand with `cargo test --release -p tarnwick -- --ignored every_f32`.
 #[test]
 #[ignore]
 fn every_f32_matches_the_standard_library() {
@@ -262,8 +263,17 @@ fn every_f32_matches_the_standard_library() {
             std::thread::spawn(move || {
                 let lo = (t << 27).max(1);
                 let hi = ((t + 1) << 27).min(0x7f80_0000);
+                let (mut out, mut want) = (Vec::new(), String::new());
                 for bits in lo..hi {
-                    check_f32(f32::from_bits(bits));
+                    let v = f32::from_bits(bits);
+                    check_f32(v);
+                    out.clear();
+                    push_json_f32(&mut out, v);
+                    let mut b = Buf::new();
+                    json_f32_text(&mut b, v);
+                    want.clear();
+                    b.push_to(&mut want);
+                    assert_eq!(out, want.as_bytes(), "{v:e}");
                 }
             })
         })

@@ -1,7 +1,7 @@
 //! Number text for both text formats: integers, and floats in the two
 //! layouts the formats use.
 
-use super::shortest::{shortest_f32, shortest_f64, shortest_f64_wide, Decimal};
+use super::shortest::{shortest_f32, shortest_f32_wide, shortest_f64, shortest_f64_wide, Decimal};
 use crate::prelude::*;
 
 /// A small stack buffer for the text of one number (ASCII only) and its
@@ -66,7 +66,7 @@ fn eight_digit_values(x: u32) -> u64 {
     // split is a product and a sum, the remainder staying where it is and
     // the quotient moving a lane up; one byte swap puts the leading digit
     // first at the end. Two 4-digit halves in 32-bit lanes ...
-    let v = x + (x * 109_951_163 >> 40) * ((1 << 32) - 10_000);
+    let v = x + ((x * 109_951_163) >> 40) * ((1 << 32) - 10_000);
     // ... each into two 2-digit values in 16-bit lanes (floor(y * 10486 /
     // 2^20) is y / 100 for y below 10^4) ...
     let v = v + (((v * 10_486) >> 20) & 0x0000_007f_0000_007f) * ((1 << 16) - 100);
@@ -460,31 +460,54 @@ pub(crate) fn json_f32_text(buf: &mut Buf, v: f32) {
 /// straight into `out`: an `f32` has at most nine digits, so they fit one
 /// 128-bit word, stored whole at places that depend only on where the
 /// point goes.
+///
+/// Nearly every float takes its digits from a single product as a stream
+/// of nine, the cut digit `e` after the (up to eight) digits of `p`, with
+/// its leading and trailing zeros counted in the digit bytes rather than
+/// divided off.
 #[inline(always)]
 pub(crate) fn push_json_f32(out: &mut Vec<u8>, v: f32) {
-    if !v.is_finite() || v == 0.0 {
-        let mut b = Buf::new();
-        json_f32_text(&mut b, v);
-        b.extend(out);
-        return;
-    }
-    let d = shortest_f32(v);
-    // Below 10^9: eight digits after a ninth, or eight or fewer alone.
-    let digits = d.digits as u32;
-    let n = len_u64(d.digits);
-    let w: u128 = if n == 9 {
-        u128::from(digits / 100_000_000) | u128::from(eight_digit_values(digits % 100_000_000)) << 8
+    let bits = v.to_bits();
+    // Normal (the exponent field neither 0 nor all ones, tested at once on
+    // the bits without the sign) with a significand field that is not 0.
+    let normal = (bits << 1).wrapping_sub(1 << 24) < 0xfe << 24;
+    let fast = if normal && bits << 9 != 0 {
+        shortest_f32_wide(bits)
     } else {
-        u128::from(eight_digit_values(digits) >> (8 * (8 - n)))
+        None
+    };
+    let (w, n, kk) = match fast {
+        Some((p, e, k)) => {
+            let raw = eight_digit_values(p as u32);
+            // p is at least 2^23 / 10, so one of its three leading bytes
+            // is a digit other than zero.
+            let lz = raw.trailing_zeros() / 8;
+            let tz = if e == 0 {
+                raw.leading_zeros() / 8 + 1
+            } else {
+                0
+            };
+            let sh = 8 * lz;
+            let w = u128::from(raw >> sh) | u128::from(e) << (64 - sh);
+            (w, (9 - lz - tz) as usize, k + 9 - lz as i32)
+        }
+        None => match f32_digits(v) {
+            Some(t) => t,
+            None => {
+                let mut b = Buf::new();
+                json_f32_text(&mut b, v);
+                b.extend(out);
+                return;
+            }
+        },
     };
     // The digits in ASCII from the first byte on, zeros after them.
     let ascii = w + ZEROS128;
     // The value is 0.DIGITS * 10^kk.
-    let kk = d.exp + n as i32;
     let len = out.len();
     out.extend_from_slice(&[b'-'; 40]);
     let b = &mut out[len..len + 40];
-    let p = usize::from(v < 0.0);
+    let p = (bits >> 31) as usize;
     let end = if !json_plain(kk, -6, 13) {
         // D.DDDe±X, or De±X for a single digit.
         b[p] = w as u8 + b'0';
@@ -512,6 +535,27 @@ pub(crate) fn push_json_f32(out: &mut Vec<u8>, v: f32) {
         p + n + 1
     };
     out.truncate(len + end);
+}
+
+/// The digits of a finite `v` other than zero in the form
+/// [`push_json_f32`] lays out, from the exact computation: their byte
+/// values in a word (the first lowest), how many, and the place of the
+/// point; `None` for zero and the values that are not finite.
+#[inline(never)]
+fn f32_digits(v: f32) -> Option<(u128, usize, i32)> {
+    if !v.is_finite() || v == 0.0 {
+        return None;
+    }
+    let d = shortest_f32(v);
+    // Below 10^9: eight digits after a ninth, or eight or fewer alone.
+    let digits = d.digits as u32;
+    let n = len_u64(d.digits);
+    let w: u128 = if n == 9 {
+        u128::from(digits / 100_000_000) | u128::from(eight_digit_values(digits % 100_000_000)) << 8
+    } else {
+        u128::from(eight_digit_values(digits) >> (8 * (8 - n)))
+    };
+    Some((w, n, d.exp + n as i32))
 }
 
 /// Appends `v` as Rust's `{:?}` writes it: `1.0`, `0.25`, `1e16`, `1.5e-7`,
