@@ -53,6 +53,13 @@ impl Buf {
     }
 }
 
+/// The last `N` bytes of `out` as an array, `None` when there are fewer.
+#[inline(always)]
+fn tail<const N: usize>(out: &mut [u8]) -> Option<&mut [u8; N]> {
+    let n = out.len().checked_sub(N)?;
+    out.split_at_mut(n).1.try_into().ok()
+}
+
 /// ASCII zeros in every byte of a word: digit values plus this are digits.
 const ZEROS: u64 = 0x3030_3030_3030_3030;
 
@@ -383,7 +390,12 @@ pub(crate) fn push_json_f64(out: &mut Vec<u8>, v: f64) {
         // and the fraction's start (the same bytes again) puts the rest.
         // Nothing reaches past byte 19.
         out.extend_from_slice(&[b'-'; 32]);
-        let b = &mut out[len..len + 32];
+        // The window as an array just pushed, never missing: its bounds
+        // are known, so no store into it is checked, nor is it cut out of
+        // `out` again.
+        let Some(b) = tail::<32>(out) else {
+            return;
+        };
         let kk = kk as usize;
         let ascii = (hi + ZEROS) >> (8 * lz);
         let (int, dot) = HEAD[kk];
@@ -402,7 +414,9 @@ pub(crate) fn push_json_f64(out: &mut Vec<u8>, v: f64) {
         }
     } else {
         out.extend_from_slice(&[b'-'; 40]);
-        let b = &mut out[len..len + 40];
+        let Some(b) = tail::<40>(out) else {
+            return;
+        };
         // The significant digits from the first one on, as byte values:
         // sixteen in `w0` and `w1`, the seventeenth (or 0) in `x`.
         let sh = 8 * lz as u32;
@@ -506,7 +520,9 @@ pub(crate) fn push_json_f32(out: &mut Vec<u8>, v: f32) {
     // The value is 0.DIGITS * 10^kk.
     let len = out.len();
     out.extend_from_slice(&[b'-'; 40]);
-    let b = &mut out[len..len + 40];
+    let Some(b) = tail::<40>(out) else {
+        return;
+    };
     let p = (bits >> 31) as usize;
     let end = if !json_plain(kk, -6, 13) {
         // D.DDDe±X, or De±X for a single digit.
