@@ -15,19 +15,20 @@ pub(crate) struct Decimal {
     pub exp: i32,
 }
 
-/// floor(log10(2^e)), exact for |e| <= 5_456_721.
-fn floor_log10_pow2(e: i32) -> i32 {
-    ((i64::from(e) * 661_971_961_083) >> 41) as i32
+/// floor(log10(2^e)), exact for |e| <= 2620 (wider than any float's
+/// exponent needs); 32-bit, so the constants fit the instructions.
+pub(crate) fn floor_log10_pow2(e: i32) -> i32 {
+    (e * 315_653) >> 20
 }
 
-/// floor(log10(3/4 * 2^e)), exact over the same range.
-fn floor_log10_three_quarters_pow2(e: i32) -> i32 {
-    ((i64::from(e) * 661_971_961_083 - 274_743_187_321) >> 41) as i32
+/// floor(log10(3/4 * 2^e)), exact for |e| <= 2936.
+pub(crate) fn floor_log10_three_quarters_pow2(e: i32) -> i32 {
+    (e * 631_305 - 261_663) >> 21
 }
 
-/// floor(log2(10^e)), exact for |e| <= 1_838_394.
-fn floor_log2_pow10(e: i32) -> i32 {
-    ((i64::from(e) * 913_124_641_741) >> 38) as i32
+/// floor(log2(10^e)), exact for |e| <= 1233.
+pub(crate) fn floor_log2_pow10(e: i32) -> i32 {
+    (e * 1_741_647) >> 19
 }
 
 /// 10^e as a 128-bit significand rounded up (exact where it fits).
@@ -191,8 +192,9 @@ fn nearly_always_wide(c: u64, q: i32) -> Option<(u64, u64, u64, i32)> {
     let d = (g >> 1) >> ((64 - h) & 63);
     // The interval's ends moved out by a margin of four units, more than
     // the errors, so each test below is either sure or flagged.
-    let upper = v + d + 4;
-    let lower = v - d + 4;
+    let v4 = v + 4;
+    let upper = v4 + d;
+    let lower = v4 - d;
     let (upper_int, lower_int) = ((upper >> 64) as u64, (lower >> 64) as u64);
     // The one multiple of ten that may lie inside (the interval is
     // narrower than ten) is the shortest candidate: the largest at most
@@ -227,6 +229,48 @@ pub(crate) fn shortest_f64_wide(bits: u64) -> Option<(u64, u64, u64, i32)> {
     let frac = bits & ((1 << 52) - 1);
     let be = (bits >> 52 & 0x7ff) as i32;
     nearly_always_wide(frac | 1 << 52, be - 1075)
+}
+
+/// The shortest decimal of a normal `f32` whose significand field is not
+/// zero, as [`nearly_always_wide`] gives it (without the split) but in
+/// 64-bit words: `(p, e, k)` with `(10p + e) * 10^k` the shortest decimal,
+/// `p` below 2^24, or `None` for the rare values it leaves to the exact
+/// computation.
+///
+/// `c * 2^h` stays below 2^28 here, so the top 64 bits of the power give V
+/// and D with 32 fraction bits, each within two units of the last bit
+/// below the exact value as in [`nearly_always_wide`] (the 64 bits cut
+/// from the power are worth less than 2^28 / 2^64 of a unit), and the same
+/// margins and tests apply one word narrower.
+#[inline(always)]
+pub(crate) fn shortest_f32_wide(bits: u32) -> Option<(u64, u64, i32)> {
+    let c = u64::from(bits & ((1 << 23) - 1)) | 1 << 23;
+    let q = (bits >> 23 & 0xff) as i32 - 150;
+    let k = floor_log10_pow2(q);
+    let h = q + floor_log2_pow10(-k) + 1;
+    let g = (POW10[(-k - POW10_MIN) as usize] >> 64) as u64;
+    // V * 2^32 = c * 2^h * g / 2^96 and D * 2^32 = 2^(h-1) * g / 2^96.
+    let v = ((u128::from(c << h) * u128::from(g)) >> 32) as u64;
+    let d = g >> (33 - h);
+    let v4 = v + 4;
+    let upper = v4 + d;
+    let lower = v4 - d;
+    let (upper_int, lower_int) = ((upper >> 32) as u32, (lower >> 32) as u32);
+    let p = upper_int / 10;
+    let t = p * 10;
+    let r = upper_int - t;
+    let tens = t > lower_int;
+    let s = (v >> 32) as u32;
+    let f = v as u32;
+    let near_lower = (t ^ lower_int) | (lower as u32 >> 3) == 0;
+    let near_upper = r | (upper as u32 >> 3) == 0;
+    // f within [2^31 - 4, 2^31 + 4).
+    let near_half = f.wrapping_add((1 << 31) + 4) >> 3 == 0;
+    if near_lower | near_upper | (!tens & near_half) {
+        return None;
+    }
+    let e = if tens { 0 } else { s - t + (f >> 31) };
+    Some((u64::from(p), u64::from(e), k))
 }
 
 /// The exact computation alone for a normal `f64` whose significand field

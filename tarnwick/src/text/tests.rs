@@ -3,7 +3,10 @@
 
 use super::pow10::{POW10, POW10_MAX, POW10_MIN};
 use super::scan::exponent;
-use super::shortest::{exact_f64, shortest_f32, shortest_f64, shortest_f64_wide, Decimal};
+use super::shortest::{
+    exact_f64, floor_log10_pow2, floor_log10_three_quarters_pow2, floor_log2_pow10, shortest_f32,
+    shortest_f64, shortest_f64_wide, Decimal,
+};
 use super::write::{
     json_f32_text, json_f64_text, push_debug_f32, push_debug_f64, push_i64, push_i64_bytes,
     push_json_f32, push_json_f64, push_u128, push_u64, push_u64_bytes, Buf,
@@ -114,6 +117,34 @@ impl Rng {
     }
 }
 
+/// The logarithms in fixed point against floating point over the whole
+/// range they claim, where no product lies close enough to an integer for
+/// the floating-point floor to be in doubt.
+#[test]
+fn fixed_point_logarithms_are_exact_over_their_range() {
+    let check = |e: i32, exact: f64, got: i32| {
+        let near = (exact - exact.round()).abs();
+        assert!(near > 1e-9 || exact == exact.round(), "{e}: {exact}");
+        assert_eq!(got, exact.floor() as i32, "{e}");
+    };
+    for e in -2620..=2620 {
+        check(
+            e,
+            f64::from(e) * core::f64::consts::LOG10_2,
+            floor_log10_pow2(e),
+        );
+        let three_quarters = f64::from(e) * core::f64::consts::LOG10_2 + 0.75f64.log10();
+        check(e, three_quarters, floor_log10_three_quarters_pow2(e));
+    }
+    for e in -1233..=1233 {
+        check(
+            e,
+            f64::from(e) * core::f64::consts::LOG2_10,
+            floor_log2_pow10(e),
+        );
+    }
+}
+
 /// The digits and exponent of the standard library's shortest `{:e}` text.
 fn std_digits(text: &str) -> Decimal {
     let text = text.trim_start_matches('-');
@@ -221,8 +252,9 @@ fn shortest_digits_match_the_standard_library_on_random_and_edge_values() {
     }
 }
 
-/// Every positive finite `f32`: minutes on one core, so run it on demand
-/// with `cargo test --release -p tarnwick -- --ignored every_f32`.
+/// Every positive finite `f32`, its digits and the JSON text of the
+/// one-product path against the exact one: minutes on one core, so run it
+/// on demand with `cargo test --release -p tarnwick -- --ignored every_f32`.
 #[test]
 #[ignore]
 fn every_f32_matches_the_standard_library() {
@@ -231,8 +263,17 @@ fn every_f32_matches_the_standard_library() {
             std::thread::spawn(move || {
                 let lo = (t << 27).max(1);
                 let hi = ((t + 1) << 27).min(0x7f80_0000);
+                let (mut out, mut want) = (Vec::new(), String::new());
                 for bits in lo..hi {
-                    check_f32(f32::from_bits(bits));
+                    let v = f32::from_bits(bits);
+                    check_f32(v);
+                    out.clear();
+                    push_json_f32(&mut out, v);
+                    let mut b = Buf::new();
+                    json_f32_text(&mut b, v);
+                    want.clear();
+                    b.push_to(&mut want);
+                    assert_eq!(out, want.as_bytes(), "{v:e}");
                 }
             })
         })
@@ -305,6 +346,9 @@ fn integers_print_in_full() {
         cases.extend([p - 1, p, p + 1]);
         p = n;
     }
+    // Every group of eight digits splits in the same lanes: a sweep over
+    // them, densest where the groups are short.
+    cases.extend((0..20_000).chain((0..100_000_000).step_by(9_973)));
     for v in cases {
         let mut s = String::new();
         push_u128(&mut s, false, v);
@@ -523,5 +567,96 @@ fn exponents_read_with_their_sign_underscores_and_saturation() {
     for (text, underscores, want) in cases {
         let got = exponent(text.as_bytes(), 0, CAP, underscores);
         assert_eq!(got, want, "{text:?}");
+    }
+}
+
+/// Doubles whose text is easy to get wrong, with the text serde_json gives
+/// them: the subnormal and normal extremes, ties and carries at powers of
+/// ten, sums that do not round to what they look like, integers as floats,
+/// the switch points between plain digits and exponents, and signed zero.
+#[test]
+fn tricky_doubles_have_serde_json_text() {
+    let cases: [(f64, &str); 46] = [
+        (5e-324, "5e-324"),
+        (-5e-324, "-5e-324"),
+        (1e-323, "1e-323"),
+        (1.5e-323, "1.5e-323"),
+        (4.94e-322, "4.94e-322"),
+        (1e-320, "1e-320"),
+        (2.225073858507201e-308, "2.225073858507201e-308"),
+        (f64::MIN_POSITIVE, "2.2250738585072014e-308"),
+        (1e-308, "1e-308"),
+        (f64::MAX, "1.7976931348623157e+308"),
+        (f64::MIN, "-1.7976931348623157e+308"),
+        (1e308, "1e+308"),
+        (0.1 + 0.2, "0.30000000000000004"),
+        (0.1, "0.1"),
+        (1.0 / 3.0, "0.3333333333333333"),
+        (2.0 / 3.0, "0.6666666666666666"),
+        (f64::EPSILON, "2.220446049250313e-16"),
+        (-65.613617, "-65.613617"),
+        (-65.61361699999998, "-65.61361699999998"),
+        (123.456, "123.456"),
+        (12345678.9, "12345678.9"),
+        (0.0, "0.0"),
+        (-0.0, "-0.0"),
+        (1.0, "1.0"),
+        (-1.0, "-1.0"),
+        (100.0, "100.0"),
+        (299792458.0, "299792458.0"),
+        (30000000000.0, "30000000000.0"),
+        (1e15, "1000000000000000.0"),
+        (999999999999999.9, "999999999999999.9"),
+        (4503599627370496.5, "4503599627370496.0"),
+        (9007199254740993.0, "9007199254740992.0"),
+        (9999999999999998.0, "9999999999999998.0"),
+        (1e16, "1e+16"),
+        (1e17, "1e+17"),
+        (1.2345678901234568e17, "1.2345678901234568e+17"),
+        (1e22, "1e+22"),
+        (1e23, "1e+23"),
+        (6.02214076e23, "6.02214076e+23"),
+        (1e-4, "0.0001"),
+        (0.000123456789, "0.000123456789"),
+        (1e-5, "0.00001"),
+        (1e-6, "1e-6"),
+        (1.2345678901234567e-8, "1.2345678901234567e-8"),
+        (1.602176634e-19, "1.602176634e-19"),
+        (f64::NAN, "null"),
+    ];
+    let mut out = Vec::new();
+    for (v, want) in cases {
+        out.clear();
+        out.push(b'[');
+        push_json_f64(&mut out, v);
+        assert_eq!(std::str::from_utf8(&out[1..]), Ok(want), "{v:?}");
+        let (mut buf, mut text) = (Buf::new(), String::new());
+        json_f64_text(&mut buf, v);
+        buf.push_to(&mut text);
+        assert_eq!(text, want, "{v:?}");
+    }
+    let cases: [(f32, &str); 16] = [
+        (f32::from_bits(1), "1e-45"),
+        (7e-45, "7e-45"),
+        (1.1754942e-38, "1.1754942e-38"),
+        (f32::MIN_POSITIVE, "1.1754944e-38"),
+        (f32::MAX, "3.4028235e+38"),
+        (f32::MIN, "-3.4028235e+38"),
+        (0.1 + 0.2, "0.3"),
+        (-0.0, "-0.0"),
+        (2.5, "2.5"),
+        (16777216.0, "16777216.0"),
+        (1e10, "10000000000.0"),
+        (1e13, "1e+13"),
+        (1e-6, "0.000001"),
+        (1e-7, "1e-7"),
+        (f32::INFINITY, "null"),
+        (f32::NEG_INFINITY, "null"),
+    ];
+    for (v, want) in cases {
+        out.clear();
+        out.push(b'[');
+        push_json_f32(&mut out, v);
+        assert_eq!(std::str::from_utf8(&out[1..]), Ok(want), "{v:?}");
     }
 }

@@ -1,7 +1,7 @@
 //! Number text for both text formats: integers, and floats in the two
 //! layouts the formats use.
 
-use super::shortest::{shortest_f32, shortest_f64, shortest_f64_wide, Decimal};
+use super::shortest::{shortest_f32, shortest_f32_wide, shortest_f64, shortest_f64_wide, Decimal};
 use crate::prelude::*;
 
 /// A small stack buffer for the text of one number (ASCII only) and its
@@ -53,6 +53,13 @@ impl Buf {
     }
 }
 
+/// The last `N` bytes of `out` as an array, `None` when there are fewer.
+#[inline(always)]
+fn tail<const N: usize>(out: &mut [u8]) -> Option<&mut [u8; N]> {
+    let n = out.len().checked_sub(N)?;
+    out.split_at_mut(n).1.try_into().ok()
+}
+
 /// ASCII zeros in every byte of a word: digit values plus this are digits.
 const ZEROS: u64 = 0x3030_3030_3030_3030;
 
@@ -62,18 +69,18 @@ const ZEROS: u64 = 0x3030_3030_3030_3030;
 #[inline(always)]
 fn eight_digit_values(x: u32) -> u64 {
     let x = u64::from(x);
-    // Two 4-digit halves in 32-bit lanes, the leading one in the low lane.
-    let v = (x / 10_000) | ((x % 10_000) << 32);
-    // Each into two 2-digit values in 16-bit lanes (floor(y * 10486 / 2^20)
-    // is y / 100 for y below 10^4); the remainder moves up a lane as the
-    // quotient takes the low one, (v - q * 100) << 16 | q as one product
-    // and a sum ...
-    let hundreds = ((v * 10_486) >> 20) & 0x0000_007f_0000_007f;
-    let v = (v << 16).wrapping_add(hundreds.wrapping_mul(1u64.wrapping_sub(100 << 16)));
+    // The lanes hold the leading digits in the high ones, so that each
+    // split is a product and a sum, the remainder staying where it is and
+    // the quotient moving a lane up; one byte swap puts the leading digit
+    // first at the end. Two 4-digit halves in 32-bit lanes ...
+    let v = x + ((x * 109_951_163) >> 40) * ((1 << 32) - 10_000);
+    // ... each into two 2-digit values in 16-bit lanes (floor(y * 10486 /
+    // 2^20) is y / 100 for y below 10^4) ...
+    let v = v + (((v * 10_486) >> 20) & 0x0000_007f_0000_007f) * ((1 << 16) - 100);
     // ... and each of those into two digits in bytes (y * 103 / 2^10 is
     // y / 10 for y below 100).
-    let tens = ((v * 103) >> 10) & 0x000f_000f_000f_000f;
-    (v << 8).wrapping_add(tens.wrapping_mul(1u64.wrapping_sub(10 << 8)))
+    let v = v + (((v * 103) >> 10) & 0x000f_000f_000f_000f) * ((1 << 8) - 10);
+    v.swap_bytes()
 }
 
 /// The eight ASCII digits of `x` (below 10^8, zero-padded).
@@ -321,6 +328,18 @@ pub(crate) fn json_f64_text(buf: &mut Buf, v: f64) {
 /// ASCII zeros in every byte of a 128-bit word.
 const ZEROS128: u128 = 0x3030_3030_3030_3030_3030_3030_3030_3030;
 
+/// For 1 to 7 integer digits: the mask of their bytes in a word, and the
+/// point in the byte after them.
+const HEAD: [(u64, u64); 8] = {
+    let mut t = [(0, 0); 8];
+    let mut k = 1;
+    while k < 8 {
+        t[k] = ((1 << (8 * k)) - 1, (b'.' as u64) << (8 * k));
+        k += 1;
+    }
+    t
+};
+
 /// Appends `v` as serde_json writes it (the text of [`json_f64_text`]).
 ///
 /// Nearly every float takes one path: its digits come from a single
@@ -346,69 +365,92 @@ pub(crate) fn push_json_f64(out: &mut Vec<u8>, v: f64) {
         return;
     };
     // The digits are those of `pre` (15 or 16 of them, as two groups of
-    // eight, the first maybe led by a zero) and then `e`.
+    // eight, the first maybe led by a zero) and then `e`: a stream of 17
+    // bytes, `hi`, `lo`, `e`, whose point comes after byte `kd` whether or
+    // not it starts with that zero.
     let hi = eight_digit_values(q8 as u32);
     let lo = eight_digit_values((pre - q8 * 100_000_000) as u32);
-    let lz = usize::from(pre < 1_000_000_000_000_000);
+    let lz = usize::from(q8 < 10_000_000);
     // Zero digits at the end: none when `e` is not 0, else one more than
     // the groups end in.
-    let tz_pre = ((u128::from(lo) << 64) | u128::from(hi)).leading_zeros() as usize / 8;
-    let tz = if e == 0 { tz_pre + 1 } else { 0 };
-    // The significant digits from the first one on, as byte values: sixteen
-    // in `w0` and `w1`, the seventeenth (or 0) in `x`. Shifts, not a branch:
-    // which of the two lengths comes is as good as random.
-    let sh = 8 * lz as u32;
-    let w0 = (hi >> sh) | ((lo << (63 - sh)) << 1);
-    let w1 = (lo >> sh) | ((e << (63 - sh)) << 1);
-    let x = e * (1 - lz as u64);
-    let n = 17 - lz - tz;
-    // The value is 0.DIGITS * 10^kk.
-    let kk = k + 17 - lz as i32;
-    let neg = (bits >> 63) as usize;
-    let len = out.len();
-    out.extend_from_slice(&[b'-'; 40]);
-    let b = &mut out[len..len + 40];
-    let p = neg;
-    let end = if (1..8).contains(&kk) {
-        // D.DDD to DDDDDDD.DDD, the common case, in 64-bit words: the
-        // integer digits, the point over the digit after them, and from
-        // there the digits again a place further right (zeros past the
-        // last one, so DDD.0 comes out too).
-        let kk = kk as usize;
-        let s = 8 * kk as u32;
-        let f0 = (w0 >> s) | (w1 << (64 - s));
-        let f1 = (w1 >> s) | (x << (64 - s));
-        b[p..p + 8].copy_from_slice(&(w0 + ZEROS).to_le_bytes());
-        b[p + kk] = b'.';
-        b[p + kk + 1..p + kk + 9].copy_from_slice(&(f0 + ZEROS).to_le_bytes());
-        b[p + kk + 9..p + kk + 17].copy_from_slice(&(f1 + ZEROS).to_le_bytes());
-        p + kk + 1 + n.saturating_sub(kk).max(1)
-    } else if (8..=16).contains(&kk) {
-        // The same with a longer integer part, in 128-bit words.
-        let kk = kk as usize;
-        let w = u128::from(w0) | u128::from(w1) << 64;
-        b[p..p + 16].copy_from_slice(&(w + ZEROS128).to_le_bytes());
-        let frac = (w >> (8 * kk - 8) >> 8) | u128::from(x) << (128 - 8 * kk);
-        b[p + kk] = b'.';
-        b[p + kk + 1..p + kk + 17].copy_from_slice(&(frac + ZEROS128).to_le_bytes());
-        p + kk + 1 + n.saturating_sub(kk).max(1)
-    } else if (-4..=0).contains(&kk) {
-        // 0.000DDD
-        let z = (-kk) as usize;
-        b[p..p + 8].copy_from_slice(b"0.000000");
-        b[p + 2 + z..p + 10 + z].copy_from_slice(&(w0 + ZEROS).to_le_bytes());
-        b[p + 10 + z..p + 18 + z].copy_from_slice(&(w1 + ZEROS).to_le_bytes());
-        b[p + 18 + z] = x as u8 + b'0';
-        p + 2 + z + n
+    let tz = if e == 0 {
+        ((u128::from(lo) << 64) | u128::from(hi)).leading_zeros() as usize / 8 + 1
     } else {
-        // D.DDDe±X, or De±X for a single digit.
-        b[p] = w0 as u8 + b'0';
-        b[p + 1] = b'.';
-        let r0 = (w0 >> 8) | (w1 << 56);
-        let r1 = (w1 >> 8) | (x << 56);
-        b[p + 2..p + 10].copy_from_slice(&(r0 + ZEROS).to_le_bytes());
-        b[p + 10..p + 18].copy_from_slice(&(r1 + ZEROS).to_le_bytes());
-        exponent_into(b, p + if n > 1 { n + 1 } else { 1 }, kk - 1, b"e+")
+        0
+    };
+    // The value is 0.DIGITS * 10^kk, with kk integer digits.
+    let kd = k + 17;
+    let kk = kd - lz as i32;
+    let p = (bits >> 63) as usize;
+    let len = out.len();
+    let end = if (1..8).contains(&kk) {
+        // D.DDD to DDDDDDD.DDD, the common case. The stream goes one byte
+        // past the place its integer digits take, which puts the fraction
+        // after the point; then one word over the integer digits, the point
+        // and the fraction's start (the same bytes again) puts the rest.
+        // Nothing reaches past byte 19.
+        out.extend_from_slice(&[b'-'; 32]);
+        // The window as an array just pushed, never missing: its bounds
+        // are known, so no store into it is checked, nor is it cut out of
+        // `out` again.
+        let Some(b) = tail::<32>(out) else {
+            return;
+        };
+        let kk = kk as usize;
+        let ascii = (hi + ZEROS) >> (8 * lz);
+        let (int, dot) = HEAD[kk];
+        let head = (ascii & int) | ((ascii & !int) << 8) | dot;
+        let q = p + 1 - lz;
+        b[q..q + 8].copy_from_slice(&(hi + ZEROS).to_le_bytes());
+        b[q + 8..q + 16].copy_from_slice(&(lo + ZEROS).to_le_bytes());
+        b[q + 16] = e as u8 + b'0';
+        b[p..p + 8].copy_from_slice(&head.to_le_bytes());
+        // Up to the last non-zero digit, but one digit after the point at
+        // least (a zero then, DDD.0).
+        if e != 0 {
+            q + 17
+        } else {
+            (q + 17 - tz).max(p + kk + 2)
+        }
+    } else {
+        out.extend_from_slice(&[b'-'; 40]);
+        let Some(b) = tail::<40>(out) else {
+            return;
+        };
+        // The significant digits from the first one on, as byte values:
+        // sixteen in `w0` and `w1`, the seventeenth (or 0) in `x`.
+        let sh = 8 * lz as u32;
+        let w0 = (hi >> sh) | ((lo << (63 - sh)) << 1);
+        let w1 = (lo >> sh) | ((e << (63 - sh)) << 1);
+        let x = e * (1 - lz as u64);
+        let n = 17 - lz - tz;
+        if (8..=16).contains(&kk) {
+            // The same with a longer integer part, in 128-bit words.
+            let kk = kk as usize;
+            let w = u128::from(w0) | u128::from(w1) << 64;
+            b[p..p + 16].copy_from_slice(&(w + ZEROS128).to_le_bytes());
+            let frac = (w >> (8 * kk - 8) >> 8) | u128::from(x) << (128 - 8 * kk);
+            b[p + kk] = b'.';
+            b[p + kk + 1..p + kk + 17].copy_from_slice(&(frac + ZEROS128).to_le_bytes());
+            p + kk + 1 + n.saturating_sub(kk).max(1)
+        } else if (-4..=0).contains(&kk) {
+            // 0.000DDD
+            let z = (-kk) as usize;
+            b[p..p + 8].copy_from_slice(b"0.000000");
+            b[p + 2 + z..p + 10 + z].copy_from_slice(&(w0 + ZEROS).to_le_bytes());
+            b[p + 10 + z..p + 18 + z].copy_from_slice(&(w1 + ZEROS).to_le_bytes());
+            b[p + 18 + z] = x as u8 + b'0';
+            p + 2 + z + n
+        } else {
+            // D.DDDe±X, or De±X for a single digit.
+            b[p] = w0 as u8 + b'0';
+            b[p + 1] = b'.';
+            let r0 = (w0 >> 8) | (w1 << 56);
+            let r1 = (w1 >> 8) | (x << 56);
+            b[p + 2..p + 10].copy_from_slice(&(r0 + ZEROS).to_le_bytes());
+            b[p + 10..p + 18].copy_from_slice(&(r1 + ZEROS).to_le_bytes());
+            exponent_into(b, p + if n > 1 { n + 1 } else { 1 }, kk - 1, b"e+")
+        }
     };
     out.truncate(len + end);
 }
@@ -432,31 +474,56 @@ pub(crate) fn json_f32_text(buf: &mut Buf, v: f32) {
 /// straight into `out`: an `f32` has at most nine digits, so they fit one
 /// 128-bit word, stored whole at places that depend only on where the
 /// point goes.
+///
+/// Nearly every float takes its digits from a single product as a stream
+/// of nine, the cut digit `e` after the (up to eight) digits of `p`, with
+/// its leading and trailing zeros counted in the digit bytes rather than
+/// divided off.
 #[inline(always)]
 pub(crate) fn push_json_f32(out: &mut Vec<u8>, v: f32) {
-    if !v.is_finite() || v == 0.0 {
-        let mut b = Buf::new();
-        json_f32_text(&mut b, v);
-        b.extend(out);
-        return;
-    }
-    let d = shortest_f32(v);
-    // Below 10^9: eight digits after a ninth, or eight or fewer alone.
-    let digits = d.digits as u32;
-    let n = len_u64(d.digits);
-    let w: u128 = if n == 9 {
-        u128::from(digits / 100_000_000) | u128::from(eight_digit_values(digits % 100_000_000)) << 8
+    let bits = v.to_bits();
+    // Normal (the exponent field neither 0 nor all ones, tested at once on
+    // the bits without the sign) with a significand field that is not 0.
+    let normal = (bits << 1).wrapping_sub(1 << 24) < 0xfe << 24;
+    let fast = if normal && bits << 9 != 0 {
+        shortest_f32_wide(bits)
     } else {
-        u128::from(eight_digit_values(digits) >> (8 * (8 - n)))
+        None
+    };
+    let (w, n, kk) = match fast {
+        Some((p, e, k)) => {
+            let raw = eight_digit_values(p as u32);
+            // p is at least 2^23 / 10, so one of its three leading bytes
+            // is a digit other than zero.
+            let lz = raw.trailing_zeros() / 8;
+            let tz = if e == 0 {
+                raw.leading_zeros() / 8 + 1
+            } else {
+                0
+            };
+            let sh = 8 * lz;
+            let w = u128::from(raw >> sh) | u128::from(e) << (64 - sh);
+            (w, (9 - lz - tz) as usize, k + 9 - lz as i32)
+        }
+        None => match f32_digits(v) {
+            Some(t) => t,
+            None => {
+                let mut b = Buf::new();
+                json_f32_text(&mut b, v);
+                b.extend(out);
+                return;
+            }
+        },
     };
     // The digits in ASCII from the first byte on, zeros after them.
     let ascii = w + ZEROS128;
     // The value is 0.DIGITS * 10^kk.
-    let kk = d.exp + n as i32;
     let len = out.len();
     out.extend_from_slice(&[b'-'; 40]);
-    let b = &mut out[len..len + 40];
-    let p = usize::from(v < 0.0);
+    let Some(b) = tail::<40>(out) else {
+        return;
+    };
+    let p = (bits >> 31) as usize;
     let end = if !json_plain(kk, -6, 13) {
         // D.DDDe±X, or De±X for a single digit.
         b[p] = w as u8 + b'0';
@@ -484,6 +551,27 @@ pub(crate) fn push_json_f32(out: &mut Vec<u8>, v: f32) {
         p + n + 1
     };
     out.truncate(len + end);
+}
+
+/// The digits of a finite `v` other than zero in the form
+/// [`push_json_f32`] lays out, from the exact computation: their byte
+/// values in a word (the first lowest), how many, and the place of the
+/// point; `None` for zero and the values that are not finite.
+#[inline(never)]
+fn f32_digits(v: f32) -> Option<(u128, usize, i32)> {
+    if !v.is_finite() || v == 0.0 {
+        return None;
+    }
+    let d = shortest_f32(v);
+    // Below 10^9: eight digits after a ninth, or eight or fewer alone.
+    let digits = d.digits as u32;
+    let n = len_u64(d.digits);
+    let w: u128 = if n == 9 {
+        u128::from(digits / 100_000_000) | u128::from(eight_digit_values(digits % 100_000_000)) << 8
+    } else {
+        u128::from(eight_digit_values(digits) >> (8 * (8 - n)))
+    };
+    Some((w, n, d.exp + n as i32))
 }
 
 /// Appends `v` as Rust's `{:?}` writes it: `1.0`, `0.25`, `1e16`, `1.5e-7`,
