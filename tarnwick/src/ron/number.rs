@@ -8,10 +8,7 @@
 
 use crate::prelude::*;
 use crate::text::shortest::shortest_f64_wide;
-use crate::text::write::push_debug_f64;
-
-/// ASCII zeros in every byte of a word.
-const ZEROS: u64 = 0x3030_3030_3030_3030;
+use crate::text::write::{eight_digit_values, push_debug_f64, short_digits, ZEROS};
 
 /// What a block's text falls back to, of its length, so the copy of it
 /// has a length known at compile time.
@@ -39,35 +36,6 @@ impl Block {
         out.push_str(text.get(..32).unwrap_or(ZERO_TEXT));
         out.truncate(len + n);
     }
-}
-
-/// The eight decimal digits of `x` (below 10^8, zero-padded) as byte
-/// values 0 to 9, the leading digit in the low byte.
-#[inline(always)]
-fn eight_digit_values(x: u32) -> u64 {
-    let x = u64::from(x);
-    // Split in lanes of one word: two groups of four digits in 32-bit
-    // lanes, the leading group low; each group into two pairs in 16-bit
-    // lanes by a product per lane (y * 10486 >> 20 is y / 100 below 10^4);
-    // each pair into two digits in bytes (y * 103 >> 10 is y / 10 below
-    // 100). Each split keeps the quotient in place and moves the
-    // remainder up a lane: y << w + q * (1 - divisor << w).
-    let v = (x / 10_000) | ((x % 10_000) << 32);
-    let q = ((v * 10_486) >> 20) & 0x0000_007f_0000_007f;
-    let v = (v << 16).wrapping_add(q.wrapping_mul(1u64.wrapping_sub(100 << 16)));
-    let q = ((v * 103) >> 10) & 0x000f_000f_000f_000f;
-    (v << 8).wrapping_add(q.wrapping_mul(1u64.wrapping_sub(10 << 8)))
-}
-
-/// The digits of `v` (below 10^8) in ASCII from the low byte of a word,
-/// zero bytes after them, and how many there are.
-#[inline(always)]
-fn short_digits(v: u32) -> (u64, usize) {
-    let raw = eight_digit_values(v);
-    // Leading zero digits are zero bytes at the bottom; the last digit
-    // stays even for 0.
-    let lead = ((raw | 1 << 56).trailing_zeros() / 8) as usize;
-    ((raw + ZEROS) >> (8 * lead), 8 - lead)
 }
 
 /// Appends `v` in decimal. One and two digits, the most common, are

@@ -61,13 +61,13 @@ fn tail<const N: usize>(out: &mut [u8]) -> Option<&mut [u8; N]> {
 }
 
 /// ASCII zeros in every byte of a word: digit values plus this are digits.
-const ZEROS: u64 = 0x3030_3030_3030_3030;
+pub(crate) const ZEROS: u64 = 0x3030_3030_3030_3030;
 
 /// The eight decimal digits of `x` (below 10^8, zero-padded) as byte
 /// values 0 to 9, the leading digit in the low byte, computed in parallel
 /// lanes of one word.
 #[inline(always)]
-fn eight_digit_values(x: u32) -> u64 {
+pub(crate) fn eight_digit_values(x: u32) -> u64 {
     let x = u64::from(x);
     // The lanes hold the leading digits in the high ones, so that each
     // split is a product and a sum, the remainder staying where it is and
@@ -119,7 +119,7 @@ fn len_u64(v: u64) -> usize {
 /// The digits of `v` (below 10^8) in ASCII in the low bytes of a word, the
 /// first digit lowest, and how many there are.
 #[inline(always)]
-fn short_digits(v: u32) -> (u64, usize) {
+pub(crate) fn short_digits(v: u32) -> (u64, usize) {
     let raw = eight_digit_values(v);
     // Leading zero digits are zero bytes at the bottom; the last digit
     // stays even for 0.
