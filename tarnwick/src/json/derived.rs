@@ -27,6 +27,40 @@ impl DeJsonState {
     }
 }
 
+impl DeJsonState {
+    /// Settles a field the object left out, once its members are read:
+    /// unless an earlier field failed (`prev`), an empty `slot` takes what
+    /// `T` reads as missing, or the error that it is. Derived readers pass
+    /// the result from field to field and ask `?` once.
+    #[doc(hidden)]
+    pub fn settle<T: DeJson>(
+        &self,
+        slot: &mut Option<T>,
+        name: &str,
+        prev: Result<(), DeJsonErr>,
+    ) -> Result<(), DeJsonErr> {
+        if prev.is_ok() && slot.is_none() {
+            *slot = Some(T::de_json_missing(self, name)?);
+        }
+        prev
+    }
+
+    /// [`settle`](Self::settle) for a field whose type is not read as
+    /// itself (a proxy or a `with` function): missing, it is an error.
+    #[doc(hidden)]
+    pub fn require<T>(
+        &self,
+        slot: &Option<T>,
+        name: &str,
+        prev: Result<(), DeJsonErr>,
+    ) -> Result<(), DeJsonErr> {
+        if prev.is_ok() && slot.is_none() {
+            return Err(self.err_nf(name));
+        }
+        prev
+    }
+}
+
 // The wrappers of enum payloads and the elements of tuples, so that the
 // pretty layout is serde_json's `to_string_pretty` for every shape while the
 // compact text keeps its bytes.

@@ -39,6 +39,40 @@ impl DeRonState {
     }
 }
 
+impl DeRonState {
+    /// Settles a field the struct left out, once its entries are read:
+    /// unless an earlier field failed (`prev`), an empty `slot` takes what
+    /// `T` reads as missing, or the error that it is. Derived readers pass
+    /// the result from field to field and ask `?` once.
+    #[doc(hidden)]
+    pub fn settle<T: DeRon>(
+        &self,
+        slot: &mut Option<T>,
+        name: &str,
+        prev: Result<(), DeRonErr>,
+    ) -> Result<(), DeRonErr> {
+        if prev.is_ok() && slot.is_none() {
+            *slot = Some(T::de_ron_missing(self, name)?);
+        }
+        prev
+    }
+
+    /// [`settle`](Self::settle) for a field read by a `with` function:
+    /// missing, it is an error.
+    #[doc(hidden)]
+    pub fn require<T>(
+        &self,
+        slot: &Option<T>,
+        name: &str,
+        prev: Result<(), DeRonErr>,
+    ) -> Result<(), DeRonErr> {
+        if prev.is_ok() && slot.is_none() {
+            return Err(self.err_nf(name));
+        }
+        prev
+    }
+}
+
 /// Puts the value read, `v`, into `slot`.
 fn fill<T>(slot: &mut Option<T>, v: Result<T, DeRonErr>) -> Result<(), DeRonErr> {
     *slot = Some(v?);

@@ -308,7 +308,7 @@ void de_json_named(std::string& out, const View& v, const std::string& ctor,
     } else {
       // Settled first: this cuts the optimised reader by a third against a
       // clean-up per field.
-      settle_missing(checks, inits, v, f, f.proxy || f.with, "DeJson::de_json_missing");
+      settle_missing(checks, inits, f, f.proxy || f.with);
     }
     inits += " },";
     // Each slot has its type written out: without it the compiler solves
@@ -370,6 +370,7 @@ void de_json_named(std::string& out, const View& v, const std::string& ctor,
   }
   out += "__s.eat_comma_curly(__i)? } __s.curly_close(__i)?;";
   if (flat_option) out += "let __end = __s.mark(__i);";
+  close_settled(checks);
   emit(out, "$ $ { $ }", {checks, ctor, inits});
 }
 

@@ -87,7 +87,7 @@ void de_ron_named(std::string& out, const View& v, const std::string& ctor,
     } else {
       // The field's type says what a missing value is (an option under any
       // name is None); the error names the field as declared, whatever its key.
-      settle_missing(checks, inits, v, f, static_cast<bool>(f.with), "DeRon::de_ron_missing");
+      settle_missing(checks, inits, f, static_cast<bool>(f.with));
     }
     inits += " },";
     // Typed slots: see the JSON reader.
@@ -120,6 +120,7 @@ void de_ron_named(std::string& out, const View& v, const std::string& ctor,
          "_ => ::core::result::Result::Err(__s.err_exp(&__s.identbuf)) }?;",
          {arms});
   }
+  close_settled(checks);
   emit(out, "__s.eat_comma_paren(__i)?; } __s.paren_close(__i)?; $ $ { $ } }",
        {checks, ctor, inits});
 }

@@ -34,16 +34,19 @@ void missing_value(std::string& out, const FieldView& f) {
   emit_at(out, f.missing_token, f.missing_token ? "($)" : "$", {*f.missing});
 }
 
-void settle_missing(std::string& checks, std::string& inits, const View& v, const FieldView& f,
-                    bool fails, const char* missing_fn) {
-  if (fails) {
-    emit(checks, "if $.is_none() { return ::core::result::Result::Err(__s.err_nf(\"$\")); }",
-         {f.slot, f.name});
-  } else {
-    emit(checks, "if $.is_none() { $ = ::core::option::Option::Some($::$(__s, \"$\")?); }",
-         {f.slot, f.slot, v.krate, missing_fn, f.name});
-  }
+void settle_missing(std::string& checks, std::string& inits, const FieldView& f, bool fails) {
+  if (checks.empty()) checks = "let __e = ::core::result::Result::Ok(());";
+  // With the field type's span: a type that cannot be read is shown
+  // there, once, as the member's own call shows it.
+  checks += "let __e = ";
+  emit_at(checks, fails ? 0 : f.ty_token, "__s.$($$, \"$\", __e)",
+          {fails ? "require" : "settle", fails ? "&" : "&mut ", f.slot, f.name});
+  checks += ';';
   inits += "loop {}";
+}
+
+void close_settled(std::string& checks) {
+  if (!checks.empty()) checks += "__e?;";
 }
 
 void key_pattern(std::string& out, const std::string& key, const Vec<std::string>& aliases) {

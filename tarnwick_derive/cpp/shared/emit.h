@@ -47,10 +47,12 @@ void missing_value(std::string& out, const FieldView& f);
 
 // A required field the text left out, settled before the constructor while
 // every slot is still live, so that all error exits share one clean-up: an
-// error when `fails`, else the value `trait_path::missing_fn` gives for the
-// field's type. The field's initialiser, in `inits`, then never meets None.
-void settle_missing(std::string& checks, std::string& inits, const View& v, const FieldView& f,
-                    bool fails, const char* missing_fn);
+// error when `fails`, else what the field's type reads as missing. Each
+// check passes the first error on to the next, and close_settled asks `?`
+// once for all of them (a `?` costs the compiler's checker dearly). The
+// field's initialiser, in `inits`, then never meets None.
+void settle_missing(std::string& checks, std::string& inits, const FieldView& f, bool fails);
+void close_settled(std::string& checks);
 
 // Appends a match pattern of `key` and its aliases: `"k" | "a"`.
 void key_pattern(std::string& out, const std::string& key, const Vec<std::string>& aliases);

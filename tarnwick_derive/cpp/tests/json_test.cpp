@@ -483,13 +483,11 @@ TEST(DeJson, NamedFields) {
       __s.eat_comma_curly(__i)?
     }
     __s.curly_close(__i)?;
-    if __v_req.is_none() {
-      __v_req = ::core::option::Option::Some(::tarnwick::DeJson::de_json_missing(__s, "req")?);
-    }
-    if __v_prox.is_none() { return ::core::result::Result::Err(__s.err_nf("prox")); }
-    if __v_type.is_none() {
-      __v_type = ::core::option::Option::Some(::tarnwick::DeJson::de_json_missing(__s, "type")?);
-    }
+    let __e = ::core::result::Result::Ok(());
+    let __e = __s.settle(&mut __v_req, "req", __e);
+    let __e = __s.require(&__v_prox, "prox", __e);
+    let __e = __s.settle(&mut __v_type, "type", __e);
+    __e?;
     S {
       req: match __v_req {
         ::core::option::Option::Some(__t) => __t,
@@ -527,9 +525,8 @@ TEST(DeJson, NamedFields) {
 }
 
 // What a reader does when field `a` was not given.
-const char* const kMissingA = R"(if __v_a.is_none() {
-      __v_a = ::core::option::Option::Some(::tarnwick::DeJson::de_json_missing(__s, "a")?);
-    })";
+const char* const kMissingA =
+    R"(let __e = ::core::result::Result::Ok(()); let __e = __s.settle(&mut __v_a, "a", __e); __e?;)";
 
 // The expected reader of one field `a`, built as `name`, whose missing
 // value is `otherwise`, after the statements `checks`.
@@ -966,9 +963,7 @@ TEST(DeJson, EnumForms) {
               __s.eat_comma_curly(__i)?
             }
             __s.curly_close(__i)?;
-            if __v_a.is_none() {
-              __v_a = ::core::option::Option::Some(::tarnwick::DeJson::de_json_missing(__s, "a")?);
-            }
+            let __e = ::core::result::Result::Ok(()); let __e = __s.settle(&mut __v_a, "a", __e); __e?;
             Self::S { a: match __v_a {
               ::core::option::Option::Some(__t) => __t,
               _ => loop {}
@@ -1012,9 +1007,7 @@ TEST(DeJson, EnumForms) {
                 __s.eat_comma_curly(__i)?
               }
               __s.curly_close(__i)?;
-              if __v_a.is_none() {
-                __v_a = ::core::option::Option::Some(::tarnwick::DeJson::de_json_missing(__s, "a")?);
-              }
+              let __e = ::core::result::Result::Ok(()); let __e = __s.settle(&mut __v_a, "a", __e); __e?;
               Self::S { a: match __v_a {
                 ::core::option::Option::Some(__t) => __t,
                 _ => loop {}

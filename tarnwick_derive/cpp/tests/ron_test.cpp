@@ -322,11 +322,13 @@ std::string init(const std::string& member, const std::string& local,
 }
 
 // A field without a default of its own is settled before the constructor,
-// which then never meets it missing: its type is asked what a missing value is.
+// which then never meets it missing: its type is asked what a missing value
+// is, each check passing the first error on, and one `?` asks for it.
 std::string check(const std::string& local, const std::string& name) {
-  return "if " + local + ".is_none() { " + local +
-         " = ::core::option::Option::Some(::tarnwick::DeRon::de_ron_missing(__s, \"" + name +
-         "\")?); }";
+  return "let __e = __s.settle(&mut " + local + ", \"" + name + "\", __e);";
+}
+std::string settled(const std::string& checks) {
+  return "let __e = ::core::result::Result::Ok(());" + checks + "__e?;";
 }
 const char* const missing = "loop {}";
 
@@ -365,7 +367,7 @@ TEST(DeRon, NamedFields) {
           init("on", "__v_on", none) + init("v", "__v_v", "::core::default::Default::default()") +
           init("w", "__v_w", "make()") + init("both", "__v_both", "1") + init("o", "__v_o", none) +
           init("r#type", "__v_type", missing),
-      check("__v_req", "req") + check("__v_type", "type"));
+      settled(check("__v_req", "req") + check("__v_type", "type")));
   expect_text_tokens(ron_named("S", fields), expected);
 }
 
@@ -386,7 +388,7 @@ TEST(DeRon, ContainerDefault) {
   std::string required = init("a", "__v_a", missing) + init("b", "__v_b", "2") +
                          init("c", "__v_c", "::core::option::Option::None");
   expect_text_tokens(ron_named("S", fields, {twk_attr("default_with", "f")}),
-                     named_block("S", lets, arms, required, check("__v_a", "a")));
+                     named_block("S", lets, arms, required, settled(check("__v_a", "a"))));
 }
 
 TEST(DeRon, NoFields) {
@@ -409,7 +411,7 @@ TEST(DeRon, NamedStruct) {
                 "      -> ::core::result::Result<Self, ::tarnwick::DeRonErr> {"
                 "    ::core::result::Result::Ok(" +
                     named_block("S", slot("__v_a", "u8"), arm("a", "__v_a"),
-                                init("a", "__v_a", missing), check("__v_a", "a")) +
+                                init("a", "__v_a", missing), settled(check("__v_a", "a"))) +
                     ")}}");
 }
 
@@ -477,7 +479,7 @@ TEST(DeRon, Enum) {
           "); __s.paren_close(__i)?; __r },"
           "      \"C\" => " +
           named_block("Self::C", slot("__v_x", "u8"), arm("ex", "__v_x"),
-                      init("x", "__v_x", missing), check("__v_x", "x")) +
+                      init("x", "__v_x", missing), settled(check("__v_x", "x"))) +
           ","
           "      \"type\" => Self::r#type,"
           "      _ => return ::core::result::Result::Err("
