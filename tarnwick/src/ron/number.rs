@@ -7,7 +7,7 @@
 //! than a push per byte.
 
 use crate::prelude::*;
-use crate::text::shortest::shortest_f64_wide;
+use crate::text::shortest::shortest_f64_fast;
 use crate::text::write::{eight_digit_values, push_debug_f64, short_digits, ZEROS};
 
 /// What a block's text falls back to, of its length, so the copy of it
@@ -96,15 +96,7 @@ fn push_long_uint(out: &mut String, v: u64) {
 #[inline]
 pub(super) fn push_f64(out: &mut String, v: f64) {
     let bits = v.to_bits();
-    // Normal (the exponent field neither 0 nor all ones) with a significand
-    // field that is not 0.
-    let normal = (bits << 1).wrapping_sub(1 << 53) < 0x7fe << 53;
-    let wide = if normal && bits << 12 != 0 {
-        shortest_f64_wide(bits)
-    } else {
-        None
-    };
-    let Some((pre, q8, e, k)) = wide else {
+    let Some((pre, q8, e, k)) = shortest_f64_fast(bits) else {
         push_debug_f64(out, v);
         return;
     };

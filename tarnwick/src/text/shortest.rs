@@ -231,6 +231,21 @@ pub(crate) fn shortest_f64_wide(bits: u64) -> Option<(u64, u64, u64, i32)> {
     nearly_always_wide(frac | 1 << 52, be - 1075)
 }
 
+/// [`shortest_f64_wide`] for the bits of any `f64`: `None` as well for
+/// zeros, powers of two, subnormals and the non-finite, which the general
+/// writers take.
+#[inline(always)]
+pub(crate) fn shortest_f64_fast(bits: u64) -> Option<(u64, u64, u64, i32)> {
+    // Normal (the exponent field neither 0 nor all ones, tested at once on
+    // the bits without the sign) with a significand field that is not 0.
+    let normal = (bits << 1).wrapping_sub(1 << 53) < 0x7fe << 53;
+    if normal && bits << 12 != 0 {
+        shortest_f64_wide(bits)
+    } else {
+        None
+    }
+}
+
 /// The shortest decimal of a normal `f32` whose significand field is not
 /// zero, as [`nearly_always_wide`] gives it (without the split) but in
 /// 64-bit words: `(p, e, k)` with `(10p + e) * 10^k` the shortest decimal,

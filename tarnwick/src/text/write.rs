@@ -1,7 +1,7 @@
 //! Number text for both text formats: integers, and floats in the two
 //! layouts the formats use.
 
-use super::shortest::{shortest_f32, shortest_f32_wide, shortest_f64, shortest_f64_wide, Decimal};
+use super::shortest::{shortest_f32, shortest_f32_wide, shortest_f64, shortest_f64_fast, Decimal};
 use crate::prelude::*;
 
 /// A small stack buffer for the text of one number (ASCII only) and its
@@ -350,15 +350,7 @@ const HEAD: [(u64, u64); 8] = {
 #[inline(always)]
 pub(crate) fn push_json_f64(out: &mut Vec<u8>, v: f64) {
     let bits = v.to_bits();
-    // Normal (the exponent field neither 0 nor all ones, tested at once on
-    // the bits without the sign) with a significand field that is not 0.
-    let normal = (bits << 1).wrapping_sub(1 << 53) < 0x7fe << 53;
-    let wide = if normal && bits << 12 != 0 {
-        shortest_f64_wide(bits)
-    } else {
-        None
-    };
-    let Some((pre, q8, e, k)) = wide else {
+    let Some((pre, q8, e, k)) = shortest_f64_fast(bits) else {
         let mut b = Buf::new();
         json_f64_text(&mut b, v);
         b.extend(out);
