@@ -243,16 +243,17 @@ void key_impl(std::string& out, const View& v) {
 
 void de_json_named(std::string& out, const View& v, const std::string& ctor,
                    const Vec<FieldView>& fields, const char* passed) {
-  std::string lets, arms, inits;
-  // Flattened fields: the structs (read again from the object's text, from
-  // `__mark`), the first map (which collects the members no one claims), and
-  // whether an option needs `__end` to return to when it reads as None.
+  std::string lets, arms, inits, checks;
+  // Flattened fields: whether there are any (known before the first field,
+  // whose missing value depends on it), the structs (read again from the
+  // object's text, from `__mark`), the first map (which collects the
+  // members no one claims), and whether an option needs `__end` to return
+  // to when it reads as None.
+  bool flat = false;
+  for (const FieldView& f : fields) flat = flat || (f.flatten && !f.skip);
   std::string claims;
   const FieldView* map = nullptr;
-  bool flat = false, flat_option = false;
-  bool has_flat = false;
-  for (const FieldView& f : fields) has_flat = has_flat || (f.flatten && !f.skip);
-  std::string checks;
+  bool flat_option = false;
   for (const FieldView& f : fields) {
     emit(inits, "$: ", {f.member});
     if (f.skip) {
@@ -261,7 +262,6 @@ void de_json_named(std::string& out, const View& v, const std::string& ctor,
       continue;
     }
     if (f.flatten) {
-      flat = true;
       if (f.flatten_map) {
         if (!map) {
           map = &f;
@@ -294,7 +294,7 @@ void de_json_named(std::string& out, const View& v, const std::string& ctor,
     inits += ", _ => ";
     if (f.missing) {
       missing_value(inits, f);
-    } else if (has_flat) {
+    } else if (flat) {
       // Flattened fields are read in the constructor, in field order, so a
       // missing field is reported there too, in the order serde reports it.
       if (f.proxy || f.with) {

@@ -9,23 +9,19 @@
 namespace twk {
 namespace ser_ron_gen {
 
+// A key as RON spells it: bare when it is an identifier, else raw
+// (`r#a-b`), decided here once rather than for every value written.
+std::string spelled(const std::string& key) {
+  bool plain = !key.empty() && !(key[0] >= '0' && key[0] <= '9');
+  for (char c : key) plain = plain && ident_char(c);
+  return plain ? key : "r#" + key;
+}
+
 // One `key: value` line of a structure, `place` a reference to the field.
 // An option that omits None is written only when it holds a value: in a
 // struct only the value inside, in a variant (`whole`) as `Some(..)`; an
 // option of an option always as `Some(..)`, or `Some(None)` would read back
 // as None.
-// A key as RON spells it: bare when it is an identifier, else raw
-// (`r#a-b`), decided here once rather than for every value written.
-std::string spelled(const std::string& key) {
-  bool plain = !key.empty() && !(key[0] >= '0' && key[0] <= '9');
-  for (char c : key) {
-    bool ident = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                 c == '_' || static_cast<unsigned char>(c) >= 0x80;
-    plain = plain && ident;
-  }
-  return plain ? key : "r#" + key;
-}
-
 void entry(std::string& out, const FieldView& f, const std::string& place, bool whole) {
   if (f.skip) return;
   std::string key = spelled(f.key);

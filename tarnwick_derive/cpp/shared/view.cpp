@@ -10,6 +10,11 @@ namespace twk {
 
 bool is_std_type(const Type& t, const char* module, const char* name);
 
+bool ident_char(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+         (static_cast<unsigned char>(c) >= 0x80);
+}
+
 namespace view_build {
 
 // What one derive makes of the keys: which have effect where. This table is
@@ -661,11 +666,6 @@ VariantView variant_view(const Field& variant, std::size_t tag, const Rules& r, 
     for (const FieldView& f : v.fields) v.fields_skipped = v.fields_skipped || f.skip;
   }
   return v;
-}
-
-bool ident_char(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
-         (static_cast<unsigned char>(c) >= 0x80);
 }
 
 // Marks the type parameters `text` (a type or a bound's source text) names,

@@ -123,6 +123,10 @@ View build_view(const Data& data, Derive derive);
 // body; exposed for tests of the readers' shared pieces.
 Vec<FieldView> named_field_views(const Vec<Field>& fields, Derive derive);
 
+// A character that may stand in an identifier: ASCII letters, digits, `_`,
+// and any byte of a non-ASCII character.
+bool ident_char(char c);
+
 // An identifier without its raw prefix: "r#type" -> "type". This is the
 // name a field or variant has in JSON and RON text.
 std::string unraw(const std::string& ident);
