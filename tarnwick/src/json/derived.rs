@@ -25,9 +25,7 @@ impl DeJsonState {
         *slot = Some(T::de_json_member(self, i)?);
         Ok(())
     }
-}
 
-impl DeJsonState {
     /// Settles a field the object left out, once its members are read:
     /// unless an earlier field failed (`prev`), an empty `slot` takes what
     /// `T` reads as missing, or the error that it is. Derived readers pass

@@ -19,6 +19,23 @@ use crate::text::write::{
 };
 
 /// The current token as an unsigned integer, without consuming it.
+/// A member's value as a reader found it straight after the colon, or,
+/// where it found none, read through the token as any member's is.
+#[inline(always)]
+fn or_token<T: DeJson>(
+    s: &mut DeJsonState,
+    i: &mut Chars,
+    fast: Option<T>,
+) -> Result<T, DeJsonErr> {
+    match fast {
+        Some(v) => Ok(v),
+        None => {
+            s.next_colon(i)?;
+            T::de_json(s, i)
+        }
+    }
+}
+
 fn tok_u128(s: &DeJsonState, ty: &str) -> Result<u128, DeJsonErr> {
     match s.tok {
         DeJsonTok::U64(v) => Ok(u128::from(v)),
@@ -71,13 +88,8 @@ macro_rules! unsigned {
             fn de_json_member(s: &mut DeJsonState, i: &mut Chars) -> Result<Self, DeJsonErr> {
                 // Plain digits in range straight from the text; anything
                 // else through the token, with its errors.
-                match s.colon_u64(i, $t::MAX as u64)? {
-                    Some(v) => Ok(v as $t),
-                    None => {
-                        s.next_colon(i)?;
-                        Self::de_json(s, i)
-                    }
-                }
+                let fast = s.colon_u64(i, $t::MAX as u64)?.map(|v| v as $t);
+                or_token(s, i, fast)
             }
         }
     )*};
@@ -107,13 +119,8 @@ macro_rules! signed {
 
             fn de_json_member(s: &mut DeJsonState, i: &mut Chars) -> Result<Self, DeJsonErr> {
                 // As the unsigned readers above.
-                match s.colon_i64(i, $t::MIN as i64, $t::MAX as i64)? {
-                    Some(v) => Ok(v as $t),
-                    None => {
-                        s.next_colon(i)?;
-                        Self::de_json(s, i)
-                    }
-                }
+                let fast = s.colon_i64(i, $t::MIN as i64, $t::MAX as i64)?.map(|v| v as $t);
+                or_token(s, i, fast)
             }
         }
     )*};
@@ -251,13 +258,8 @@ impl DeJson for bool {
     }
 
     fn de_json_member(s: &mut DeJsonState, i: &mut Chars) -> Result<Self, DeJsonErr> {
-        match s.colon_bool(i)? {
-            Some(v) => Ok(v),
-            None => {
-                s.next_colon(i)?;
-                Self::de_json(s, i)
-            }
-        }
+        let fast = s.colon_bool(i)?;
+        or_token(s, i, fast)
     }
 }
 
@@ -312,13 +314,8 @@ impl DeJson for String {
 
     #[inline]
     fn de_json_member(s: &mut DeJsonState, i: &mut Chars) -> Result<Self, DeJsonErr> {
-        match s.colon_string(i)? {
-            Some(v) => Ok(v),
-            None => {
-                s.next_colon(i)?;
-                Self::de_json(s, i)
-            }
-        }
+        let fast = s.colon_string(i)?;
+        or_token(s, i, fast)
     }
 }
 

@@ -37,9 +37,7 @@ impl DeRonState {
         };
         fill(slot, v)
     }
-}
 
-impl DeRonState {
     /// Settles a field the struct left out, once its entries are read:
     /// unless an earlier field failed (`prev`), an empty `slot` takes what
     /// `T` reads as missing, or the error that it is. Derived readers pass
