@@ -239,6 +239,43 @@ void key_impl(std::string& out, const View& v) {
   out += "}}";
 }
 
+// A field's value in the constructor, from its slot, where the slot may be
+// empty: a proxy's conversion, a missing value, or (with flattened fields)
+// the missing field's error in field order.
+void settled_or_missing(std::string& inits, std::string& checks, const View& v, const FieldView& f,
+                        bool flat) {
+  emit(inits, "match $ { ::core::option::Option::Some(__t) => ", {f.slot});
+  if (f.proxy) {
+    emit(inits,
+         f.option ? "__t.map(|__p| ::core::convert::From::<&$>::from(&__p))"
+                  : "::core::convert::From::<&$>::from(&__t)",
+         {*f.proxy});
+  } else {
+    inits += "__t";
+  }
+  inits += ", _ => ";
+  if (f.missing) {
+    missing_value(inits, f);
+  } else if (flat) {
+    // Flattened fields are read in the constructor, in field order, so a
+    // missing field is reported there too, in the order serde reports it.
+    if (f.proxy || f.with) {
+      emit(inits, "return ::core::result::Result::Err(__s.err_nf(\"$\"))", {f.name});
+    } else {
+      // The field's type says what a missing value is: an option under
+      // any name is None. (A generic call here, in place of the match,
+      // made the compiler's work grow with the square of the field count.)
+      emit(inits, "$::DeJson::de_json_missing(__s, \"$\")?", {v.krate, f.name});
+    }
+  } else {
+    // Settled first: this cuts the optimised reader by a third against a
+    // clean-up per field.
+    settle_missing(checks, f, f.proxy || f.with);
+    inits += "loop {}";
+  }
+  inits += " },";
+}
+
 }  // namespace de_json_gen
 
 void de_json_named(std::string& out, const View& v, const std::string& ctor,
@@ -282,35 +319,14 @@ void de_json_named(std::string& out, const View& v, const std::string& ctor,
       inits += ',';
       continue;
     }
-    emit(inits, "match $ { ::core::option::Option::Some(__t) => ", {f.slot});
-    if (f.proxy) {
-      emit(inits,
-           f.option ? "__t.map(|__p| ::core::convert::From::<&$>::from(&__p))"
-                    : "::core::convert::From::<&$>::from(&__t)",
-           {*f.proxy});
+    if (!f.proxy && !f.missing && !flat) {
+      // Settled first, so the slot surely holds the value: a call in place
+      // of a match, a tenth less to check per field.
+      emit(inits, "$::__private::take($),", {v.krate, f.slot});
+      settle_missing(checks, f, static_cast<bool>(f.with));
     } else {
-      inits += "__t";
+      de_json_gen::settled_or_missing(inits, checks, v, f, flat);
     }
-    inits += ", _ => ";
-    if (f.missing) {
-      missing_value(inits, f);
-    } else if (flat) {
-      // Flattened fields are read in the constructor, in field order, so a
-      // missing field is reported there too, in the order serde reports it.
-      if (f.proxy || f.with) {
-        emit(inits, "return ::core::result::Result::Err(__s.err_nf(\"$\"))", {f.name});
-      } else {
-        // The field's type says what a missing value is: an option under
-        // any name is None. (A generic call here, in place of the match,
-        // made the compiler's work grow with the square of the field count.)
-        emit(inits, "$::DeJson::de_json_missing(__s, \"$\")?", {v.krate, f.name});
-      }
-    } else {
-      // Settled first: this cuts the optimised reader by a third against a
-      // clean-up per field.
-      settle_missing(checks, inits, f, f.proxy || f.with);
-    }
-    inits += " },";
     // Each slot has its type written out: without it the compiler solves
     // every slot's type at the final constructor at once, which grows with
     // the square of the field count.

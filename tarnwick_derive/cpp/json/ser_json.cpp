@@ -1,6 +1,7 @@
 // SerJson: a named struct as an object, a tuple struct as an array (or its
 // one field when transparent), an enum as its key, or a one-member object
 // keyed by the variant.
+#include <cstdint>
 #include <string>
 
 #include "json/json.h"
@@ -28,15 +29,23 @@ bool plain_key(const std::string& key) {
 // the value; `set_flag` when a later member asks the flag.
 void member(std::string& out, const View& v, const FieldView& f, const std::string& value, Sep sep,
             bool set_flag) {
-  // Spelled out rather than a runtime call: through one, writing citm and
-  // twitter ran 36% more instructions. The call takes the field type's
-  // span, so that errors about the trait are shown there.
+  // The key is spelled out here, not found by a runtime call: through one,
+  // writing citm and twitter ran 36% more instructions. The value's call
+  // takes the field type's span, so that errors about the trait are shown
+  // there.
   if (sep == Sep::Check) out += "if __first { __s.conl(); }";
   if (set_flag) out += "__first = true;";
+  const std::uint32_t at = f.proxy ? f.proxy_token : f.ty_token;
   if (plain_key(f.key)) {
     // The separator and the quoted key as one piece of text: one copy, and
-    // one capacity check in every user's crate, instead of four.
-    emit(out, "__s.key(__d1, \"$\\\"$\\\":\");", {sep == Sep::Comma ? "," : "", f.key});
+    // one capacity check in every user's crate, instead of four. Written
+    // with the value by one call, unless a function writes the value.
+    const char* const sep_text = sep == Sep::Comma ? "," : "";
+    if (!f.with) {
+      emit_at(out, at, "__s.member(__d1, \"$\\\"$\\\":\", $);", {sep_text, f.key, value});
+      return;
+    }
+    emit(out, "__s.key(__d1, \"$\\\"$\\\":\");", {sep_text, f.key});
   } else {
     if (sep == Sep::Comma) out += "__s.conl();";
     emit(out, "__s.field(__d1, \"$\");", {f.key});
@@ -45,8 +54,7 @@ void member(std::string& out, const View& v, const FieldView& f, const std::stri
     emit_at(out, f.with_token, "$($, __d1, __s);", {*f.with, value});
     return;
   }
-  emit_at(out, f.proxy ? f.proxy_token : f.ty_token, "$::SerJson::ser_json($, __d1, __s);",
-          {v.krate, value});
+  emit_at(out, at, "$::SerJson::ser_json($, __d1, __s);", {v.krate, value});
 }
 
 // The members of named fields; `bound` when each field is bound by a

@@ -81,15 +81,18 @@ void de_ron_named(std::string& out, const View& v, const std::string& ctor,
       emit(arms, " => __s.discard::<$>(__i),", {f.slot_type});
       continue;
     }
-    emit(inits, "$: match $ { ::core::option::Option::Some(__t) => __t, _ => ", {f.member, f.slot});
     if (f.missing) {
+      emit(inits, "$: match $ { ::core::option::Option::Some(__t) => __t, _ => ",
+           {f.member, f.slot});
       missing_value(inits, f);
+      inits += " },";
     } else {
       // The field's type says what a missing value is (an option under any
-      // name is None); the error names the field as declared, whatever its key.
-      settle_missing(checks, inits, f, static_cast<bool>(f.with));
+      // name is None); the error names the field as declared, whatever its
+      // key. Settled, the slot surely holds the value: see the JSON reader.
+      settle_missing(checks, f, static_cast<bool>(f.with));
+      emit(inits, "$: $::__private::take($),", {f.member, v.krate, f.slot});
     }
-    inits += " },";
     // Typed slots: see the JSON reader.
     emit(lets, "let mut $ = ::core::option::Option::<$>::None;", {f.slot, f.slot_type});
     key_pattern(arms, f.key, f.aliases);

@@ -34,7 +34,7 @@ void missing_value(std::string& out, const FieldView& f) {
   emit_at(out, f.missing_token, f.missing_token ? "($)" : "$", {*f.missing});
 }
 
-void settle_missing(std::string& checks, std::string& inits, const FieldView& f, bool fails) {
+void settle_missing(std::string& checks, const FieldView& f, bool fails) {
   if (checks.empty()) checks = "let __e = ::core::result::Result::Ok(());";
   // With the field type's span: a type that cannot be read is shown
   // there, once, as the member's own call shows it.
@@ -42,7 +42,6 @@ void settle_missing(std::string& checks, std::string& inits, const FieldView& f,
   emit_at(checks, fails ? 0 : f.ty_token, "__s.$($$, \"$\", __e)",
           {fails ? "require" : "settle", fails ? "&" : "&mut ", f.slot, f.name});
   checks += ';';
-  inits += "loop {}";
 }
 
 void close_settled(std::string& checks) {

@@ -50,8 +50,8 @@ void missing_value(std::string& out, const FieldView& f);
 // error when `fails`, else what the field's type reads as missing. Each
 // check passes the first error on to the next, and close_settled asks `?`
 // once for all of them (a `?` costs the compiler's checker dearly). The
-// field's initialiser, in `inits`, then never meets None.
-void settle_missing(std::string& checks, std::string& inits, const FieldView& f, bool fails);
+// field's slot then never holds None.
+void settle_missing(std::string& checks, const FieldView& f, bool fails);
 void close_settled(std::string& checks);
 
 // Appends a match pattern of `key` and its aliases: `"k" | "a"`.

@@ -194,15 +194,11 @@ TEST(SerJson, NamedStruct) {
     impl ::tarnwick::SerJson for S {
       fn ser_json(&self, __d: usize, __s: &mut ::tarnwick::SerJsonState) {
         __s.st_pre();
-        let __d1 = __d + 1; __s.key(__d1, "\"a\":");
-        ::tarnwick::SerJson::ser_json(&self.a, __d1, __s);
+        let __d1 = __d + 1; __s.member(__d1, "\"a\":", &self.a);
         if let ::core::option::Option::Some(__t) = &self.b {
-          __s.key(__d1, ",\"bee\":");
-          ::tarnwick::SerJson::ser_json(__t, __d1, __s);
+          __s.member(__d1, ",\"bee\":", __t);
         }
-        __s.key(__d1, ",\"type\":");
-        ::tarnwick::SerJson::ser_json(
-            &{ let __proxy: P = ::core::convert::Into::into(&self.r#type); __proxy }, __d1, __s);
+        __s.member(__d1, ",\"type\":", &{ let __proxy: P = ::core::convert::Into::into(&self.r#type); __proxy });
         __s.st_post(__d);
       }
     })");
@@ -224,14 +220,11 @@ TEST(SerJson, OptionWithADefaultOfItsOwnIsWrittenWhenNone) {
         let mut __first = false;
         let __d1 = __d + 1; if let ::core::option::Option::Some(__t) = &self.b {
           __first = true;
-          __s.key(__d1, "\"b\":");
-          ::tarnwick::SerJson::ser_json(__t, __d1, __s);
+          __s.member(__d1, "\"b\":", __t);
         }
         if __first { __s.conl(); }
-        __s.key(__d1, "\"c\":");
-        ::tarnwick::SerJson::ser_json(&self.c, __d1, __s);
-        __s.key(__d1, ",\"d\":");
-        ::tarnwick::SerJson::ser_json(&self.d, __d1, __s);
+        __s.member(__d1, "\"c\":", &self.c);
+        __s.member(__d1, ",\"d\":", &self.d);
         __s.st_post(__d);
       }
     })");
@@ -245,8 +238,7 @@ TEST(SerJson, OptionWithADefaultOfItsOwnIsWrittenWhenNone) {
             __s.variant_open(__d, "V");
             { let __d = __d + 1;
             __s.st_pre();
-            let __d1 = __d + 1; __s.key(__d1, "\"c\":");
-            ::tarnwick::SerJson::ser_json(__f_c, __d1, __s);
+            let __d1 = __d + 1; __s.member(__d1, "\"c\":", __f_c);
             __s.st_post(__d);
             }
             __s.variant_close(__d);
@@ -355,21 +347,16 @@ TEST(SerJson, Enum) {
             __s.variant_open(__d, "F");
             { let __d = __d + 1;
             __s.st_pre();
-            let __d1 = __d + 1; __s.key(__d1, "\"x\":");
-            ::tarnwick::SerJson::ser_json(__f_s, __d1, __s);
+            let __d1 = __d + 1; __s.member(__d1, "\"x\":", __f_s);
             if let ::core::option::Option::Some(__t) = &{
               (*__f_d).as_ref().map(|__f| {
                 let __proxy: P = ::core::convert::Into::into(__f);
                 __proxy
               })
             } {
-              __s.key(__d1, ",\"d\":");
-              ::tarnwick::SerJson::ser_json(__t, __d1, __s);
+              __s.member(__d1, ",\"d\":", __t);
             }
-            __s.key(__d1, ",\"type\":");
-            ::tarnwick::SerJson::ser_json(
-                &{ let __proxy: Q = ::core::convert::Into::into(&(*__f_type)); __proxy },
-                __d1, __s);
+            __s.member(__d1, ",\"type\":", &{ let __proxy: Q = ::core::convert::Into::into(&(*__f_type)); __proxy });
             __s.st_post(__d);
             }
             __s.variant_close(__d);
@@ -489,9 +476,7 @@ TEST(DeJson, NamedFields) {
     let __e = __s.settle(&mut __v_type, "type", __e);
     __e?;
     S {
-      req: match __v_req {
-        ::core::option::Option::Some(__t) => __t,
-        _ => loop {} },
+      req: ::tarnwick::__private::take(__v_req),
       opt: match __v_opt {
         ::core::option::Option::Some(__t) => __t,
         _ => ::core::option::Option::None },
@@ -518,9 +503,7 @@ TEST(DeJson, NamedFields) {
       sk: ::core::default::Default::default(),
       sko: ::core::option::Option::None,
       skd: 4,
-      r#type: match __v_type {
-        ::core::option::Option::Some(__t) => __t,
-        _ => loop {} },
+      r#type: ::tarnwick::__private::take(__v_type),
     })");
 }
 
@@ -529,7 +512,8 @@ const char* const kMissingA =
     R"(let __e = ::core::result::Result::Ok(()); let __e = __s.settle(&mut __v_a, "a", __e); __e?;)";
 
 // The expected reader of one field `a`, built as `name`, whose missing
-// value is `otherwise`, after the statements `checks`.
+// value is `otherwise` (none when `checks` settle it), after the statements
+// `checks`.
 std::string one_field_block(const std::string& name, const std::string& otherwise,
                             const std::string& checks = "") {
   return R"(
@@ -545,10 +529,11 @@ std::string one_field_block(const std::string& name, const std::string& otherwis
     __s.curly_close(__i)?;
     )" + checks +
          name +
-         R"( { a: match __v_a {
+         (otherwise.empty() ? R"( { a: ::tarnwick::__private::take(__v_a), })"
+                            : R"( { a: match __v_a {
                  ::core::option::Option::Some(__t) => __t,
-                 _ => )" +
-         otherwise + " }, }";
+                 _ => )" + otherwise +
+                                  " }, }");
 }
 
 TEST(DeJson, ContainerDefaultAndNoFields) {
@@ -667,7 +652,7 @@ TEST(DeJson, Enum) {
                 __r
               }
               "D" => { __s.colon(__i)?;)" +
-                    one_field_block("Self::D", "loop {}", kMissingA) +
+                    one_field_block("Self::D", "", kMissingA) +
                     R"(},
               _ => return ::core::result::Result::Err(
                   __s.err_unknown_variant(&__s.strbuf, &["C", "D",]))
@@ -864,7 +849,7 @@ TEST(SerJson, EnumForms) {
           }
           Self::S { a: __f_a, } => {
             __s.st_pre(); __s.field(__d + 1, "type"); __s.label("S");
-            let __d1 = __d + 1; __s.key(__d1, ",\"a\":"); ::tarnwick::SerJson::ser_json(__f_a, __d1, __s);
+            let __d1 = __d + 1; __s.member(__d1, ",\"a\":", __f_a);
             __s.st_post(__d);
           })" + kSerTail);
   // Adjacent: the payload one level deeper, under the content key.
@@ -898,7 +883,7 @@ TEST(SerJson, EnumForms) {
             {
               let __d = __d + 1;
               __s.st_pre();
-              let __d1 = __d + 1; __s.key(__d1, "\"a\":"); ::tarnwick::SerJson::ser_json(__f_a, __d1, __s);
+              let __d1 = __d + 1; __s.member(__d1, "\"a\":", __f_a);
               __s.st_post(__d);
             }
             __s.st_post(__d);
@@ -910,7 +895,7 @@ TEST(SerJson, EnumForms) {
           Self::N(__f0, ) => { { ::tarnwick::SerJson::ser_json(__f0, __d, __s); } }
           Self::S { a: __f_a, } => { {
             __s.st_pre();
-            let __d1 = __d + 1; __s.key(__d1, "\"a\":"); ::tarnwick::SerJson::ser_json(__f_a, __d1, __s);
+            let __d1 = __d + 1; __s.member(__d1, "\"a\":", __f_a);
             __s.st_post(__d);
           } })" + kSerTail);
   // bare_newtype: serde's `{"N":3}` in place of `{"N":[3]}`.
@@ -927,7 +912,7 @@ TEST(SerJson, EnumForms) {
             {
               let __d = __d + 1;
               __s.st_pre();
-              let __d1 = __d + 1; __s.key(__d1, "\"a\":"); ::tarnwick::SerJson::ser_json(__f_a, __d1, __s);
+              let __d1 = __d + 1; __s.member(__d1, "\"a\":", __f_a);
               __s.st_post(__d);
             }
             __s.variant_close(__d);
@@ -964,10 +949,7 @@ TEST(DeJson, EnumForms) {
             }
             __s.curly_close(__i)?;
             let __e = ::core::result::Result::Ok(()); let __e = __s.settle(&mut __v_a, "a", __e); __e?;
-            Self::S { a: match __v_a {
-              ::core::option::Option::Some(__t) => __t,
-              _ => loop {}
-            }, }
+            Self::S { a: ::tarnwick::__private::take(__v_a), }
           } }
           "O" => { __s.whole_field(__i)?; Self::O }
           _ => { __s.whole_field(__i)?; Self::O }
@@ -1008,10 +990,7 @@ TEST(DeJson, EnumForms) {
               }
               __s.curly_close(__i)?;
               let __e = ::core::result::Result::Ok(()); let __e = __s.settle(&mut __v_a, "a", __e); __e?;
-              Self::S { a: match __v_a {
-                ::core::option::Option::Some(__t) => __t,
-                _ => loop {}
-              }, }
+              Self::S { a: ::tarnwick::__private::take(__v_a), }
             }
           }
           _ => return ::core::result::Result::Err(

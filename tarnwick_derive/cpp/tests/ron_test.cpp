@@ -321,6 +321,11 @@ std::string init(const std::string& member, const std::string& local,
   return member + ": " + fill(local, otherwise) + ",";
 }
 
+// The initialiser of a settled field, whose slot is surely full.
+std::string taken(const std::string& member, const std::string& local) {
+  return member + ": ::tarnwick::__private::take(" + local + "),";
+}
+
 // A field without a default of its own is settled before the constructor,
 // which then never meets it missing: its type is asked what a missing value
 // is, each check passing the first error on, and one `?` asks for it.
@@ -330,7 +335,6 @@ std::string check(const std::string& local, const std::string& name) {
 std::string settled(const std::string& checks) {
   return "let __e = ::core::result::Result::Ok(());" + checks + "__e?;";
 }
-const char* const missing = "loop {}";
 
 TEST(DeRon, NamedFields) {
   // Every row of the default table, a rename, a raw name, and the keys that
@@ -360,13 +364,13 @@ TEST(DeRon, NamedFields) {
       arm("r", "__v_req") + arm("s", "__v_s") + arm("os", "__v_os") + arm("ou", "__v_ou") +
           arm("n", "__v_n") + arm("on", "__v_on") + arm("v", "__v_v") + arm("w", "__v_w") +
           arm("both", "__v_both") + arm("o", "__v_o") + arm("type", "__v_type"),
-      init("req", "__v_req", missing) + init("s", "__v_s", "::core::convert::From::from(\"hi\")") +
+      taken("req", "__v_req") + init("s", "__v_s", "::core::convert::From::from(\"hi\")") +
           init("os", "__v_os",
                "::core::option::Option::Some(::core::convert::From::from(\"hi\"))") +
           init("ou", "__v_ou", "::core::option::Option::Some(3)") + init("n", "__v_n", "7") +
           init("on", "__v_on", none) + init("v", "__v_v", "::core::default::Default::default()") +
           init("w", "__v_w", "make()") + init("both", "__v_both", "1") + init("o", "__v_o", none) +
-          init("r#type", "__v_type", missing),
+          taken("r#type", "__v_type"),
       settled(check("__v_req", "req") + check("__v_type", "type")));
   expect_text_tokens(ron_named("S", fields), expected);
 }
@@ -385,7 +389,7 @@ TEST(DeRon, ContainerDefault) {
   for (const Attribute& a : {twk_attr("default"), twk_attr("default", "S::new()")}) {
     expect_text_tokens(ron_named("S", fields, {a}), named_block("S", lets, arms, defaulted));
   }
-  std::string required = init("a", "__v_a", missing) + init("b", "__v_b", "2") +
+  std::string required = taken("a", "__v_a") + init("b", "__v_b", "2") +
                          init("c", "__v_c", "::core::option::Option::None");
   expect_text_tokens(ron_named("S", fields, {twk_attr("default_with", "f")}),
                      named_block("S", lets, arms, required, settled(check("__v_a", "a"))));
@@ -410,8 +414,8 @@ TEST(DeRon, NamedStruct) {
                 "  fn de_ron(__s: &mut ::tarnwick::DeRonState, __i: &mut ::core::str::Chars)"
                 "      -> ::core::result::Result<Self, ::tarnwick::DeRonErr> {"
                 "    ::core::result::Result::Ok(" +
-                    named_block("S", slot("__v_a", "u8"), arm("a", "__v_a"),
-                                init("a", "__v_a", missing), settled(check("__v_a", "a"))) +
+                    named_block("S", slot("__v_a", "u8"), arm("a", "__v_a"), taken("a", "__v_a"),
+                                settled(check("__v_a", "a"))) +
                     ")}}");
 }
 
@@ -478,8 +482,8 @@ TEST(DeRon, Enum) {
           elem + elem +
           "); __s.paren_close(__i)?; __r },"
           "      \"C\" => " +
-          named_block("Self::C", slot("__v_x", "u8"), arm("ex", "__v_x"),
-                      init("x", "__v_x", missing), settled(check("__v_x", "x"))) +
+          named_block("Self::C", slot("__v_x", "u8"), arm("ex", "__v_x"), taken("x", "__v_x"),
+                      settled(check("__v_x", "x"))) +
           ","
           "      \"type\" => Self::r#type,"
           "      _ => return ::core::result::Result::Err("
