@@ -37,27 +37,34 @@ pub struct DeRonState {
     /// The identifier read last: a struct entry's key or a variant's name,
     /// without a raw identifier's `r#`.
     pub identbuf: String,
-    /// The entry key seen but not consumed: the bytes left at its start and
-    /// its length.
-    key: Option<(usize, usize)>,
+    /// The entry key seen but not consumed: the bytes left at its start, 0
+    /// when there is none (a key is never at the end), and its length.
+    key_rem: usize,
+    key_len: usize,
     /// Bytes left where the last identifier or closing parenthesis started,
     /// which places the errors that generated code builds.
     pos: usize,
     depth: usize,
     max_depth: usize,
-    /// The depth at which `paren_open` read a bare unit-struct name.
-    bare: Option<usize>,
+    /// The depth at which `paren_open` read a bare unit-struct name, or
+    /// [`NO_BARE`]. Plain numbers, so that the checks on the common path
+    /// are one comparison each.
+    bare: usize,
 }
+
+/// [`DeRonState::bare`] when no bare name is open.
+const NO_BARE: usize = usize::MAX;
 
 impl Default for DeRonState {
     fn default() -> Self {
         DeRonState {
             identbuf: String::new(),
-            key: None,
+            key_rem: 0,
+            key_len: 0,
             pos: 0,
             depth: 0,
             max_depth: MAX_DEPTH,
-            bare: None,
+            bare: NO_BARE,
         }
     }
 }
@@ -512,18 +519,19 @@ impl DeRonState {
         if seen {
             return Err(self.err_duplicate(&self.identbuf));
         }
+        // The colon right after the key that was announced, the common case.
+        let s = i.as_str();
+        if self.key_rem == s.len() && s.as_bytes().get(self.key_len) == Some(&b':') {
+            self.key_rem = 0;
+            adv(i, s, self.key_len + 1);
+            return Ok(());
+        }
         self.next_colon(i)
     }
 
-    /// Looks at the text after an opening parenthesis or comma for an entry
-    /// key, leaving it unconsumed.
-    #[inline(always)]
-    fn peek_key(&mut self, i: &mut Chars) -> Result<(), DeRonErr> {
-        self.peek_key_at(i, 0)
-    }
-
-    /// [`peek_key`](Self::peek_key) from `p` bytes into the text, which the
-    /// caller has looked at already (a comma): `i` moves once, to the key.
+    /// Looks for an entry key `p` bytes into the text, after an opening
+    /// parenthesis or a comma that the caller has looked at already, and
+    /// leaves it unconsumed: `i` moves once, to the key.
     #[inline(always)]
     fn peek_key_at(&mut self, i: &mut Chars, mut p: usize) -> Result<(), DeRonErr> {
         let s = i.as_str();
@@ -532,26 +540,62 @@ impl DeRonState {
         if b.get(p) == Some(&b'\n') {
             p = crate::text::escape::skip_spaces(b, p + 1);
         }
-        let t = match s.get(p..) {
-            Some(t) if t.as_bytes().first().is_some_and(|&c| c > b' ' && c != b'/') => {
-                *i = t.chars();
-                t
+        // A name of ASCII letters, digits and `_`, the common case, scanned
+        // here; raw names, wider chars, blanks and comments out of line.
+        if let Some(&c) = b.get(p) {
+            let k = class(c);
+            if k & START != 0 && !(c == b'r' && b.get(p + 1) == Some(&b'#')) {
+                // Copied a byte at a time as it is scanned: keys are short,
+                // and a byte known to be ASCII is pushed without a call.
+                let buf = &mut self.identbuf;
+                buf.clear();
+                let mut q = p;
+                let mut c = c;
+                loop {
+                    buf.push(char::from(c & 0x7f));
+                    q += 1;
+                    match b.get(q) {
+                        Some(&n) if class(n) & CONT != 0 => c = n,
+                        _ => break,
+                    }
+                }
+                if !b.get(q).is_some_and(|&c| class(c) & WIDE != 0) {
+                    let rem = s.len() - p;
+                    self.key_rem = rem;
+                    self.key_len = q - p;
+                    self.pos = rem;
+                    adv(i, s, p);
+                    return Ok(());
+                }
             }
-            // Other blanks, comments, or the end.
-            _ => {
+            // A tuple's next element, which no name starts.
+            if k & (START | WIDE) == 0 && c > b' ' && c != b'/' {
+                self.key_rem = 0;
                 adv(i, s, p);
-                skip_ws(i)?;
-                i.as_str()
+                return Ok(());
             }
-        };
-        self.key = match scan_ident(t) {
+        }
+        self.peek_key_slow(i, p)
+    }
+
+    /// [`peek_key_at`](Self::peek_key_at) for what is not a plain name
+    /// right there: blanks or comments first, a raw name, a wider char, or
+    /// no key at all.
+    #[inline(never)]
+    fn peek_key_slow(&mut self, i: &mut Chars, p: usize) -> Result<(), DeRonErr> {
+        let s = i.as_str();
+        adv(i, s, p);
+        skip_ws(i)?;
+        let t = i.as_str();
+        match scan_ident(t) {
             Some((name, end)) => {
                 set_ident(&mut self.identbuf, t, name, end);
                 self.pos = t.len();
-                Some((t.len(), end))
+                self.key_rem = t.len();
+                self.key_len = end;
             }
-            None => None,
-        };
+            None => self.key_rem = 0,
+        }
         Ok(())
     }
 
@@ -577,13 +621,13 @@ impl DeRonState {
             adv(i, s, end);
             skip_ws(i)?;
             if !i.as_str().starts_with('(') {
-                self.key = None;
-                self.bare = Some(self.depth);
+                self.key_rem = 0;
+                self.bare = self.depth;
                 return Ok(());
             }
         }
         self.open(i, b'(')?;
-        self.peek_key(i)
+        self.peek_key_slow(i, 0)
     }
 
     /// [`paren_open`](Self::paren_open) for the struct `name`: a struct name
@@ -662,9 +706,9 @@ impl DeRonState {
     pub fn paren_close(&mut self, i: &mut Chars) -> Result<(), DeRonErr> {
         skip_ws(i)?;
         self.pos = i.as_str().len();
-        self.key = None;
-        if self.bare == Some(self.depth) {
-            self.bare = None;
+        self.key_rem = 0;
+        if self.bare == self.depth {
+            self.bare = NO_BARE;
             return Ok(());
         }
         let s = i.as_str();
@@ -679,22 +723,22 @@ impl DeRonState {
     /// `Some` while a struct entry follows, whose key is then in
     /// [`identbuf`](Self::identbuf); `None` at the end of the entries.
     pub fn next_ident(&mut self) -> Option<()> {
-        self.key.map(|_| ())
+        (self.key_rem != 0).then_some(())
     }
 
     /// Consumes the entry key that [`next_ident`](Self::next_ident) announced
     /// and the `:` after it.
     pub fn next_colon(&mut self, i: &mut Chars) -> Result<(), DeRonErr> {
-        if let Some((rem, len)) = self.key.take() {
-            let s = i.as_str();
-            if s.len() == rem {
-                // The colon right after the key, as both layouts write it.
-                if s.as_bytes().get(len) == Some(&b':') {
-                    adv(i, s, len + 1);
-                    return Ok(());
-                }
-                adv(i, s, len);
+        let (rem, len) = (self.key_rem, self.key_len);
+        self.key_rem = 0;
+        let s = i.as_str();
+        if rem != 0 && s.len() == rem {
+            // The colon right after the key, as both layouts write it.
+            if s.as_bytes().get(len) == Some(&b':') {
+                adv(i, s, len + 1);
+                return Ok(());
             }
+            adv(i, s, len);
         }
         expect(i, b':')
     }
@@ -702,21 +746,39 @@ impl DeRonState {
     /// After a struct entry or tuple element: consumes a comma, or sees the
     /// closing `)` without consuming it; then looks for the next entry key.
     pub fn eat_comma_paren(&mut self, i: &mut Chars) -> Result<(), DeRonErr> {
-        if self.bare == Some(self.depth) {
+        let s = i.as_str();
+        // A key left unconsumed and a bare name (both rare) have the
+        // general path to themselves, each found by one comparison.
+        if self.key_rem != s.len() && self.bare != self.depth {
+            match s.as_bytes().first() {
+                Some(b',') => return self.peek_key_at(i, 1),
+                Some(b')') => {
+                    self.key_rem = 0;
+                    return Ok(());
+                }
+                _ => {}
+            }
+        }
+        self.eat_comma_paren_slow(i)
+    }
+
+    #[inline(never)]
+    fn eat_comma_paren_slow(&mut self, i: &mut Chars) -> Result<(), DeRonErr> {
+        if self.bare == self.depth {
             // A bare name has no elements.
-            self.bare = None;
+            self.bare = NO_BARE;
             return Err(expected(i, "`(`"));
         }
-        if let Some((rem, _)) = self.key.take() {
-            if i.as_str().len() == rem {
-                // The key was announced but no field took it: the struct has
-                // no field of that name.
-                return Err(self.err_exp(&self.identbuf));
-            }
+        let rem = self.key_rem;
+        self.key_rem = 0;
+        if rem != 0 && i.as_str().len() == rem {
+            // The key was announced but no field took it: the struct has
+            // no field of that name.
+            return Err(self.err_exp(&self.identbuf));
         }
         skip_ws(i)?;
         match i.as_str().as_bytes().first() {
-            Some(b',') => self.peek_key_at(i, 1),
+            Some(b',') => self.peek_key_slow(i, 1),
             Some(b')') => Ok(()),
             _ => Err(expected(i, "`,` or `)`")),
         }
