@@ -211,6 +211,30 @@ fn set_ident_slow(buf: &mut String, name: &str) {
     buf.push_str(name);
 }
 
+/// Copies the name at `p` of `b`, which starts with a letter or `_`, into
+/// `buf` when it is all ASCII and not raw, the common case, and returns
+/// where it ends; `None` leaves it to [`scan_ident`]. A byte at a time as it
+/// is scanned: names are short, and a byte known to be ASCII is pushed
+/// without a call, which a copy of a length known only at the end is not.
+#[inline(always)]
+fn copy_ascii_ident(buf: &mut String, b: &[u8], p: usize) -> Option<usize> {
+    let mut c = b[p];
+    if c == b'r' && b.get(p + 1) == Some(&b'#') {
+        return None;
+    }
+    buf.clear();
+    let mut q = p;
+    loop {
+        buf.push(char::from(c & 0x7f));
+        q += 1;
+        match b.get(q) {
+            Some(&n) if class(n) & CONT != 0 => c = n,
+            _ => break,
+        }
+    }
+    (!b.get(q).is_some_and(|&c| class(c) & WIDE != 0)).then_some(q)
+}
+
 /// A short description of the text at an error.
 fn found(s: &str) -> String {
     if s.is_empty() {
@@ -434,6 +458,20 @@ impl DeRonState {
         Ok(())
     }
 
+    /// Consumes the `)` after the value of `Some(`, and a comma before it.
+    pub(crate) fn close_wrapped(&mut self, i: &mut Chars) -> Result<(), DeRonErr> {
+        // The parenthesis right after the value, as both layouts write it;
+        // blanks, comments and a trailing comma take the steps.
+        let s = i.as_str();
+        if s.as_bytes().first() == Some(&b')') {
+            adv(i, s, 1);
+            self.depth = self.depth.saturating_sub(1);
+            return Ok(());
+        }
+        self.sep(i, b')')?;
+        self.close(i, b')')
+    }
+
     /// Before an element of a list closed by `c`: true when one follows,
     /// false when the list ends (the closing `c` is then consumed).
     #[inline]
@@ -544,22 +582,8 @@ impl DeRonState {
         // here; raw names, wider chars, blanks and comments out of line.
         if let Some(&c) = b.get(p) {
             let k = class(c);
-            if k & START != 0 && !(c == b'r' && b.get(p + 1) == Some(&b'#')) {
-                // Copied a byte at a time as it is scanned: keys are short,
-                // and a byte known to be ASCII is pushed without a call.
-                let buf = &mut self.identbuf;
-                buf.clear();
-                let mut q = p;
-                let mut c = c;
-                loop {
-                    buf.push(char::from(c & 0x7f));
-                    q += 1;
-                    match b.get(q) {
-                        Some(&n) if class(n) & CONT != 0 => c = n,
-                        _ => break,
-                    }
-                }
-                if !b.get(q).is_some_and(|&c| class(c) & WIDE != 0) {
+            if k & START != 0 {
+                if let Some(q) = copy_ascii_ident(&mut self.identbuf, b, p) {
                     let rem = s.len() - p;
                     self.key_rem = rem;
                     self.key_len = q - p;
@@ -963,11 +987,17 @@ impl DeRonState {
         // byte that may not follow a number, so it takes the full reader.
         let neg = b.first() == Some(&b'-');
         let p = usize::from(neg);
-        let mut q = p;
         let mut m = 0u64;
+        let mut q = p;
+        // Most integers are short: a byte at a time for the first four
+        // digits, a word at a time after them.
         while let Some(d) = digit(b, q) {
-            m = m.wrapping_mul(10).wrapping_add(d);
+            m = m * 10 + d;
             q += 1;
+            if q - p == 4 {
+                q = digits_from(b, q, &mut m);
+                break;
+            }
         }
         if q > p && q - p <= 19 && !b.get(q).is_some_and(|&c| is_ident_char(c) || c == b'.') {
             adv(i, s, q);
@@ -1054,6 +1084,58 @@ impl DeRonState {
     /// does not fit the type is an error, not an infinity.
     pub(crate) fn read_float<F: ReadFloat>(&mut self, i: &mut Chars) -> Result<F, DeRonErr> {
         skip_ws(i)?;
+        let s = i.as_str();
+        let b = s.as_bytes();
+        let neg = b.first() == Some(&b'-');
+        let p = usize::from(matches!(b.first(), Some(b'+' | b'-')));
+        // The common form, read here: integer digits, perhaps a point and
+        // more digits, 19 significant ones at most, and after them a byte
+        // that can end a number (no exponent, no `_`, no letter). Anything
+        // else starts over in the full reader.
+        let mut mant = 0u64;
+        // One run of digits, then the one after the point: a single copy of
+        // the word-at-a-time loop keeps its constants in registers.
+        let mut q = usize::MAX;
+        let mut z = p;
+        let mut sig_len = 0;
+        let end = loop {
+            let e = digits_from(b, z, &mut mant);
+            if q == usize::MAX {
+                q = e;
+                sig_len = if mant == 0 { 0 } else { e - p };
+                if b.get(e) == Some(&b'.') {
+                    z = e + 1;
+                    // Zeros before the first significant digit count
+                    // towards the scale only.
+                    if mant == 0 {
+                        while b.get(z) == Some(&b'0') {
+                            z += 1;
+                        }
+                    }
+                    continue;
+                }
+            } else {
+                sig_len += e - z;
+            }
+            break e;
+        };
+        let int_len = q - p;
+        let next = b.get(end).map_or(b' ', |&c| c);
+        if int_len.wrapping_sub(1) < 19 && sig_len <= 19 && class(next) & CONT == 0 && next != b'.'
+        {
+            // The digits after the point, negated: at most `end`, so small.
+            let scale = (q + usize::from(end > q)) as i32 - end as i32;
+            if let Some(v) = to_float::<F>(neg, mant, scale, false) {
+                adv(i, s, end);
+                return Ok(v);
+            }
+        }
+        self.read_float_full(i)
+    }
+
+    /// [`read_float`](Self::read_float) for every form, from the start.
+    #[inline(never)]
+    fn read_float_full<F: ReadFloat>(&mut self, i: &mut Chars) -> Result<F, DeRonErr> {
         let s = i.as_str();
         let b = s.as_bytes();
         let neg = b.first() == Some(&b'-');
@@ -1279,10 +1361,13 @@ impl DeRonState {
         if !matches!(b.first(), Some(b'N' | b'S')) {
             return Ok(None);
         }
-        // `Some(` as both layouts write it.
+        // `Some(` as both layouts write it, its parenthesis counted here.
         if b.starts_with(b"Some(") {
-            adv(i, s, 4);
-            self.open(i, b'(')?;
+            adv(i, s, 5);
+            self.depth += 1;
+            if self.depth > self.max_depth {
+                return Err(too_deep(self.max_depth, s.len() - 4));
+            }
             return Ok(Some(true));
         }
         match scan_ident(s) {

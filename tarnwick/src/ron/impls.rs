@@ -431,8 +431,7 @@ impl DeRonState {
     ) -> Result<Option<T>, DeRonErr> {
         let v = v?;
         if wrapped {
-            self.sep(i, b')')?;
-            self.close(i, b')')?;
+            self.close_wrapped(i)?;
         }
         Ok(Some(v))
     }
