@@ -670,6 +670,9 @@ impl DeRonState {
     pub fn paren_open_named(&mut self, i: &mut Chars, name: &str) -> Result<(), DeRonErr> {
         skip_ws(i)?;
         let s = i.as_str();
+        if s.as_bytes().first() == Some(&b'(') {
+            return self.paren_open(i);
+        }
         if let Some((start, end)) = scan_ident(s) {
             if &s[start..end] != name {
                 let msg = format!("expected struct `{name}`, found `{}`", &s[start..end]);
@@ -1125,6 +1128,13 @@ impl DeRonState {
         {
             // The digits after the point, negated: at most `end`, so small.
             let scale = (q + usize::from(end > q)) as i32 - end as i32;
+            // Both the digits and the power of ten exact, the most common:
+            // one division, without the call.
+            if mant <= F::MAX_EXACT_INT && scale >= -F::MAX_EXACT_POW10 {
+                let v = F::clinger(mant, scale);
+                adv(i, s, end);
+                return Ok(if neg { v.neg() } else { v });
+            }
             if let Some(v) = to_float::<F>(neg, mant, scale, false) {
                 adv(i, s, end);
                 return Ok(v);
@@ -1310,9 +1320,22 @@ impl DeRonState {
                 let mut start = 1;
                 for &e in &esc[..n] {
                     out.push_str(&s[start..e]);
-                    let (c, len) = escape_at(&s[e..])?;
-                    out.push(c);
-                    start = e + len;
+                    // The escapes of one ASCII char here, the others (and
+                    // the errors) by `escape_at`.
+                    let c = match b.get(e + 1) {
+                        Some(b'n') => b'\n',
+                        Some(b't') => b'\t',
+                        Some(b'"') => b'"',
+                        Some(b'\\') => b'\\',
+                        _ => {
+                            let (c, len) = escape_at(&s[e..])?;
+                            out.push(c);
+                            start = e + len;
+                            continue;
+                        }
+                    };
+                    out.push(char::from(c));
+                    start = e + 2;
                 }
                 out.push_str(s.get(start..p).unwrap_or_default());
                 adv(i, s, p + 1);
