@@ -981,6 +981,19 @@ impl DeRonState {
         i: &mut Chars,
         signed: bool,
     ) -> Result<(bool, Option<u128>, usize), DeRonErr> {
+        self.read_int_as(i, signed, false)
+    }
+
+    /// [`read_int`](Self::read_int) for a type whose values are `wide` or
+    /// not: those of 32 bits and more, more often long, have their digits
+    /// read a word at a time, the others a byte at a time.
+    #[inline(always)]
+    pub(crate) fn read_int_as(
+        &mut self,
+        i: &mut Chars,
+        signed: bool,
+        wide: bool,
+    ) -> Result<(bool, Option<u128>, usize), DeRonErr> {
         skip_ws(i)?;
         let s = i.as_str();
         let b = s.as_bytes();
@@ -992,14 +1005,12 @@ impl DeRonState {
         let p = usize::from(neg);
         let mut m = 0u64;
         let mut q = p;
-        // Most integers are short: a byte at a time for the first four
-        // digits, a word at a time after them.
-        while let Some(d) = digit(b, q) {
-            m = m * 10 + d;
-            q += 1;
-            if q - p == 4 {
-                q = digits_from(b, q, &mut m);
-                break;
+        if wide {
+            q = digits_from(b, p, &mut m);
+        } else {
+            while let Some(d) = digit(b, q) {
+                m = m.wrapping_mul(10).wrapping_add(d);
+                q += 1;
             }
         }
         if q > p && q - p <= 19 && !b.get(q).is_some_and(|&c| is_ident_char(c) || c == b'.') {
