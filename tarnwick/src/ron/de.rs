@@ -184,7 +184,11 @@ fn scan_ident_slow(s: &str) -> Option<(usize, usize)> {
 /// Moves `i` to `p` bytes into `s`, its current text.
 #[inline]
 pub(crate) fn adv<'a>(i: &mut Chars<'a>, s: &'a str, p: usize) {
-    *i = s.get(p..).unwrap_or_default().chars();
+    // Past a char's middle (never, from the callers) is the end of input;
+    // the end of `s` itself, not an empty text elsewhere, costs no select
+    // of a pointer.
+    let p = if s.is_char_boundary(p) { p } else { s.len() };
+    *i = s[p..].chars();
 }
 
 /// Puts the name `s[start..end]` into `buf`. A name of up to 16 bytes,
