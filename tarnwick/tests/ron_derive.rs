@@ -295,8 +295,10 @@ fn keys_and_names_that_are_rejected() {
 /// beyond plain ASCII put it: read, or the error and its place.
 #[test]
 fn keys_after_every_kind_of_separator() {
+    /// An error's message, line and column.
+    type Place = (&'static str, usize, usize);
     let p = |x, y| Ok(Point { x, y });
-    let cases: [(&str, Result<Point, (&str, usize, usize)>); 12] = [
+    let cases: [(&str, Result<Point, Place>); 12] = [
         ("(x:1,y:2)", p(1, 2)),
         ("(x: 1,\n    y: 2,\n)", p(1, 2)),
         ("(x: 1, /* c */ y: 2)", p(1, 2)),
