@@ -291,6 +291,35 @@ fn keys_and_names_that_are_rejected() {
     }
 }
 
+/// The key after each separator, as either layout, comments and names
+/// beyond plain ASCII put it: read, or the error and its place.
+#[test]
+fn keys_after_every_kind_of_separator() {
+    /// An error's message, line and column.
+    type Place = (&'static str, usize, usize);
+    let p = |x, y| Ok(Point { x, y });
+    let cases: [(&str, Result<Point, Place>); 12] = [
+        ("(x:1,y:2)", p(1, 2)),
+        ("(x: 1,\n    y: 2,\n)", p(1, 2)),
+        ("(x: 1, /* c */ y: 2)", p(1, 2)),
+        ("(x: 1,// c\ny: 2)", p(1, 2)),
+        ("(x: 1,\n\ty : 2)", p(1, 2)),
+        ("(x: 1, r#y: 2)", p(1, 2)),
+        ("(\n    y: 2,\n    x: 1,\n)", p(1, 2)),
+        ("(x: 1,yé: 2)", Err(("unknown field `yé`", 1, 7))),
+        ("(x: 1,r: 2)", Err(("unknown field `r`", 1, 7))),
+        ("(x: 1,y_2: 2)", Err(("unknown field `y_2`", 1, 7))),
+        ("(x: 1,y", Err(("expected `:`, found end of input", 1, 8))),
+        ("(x: 1,2)", Err(("expected `)`, found `2`", 1, 7))),
+    ];
+    for (text, want) in cases {
+        let got = Point::deserialize_ron(text)
+            .map_err(|e| (e.message().to_string(), e.line(), e.column()));
+        let want = want.map_err(|(m, l, c)| (m.to_string(), l, c));
+        assert_eq!(got, want, "{text:?}");
+    }
+}
+
 fn make() -> u8 {
     42
 }

@@ -37,27 +37,34 @@ pub struct DeRonState {
     /// The identifier read last: a struct entry's key or a variant's name,
     /// without a raw identifier's `r#`.
     pub identbuf: String,
-    /// The entry key seen but not consumed: the bytes left at its start and
-    /// its length.
-    key: Option<(usize, usize)>,
+    /// The entry key seen but not consumed: the bytes left at its start, 0
+    /// when there is none (a key is never at the end), and its length.
+    key_rem: usize,
+    key_len: usize,
     /// Bytes left where the last identifier or closing parenthesis started,
     /// which places the errors that generated code builds.
     pos: usize,
     depth: usize,
     max_depth: usize,
-    /// The depth at which `paren_open` read a bare unit-struct name.
-    bare: Option<usize>,
+    /// The depth at which `paren_open` read a bare unit-struct name, or
+    /// [`NO_BARE`]. Plain numbers, so that the checks on the common path
+    /// are one comparison each.
+    bare: usize,
 }
+
+/// [`DeRonState::bare`] when no bare name is open.
+const NO_BARE: usize = usize::MAX;
 
 impl Default for DeRonState {
     fn default() -> Self {
         DeRonState {
             identbuf: String::new(),
-            key: None,
+            key_rem: 0,
+            key_len: 0,
             pos: 0,
             depth: 0,
             max_depth: MAX_DEPTH,
-            bare: None,
+            bare: NO_BARE,
         }
     }
 }
@@ -177,7 +184,11 @@ fn scan_ident_slow(s: &str) -> Option<(usize, usize)> {
 /// Moves `i` to `p` bytes into `s`, its current text.
 #[inline]
 pub(crate) fn adv<'a>(i: &mut Chars<'a>, s: &'a str, p: usize) {
-    *i = s.get(p..).unwrap_or_default().chars();
+    // Past a char's middle (never, from the callers) is the end of input;
+    // the end of `s` itself, not an empty text elsewhere, costs no select
+    // of a pointer.
+    let p = if s.is_char_boundary(p) { p } else { s.len() };
+    *i = s[p..].chars();
 }
 
 /// Puts the name `s[start..end]` into `buf`. A name of up to 16 bytes,
@@ -202,6 +213,30 @@ fn set_ident(buf: &mut String, s: &str, start: usize, end: usize) {
 fn set_ident_slow(buf: &mut String, name: &str) {
     buf.reserve(name.len().max(16));
     buf.push_str(name);
+}
+
+/// Copies the name at `p` of `b`, which starts with a letter or `_`, into
+/// `buf` when it is all ASCII and not raw, the common case, and returns
+/// where it ends; `None` leaves it to [`scan_ident`]. A byte at a time as it
+/// is scanned: names are short, and a byte known to be ASCII is pushed
+/// without a call, which a copy of a length known only at the end is not.
+#[inline(always)]
+fn copy_ascii_ident(buf: &mut String, b: &[u8], p: usize) -> Option<usize> {
+    let mut c = b[p];
+    if c == b'r' && b.get(p + 1) == Some(&b'#') {
+        return None;
+    }
+    buf.clear();
+    let mut q = p;
+    loop {
+        buf.push(char::from(c & 0x7f));
+        q += 1;
+        match b.get(q) {
+            Some(&n) if class(n) & CONT != 0 => c = n,
+            _ => break,
+        }
+    }
+    (!b.get(q).is_some_and(|&c| class(c) & WIDE != 0)).then_some(q)
 }
 
 /// A short description of the text at an error.
@@ -427,6 +462,20 @@ impl DeRonState {
         Ok(())
     }
 
+    /// Consumes the `)` after the value of `Some(`, and a comma before it.
+    pub(crate) fn close_wrapped(&mut self, i: &mut Chars) -> Result<(), DeRonErr> {
+        // The parenthesis right after the value, as both layouts write it;
+        // blanks, comments and a trailing comma take the steps.
+        let s = i.as_str();
+        if s.as_bytes().first() == Some(&b')') {
+            adv(i, s, 1);
+            self.depth = self.depth.saturating_sub(1);
+            return Ok(());
+        }
+        self.sep(i, b')')?;
+        self.close(i, b')')
+    }
+
     /// Before an element of a list closed by `c`: true when one follows,
     /// false when the list ends (the closing `c` is then consumed).
     #[inline]
@@ -512,18 +561,19 @@ impl DeRonState {
         if seen {
             return Err(self.err_duplicate(&self.identbuf));
         }
+        // The colon right after the key that was announced, the common case.
+        let s = i.as_str();
+        if self.key_rem == s.len() && s.as_bytes().get(self.key_len) == Some(&b':') {
+            self.key_rem = 0;
+            adv(i, s, self.key_len + 1);
+            return Ok(());
+        }
         self.next_colon(i)
     }
 
-    /// Looks at the text after an opening parenthesis or comma for an entry
-    /// key, leaving it unconsumed.
-    #[inline(always)]
-    fn peek_key(&mut self, i: &mut Chars) -> Result<(), DeRonErr> {
-        self.peek_key_at(i, 0)
-    }
-
-    /// [`peek_key`](Self::peek_key) from `p` bytes into the text, which the
-    /// caller has looked at already (a comma): `i` moves once, to the key.
+    /// Looks for an entry key `p` bytes into the text, after an opening
+    /// parenthesis or a comma that the caller has looked at already, and
+    /// leaves it unconsumed: `i` moves once, to the key.
     #[inline(always)]
     fn peek_key_at(&mut self, i: &mut Chars, mut p: usize) -> Result<(), DeRonErr> {
         let s = i.as_str();
@@ -532,26 +582,48 @@ impl DeRonState {
         if b.get(p) == Some(&b'\n') {
             p = crate::text::escape::skip_spaces(b, p + 1);
         }
-        let t = match s.get(p..) {
-            Some(t) if t.as_bytes().first().is_some_and(|&c| c > b' ' && c != b'/') => {
-                *i = t.chars();
-                t
+        // A name of ASCII letters, digits and `_`, the common case, scanned
+        // here; raw names, wider chars, blanks and comments out of line.
+        if let Some(&c) = b.get(p) {
+            let k = class(c);
+            if k & START != 0 {
+                if let Some(q) = copy_ascii_ident(&mut self.identbuf, b, p) {
+                    let rem = s.len() - p;
+                    self.key_rem = rem;
+                    self.key_len = q - p;
+                    self.pos = rem;
+                    adv(i, s, p);
+                    return Ok(());
+                }
             }
-            // Other blanks, comments, or the end.
-            _ => {
+            // A tuple's next element, which no name starts.
+            if k & (START | WIDE) == 0 && c > b' ' && c != b'/' {
+                self.key_rem = 0;
                 adv(i, s, p);
-                skip_ws(i)?;
-                i.as_str()
+                return Ok(());
             }
-        };
-        self.key = match scan_ident(t) {
+        }
+        self.peek_key_slow(i, p)
+    }
+
+    /// [`peek_key_at`](Self::peek_key_at) for what is not a plain name
+    /// right there: blanks or comments first, a raw name, a wider char, or
+    /// no key at all.
+    #[inline(never)]
+    fn peek_key_slow(&mut self, i: &mut Chars, p: usize) -> Result<(), DeRonErr> {
+        let s = i.as_str();
+        adv(i, s, p);
+        skip_ws(i)?;
+        let t = i.as_str();
+        match scan_ident(t) {
             Some((name, end)) => {
                 set_ident(&mut self.identbuf, t, name, end);
                 self.pos = t.len();
-                Some((t.len(), end))
+                self.key_rem = t.len();
+                self.key_len = end;
             }
-            None => None,
-        };
+            None => self.key_rem = 0,
+        }
         Ok(())
     }
 
@@ -577,13 +649,13 @@ impl DeRonState {
             adv(i, s, end);
             skip_ws(i)?;
             if !i.as_str().starts_with('(') {
-                self.key = None;
-                self.bare = Some(self.depth);
+                self.key_rem = 0;
+                self.bare = self.depth;
                 return Ok(());
             }
         }
         self.open(i, b'(')?;
-        self.peek_key(i)
+        self.peek_key_slow(i, 0)
     }
 
     /// [`paren_open`](Self::paren_open) for the struct `name`: a struct name
@@ -602,6 +674,9 @@ impl DeRonState {
     pub fn paren_open_named(&mut self, i: &mut Chars, name: &str) -> Result<(), DeRonErr> {
         skip_ws(i)?;
         let s = i.as_str();
+        if s.as_bytes().first() == Some(&b'(') {
+            return self.paren_open(i);
+        }
         if let Some((start, end)) = scan_ident(s) {
             if &s[start..end] != name {
                 let msg = format!("expected struct `{name}`, found `{}`", &s[start..end]);
@@ -662,9 +737,9 @@ impl DeRonState {
     pub fn paren_close(&mut self, i: &mut Chars) -> Result<(), DeRonErr> {
         skip_ws(i)?;
         self.pos = i.as_str().len();
-        self.key = None;
-        if self.bare == Some(self.depth) {
-            self.bare = None;
+        self.key_rem = 0;
+        if self.bare == self.depth {
+            self.bare = NO_BARE;
             return Ok(());
         }
         let s = i.as_str();
@@ -679,22 +754,22 @@ impl DeRonState {
     /// `Some` while a struct entry follows, whose key is then in
     /// [`identbuf`](Self::identbuf); `None` at the end of the entries.
     pub fn next_ident(&mut self) -> Option<()> {
-        self.key.map(|_| ())
+        (self.key_rem != 0).then_some(())
     }
 
     /// Consumes the entry key that [`next_ident`](Self::next_ident) announced
     /// and the `:` after it.
     pub fn next_colon(&mut self, i: &mut Chars) -> Result<(), DeRonErr> {
-        if let Some((rem, len)) = self.key.take() {
-            let s = i.as_str();
-            if s.len() == rem {
-                // The colon right after the key, as both layouts write it.
-                if s.as_bytes().get(len) == Some(&b':') {
-                    adv(i, s, len + 1);
-                    return Ok(());
-                }
-                adv(i, s, len);
+        let (rem, len) = (self.key_rem, self.key_len);
+        self.key_rem = 0;
+        let s = i.as_str();
+        if rem != 0 && s.len() == rem {
+            // The colon right after the key, as both layouts write it.
+            if s.as_bytes().get(len) == Some(&b':') {
+                adv(i, s, len + 1);
+                return Ok(());
             }
+            adv(i, s, len);
         }
         expect(i, b':')
     }
@@ -702,21 +777,39 @@ impl DeRonState {
     /// After a struct entry or tuple element: consumes a comma, or sees the
     /// closing `)` without consuming it; then looks for the next entry key.
     pub fn eat_comma_paren(&mut self, i: &mut Chars) -> Result<(), DeRonErr> {
-        if self.bare == Some(self.depth) {
+        let s = i.as_str();
+        // A key left unconsumed and a bare name (both rare) have the
+        // general path to themselves, each found by one comparison.
+        if self.key_rem != s.len() && self.bare != self.depth {
+            match s.as_bytes().first() {
+                Some(b',') => return self.peek_key_at(i, 1),
+                Some(b')') => {
+                    self.key_rem = 0;
+                    return Ok(());
+                }
+                _ => {}
+            }
+        }
+        self.eat_comma_paren_slow(i)
+    }
+
+    #[inline(never)]
+    fn eat_comma_paren_slow(&mut self, i: &mut Chars) -> Result<(), DeRonErr> {
+        if self.bare == self.depth {
             // A bare name has no elements.
-            self.bare = None;
+            self.bare = NO_BARE;
             return Err(expected(i, "`(`"));
         }
-        if let Some((rem, _)) = self.key.take() {
-            if i.as_str().len() == rem {
-                // The key was announced but no field took it: the struct has
-                // no field of that name.
-                return Err(self.err_exp(&self.identbuf));
-            }
+        let rem = self.key_rem;
+        self.key_rem = 0;
+        if rem != 0 && i.as_str().len() == rem {
+            // The key was announced but no field took it: the struct has
+            // no field of that name.
+            return Err(self.err_exp(&self.identbuf));
         }
         skip_ws(i)?;
         match i.as_str().as_bytes().first() {
-            Some(b',') => self.peek_key_at(i, 1),
+            Some(b',') => self.peek_key_slow(i, 1),
             Some(b')') => Ok(()),
             _ => Err(expected(i, "`,` or `)`")),
         }
@@ -892,6 +985,19 @@ impl DeRonState {
         i: &mut Chars,
         signed: bool,
     ) -> Result<(bool, Option<u128>, usize), DeRonErr> {
+        self.read_int_as(i, signed, false)
+    }
+
+    /// [`read_int`](Self::read_int) for a type whose values are `wide` or
+    /// not: those of 32 bits and more, more often long, have their digits
+    /// read a word at a time, the others a byte at a time.
+    #[inline(always)]
+    pub(crate) fn read_int_as(
+        &mut self,
+        i: &mut Chars,
+        signed: bool,
+        wide: bool,
+    ) -> Result<(bool, Option<u128>, usize), DeRonErr> {
         skip_ws(i)?;
         let s = i.as_str();
         let b = s.as_bytes();
@@ -901,11 +1007,15 @@ impl DeRonState {
         // byte that may not follow a number, so it takes the full reader.
         let neg = b.first() == Some(&b'-');
         let p = usize::from(neg);
-        let mut q = p;
         let mut m = 0u64;
-        while let Some(d) = digit(b, q) {
-            m = m.wrapping_mul(10).wrapping_add(d);
-            q += 1;
+        let mut q = p;
+        if wide {
+            q = digits_from(b, p, &mut m);
+        } else {
+            while let Some(d) = digit(b, q) {
+                m = m.wrapping_mul(10).wrapping_add(d);
+                q += 1;
+            }
         }
         if q > p && q - p <= 19 && !b.get(q).is_some_and(|&c| is_ident_char(c) || c == b'.') {
             adv(i, s, q);
@@ -992,6 +1102,65 @@ impl DeRonState {
     /// does not fit the type is an error, not an infinity.
     pub(crate) fn read_float<F: ReadFloat>(&mut self, i: &mut Chars) -> Result<F, DeRonErr> {
         skip_ws(i)?;
+        let s = i.as_str();
+        let b = s.as_bytes();
+        let neg = b.first() == Some(&b'-');
+        let p = usize::from(matches!(b.first(), Some(b'+' | b'-')));
+        // The common form, read here: integer digits, perhaps a point and
+        // more digits, 19 significant ones at most, and after them a byte
+        // that can end a number (no exponent, no `_`, no letter). Anything
+        // else starts over in the full reader.
+        let mut mant = 0u64;
+        // One run of digits, then the one after the point: a single copy of
+        // the word-at-a-time loop keeps its constants in registers.
+        let mut q = usize::MAX;
+        let mut z = p;
+        let mut sig_len = 0;
+        let end = loop {
+            let e = digits_from(b, z, &mut mant);
+            if q == usize::MAX {
+                q = e;
+                sig_len = if mant == 0 { 0 } else { e - p };
+                if b.get(e) == Some(&b'.') {
+                    z = e + 1;
+                    // Zeros before the first significant digit count
+                    // towards the scale only.
+                    if mant == 0 {
+                        while b.get(z) == Some(&b'0') {
+                            z += 1;
+                        }
+                    }
+                    continue;
+                }
+            } else {
+                sig_len += e - z;
+            }
+            break e;
+        };
+        let int_len = q - p;
+        let next = b.get(end).map_or(b' ', |&c| c);
+        if int_len.wrapping_sub(1) < 19 && sig_len <= 19 && class(next) & CONT == 0 && next != b'.'
+        {
+            // The digits after the point, negated: at most `end`, so small.
+            let scale = (q + usize::from(end > q)) as i32 - end as i32;
+            // Both the digits and the power of ten exact, the most common:
+            // one division, without the call.
+            if mant <= F::MAX_EXACT_INT && scale >= -F::MAX_EXACT_POW10 {
+                let v = F::clinger(mant, scale);
+                adv(i, s, end);
+                return Ok(if neg { v.neg() } else { v });
+            }
+            if let Some(v) = to_float::<F>(neg, mant, scale, false) {
+                adv(i, s, end);
+                return Ok(v);
+            }
+        }
+        self.read_float_full(i)
+    }
+
+    /// [`read_float`](Self::read_float) for every form, from the start.
+    #[inline(never)]
+    fn read_float_full<F: ReadFloat>(&mut self, i: &mut Chars) -> Result<F, DeRonErr> {
         let s = i.as_str();
         let b = s.as_bytes();
         let neg = b.first() == Some(&b'-');
@@ -1166,9 +1335,22 @@ impl DeRonState {
                 let mut start = 1;
                 for &e in &esc[..n] {
                     out.push_str(&s[start..e]);
-                    let (c, len) = escape_at(&s[e..])?;
-                    out.push(c);
-                    start = e + len;
+                    // The escapes of one ASCII char here, the others (and
+                    // the errors) by `escape_at`.
+                    let c = match b.get(e + 1) {
+                        Some(b'n') => b'\n',
+                        Some(b't') => b'\t',
+                        Some(b'"') => b'"',
+                        Some(b'\\') => b'\\',
+                        _ => {
+                            let (c, len) = escape_at(&s[e..])?;
+                            out.push(c);
+                            start = e + len;
+                            continue;
+                        }
+                    };
+                    out.push(char::from(c));
+                    start = e + 2;
                 }
                 out.push_str(s.get(start..p).unwrap_or_default());
                 adv(i, s, p + 1);
@@ -1217,10 +1399,13 @@ impl DeRonState {
         if !matches!(b.first(), Some(b'N' | b'S')) {
             return Ok(None);
         }
-        // `Some(` as both layouts write it.
+        // `Some(` as both layouts write it, its parenthesis counted here.
         if b.starts_with(b"Some(") {
-            adv(i, s, 4);
-            self.open(i, b'(')?;
+            adv(i, s, 5);
+            self.depth += 1;
+            if self.depth > self.max_depth {
+                return Err(too_deep(self.max_depth, s.len() - 4));
+            }
             return Ok(Some(true));
         }
         match scan_ident(s) {

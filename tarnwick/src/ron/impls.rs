@@ -290,7 +290,7 @@ macro_rules! de_unsigned {
     ($($t:ty),*) => {$(
         impl DeRon for $t {
             fn de_ron(s: &mut DeRonState, i: &mut Chars) -> Result<Self, DeRonErr> {
-                let (neg, mag, rem) = s.read_int(i, false)?;
+                let (neg, mag, rem) = s.read_int_as(i, false, core::mem::size_of::<$t>() >= 4)?;
                 match mag {
                     Some(0) => Ok(0),
                     Some(m) if !neg => <$t>::try_from(m).map_err(|_| range_err(stringify!($t), rem)),
@@ -306,7 +306,7 @@ macro_rules! de_signed {
     ($($t:ty),*) => {$(
         impl DeRon for $t {
             fn de_ron(s: &mut DeRonState, i: &mut Chars) -> Result<Self, DeRonErr> {
-                let (neg, mag, rem) = s.read_int(i, true)?;
+                let (neg, mag, rem) = s.read_int_as(i, true, core::mem::size_of::<$t>() >= 4)?;
                 let v = match mag {
                     Some(m) if !neg => <$t>::try_from(m).ok(),
                     // -m fits when m is at most MAX + 1; i128 wraps only at
@@ -431,8 +431,7 @@ impl DeRonState {
     ) -> Result<Option<T>, DeRonErr> {
         let v = v?;
         if wrapped {
-            self.sep(i, b')')?;
-            self.close(i, b')')?;
+            self.close_wrapped(i)?;
         }
         Ok(Some(v))
     }

@@ -416,7 +416,7 @@ macro_rules! saturating {
         /// bound, as serde reads it.
         impl DeRon for Saturating<$t> {
             fn de_ron(s: &mut DeRonState, i: &mut Chars) -> Result<Self, DeRonErr> {
-                let (neg, mag, _) = s.read_int(i, true)?;
+                let (neg, mag, _) = s.read_int_as(i, true, core::mem::size_of::<$t>() >= 4)?;
                 Ok(Saturating(saturate(neg, mag, $t::MIN, $t::MAX)))
             }
         }
