@@ -9,6 +9,11 @@
 //! and tarnwick's speed over each peer's (above 1: tarnwick is faster).
 //! Each peer writes its own format, so the sizes differ; the values are the
 //! same and each reads its own bytes back to them.
+//!
+//! `cargo bench -p compat --bench bin -- --once LIB SET` instead reads the
+//! data set SET (customers, logs, mesh) with the library LIB, the second
+//! time inside `read_once`, for an instruction count of that read alone:
+//! `valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*read_once*'`.
 
 mod timing;
 
@@ -296,7 +301,49 @@ where
     println!("{name:<10} {:<6} {}", "bytes", sizes.join(" / "));
 }
 
+/// Decodes `bytes` once; apart so that a profiler can count this alone.
+#[inline(never)]
+fn read_once<T>(dec: Dec<T>, bytes: &[u8]) -> T {
+    dec(black_box(bytes))
+}
+
+/// Reads `value`'s bytes in `lib`'s format once, checking the result.
+fn once<T>(lib: &str, value: T)
+where
+    T: SerBin
+        + DeBin
+        + Serialize
+        + DeserializeOwned
+        + bitcode::Encode
+        + bitcode::DecodeOwned
+        + PartialEq,
+{
+    let codecs = codecs::<T>();
+    let Some((_, enc, dec)) = codecs.iter().find(|c| c.0 == lib) else {
+        panic!("no library {lib}");
+    };
+    let bytes = enc(&value);
+    // A read before, dropped, so that the allocator reuses memory as it
+    // does in the timed runs, instead of carving every block anew.
+    drop(black_box(dec(&bytes)));
+    assert!(
+        read_once(*dec, &bytes) == value,
+        "{lib} reads its bytes back"
+    );
+}
+
 fn main() {
+    let args: Vec<String> = std::env::args().collect();
+    if let Some(at) = args.iter().position(|a| a == "--once") {
+        let (lib, set) = (&args[at + 1], args[at + 2].as_str());
+        match set {
+            "customers" => once(lib, customers()),
+            "logs" => once(lib, logs()),
+            "mesh" => once(lib, mesh()),
+            _ => panic!("no data set {set}"),
+        }
+        return;
+    }
     // The same format as bincode 1 with its default options.
     let c = customers();
     assert_eq!(c.serialize_bin(), bincode::serialize(&c).unwrap());
