@@ -2,12 +2,12 @@
 //! the same few statements spelled out in every user's crate, for every
 //! field of every type. `member` is not inlined: its copies in every
 //! field made derived readers half again as large, and reading no faster.
-//! (The writers keep theirs spelled out: through a call, writing ran 36%
-//! more instructions.)
+//! (The writers' [`SerJsonState::member`] is always inlined: through a
+//! call, writing ran 36% more instructions.)
 
 use core::str::Chars;
 
-use super::{DeJson, DeJsonErr, DeJsonState, SerJsonState};
+use super::{DeJson, DeJsonErr, DeJsonState, SerJson, SerJsonState};
 
 impl DeJsonState {
     /// Reads the colon after a member's key and its value into `slot`; a
@@ -56,6 +56,52 @@ impl DeJsonState {
             return Err(self.err_nf(name));
         }
         prev
+    }
+}
+
+impl DeJsonState {
+    /// Reads the `{` of an externally tagged variant and its key, into
+    /// [`strbuf`](Self::strbuf).
+    #[doc(hidden)]
+    pub fn variant_key(&mut self, i: &mut Chars) -> Result<(), DeJsonErr> {
+        self.curly_open(i)?;
+        self.string(i)
+    }
+
+    /// Reads what follows the key of a one-field tuple variant: the colon
+    /// and `[value]`. One call where derived readers had five.
+    #[doc(hidden)]
+    pub fn newtype_variant<T: DeJson>(&mut self, i: &mut Chars) -> Result<T, DeJsonErr> {
+        // Without `?` on the value: a smaller frame, on the stack for every
+        // level of a recursive type.
+        if let Err(e) = self.colon(i).and_then(|()| self.block_open(i)) {
+            return Err(e);
+        }
+        let v = T::de_json(self, i);
+        match v {
+            Ok(v) => match self.eat_comma_block(i).and_then(|()| self.block_close(i)) {
+                Ok(()) => Ok(v),
+                Err(e) => Err(e),
+            },
+            Err(e) => Err(e),
+        }
+    }
+}
+
+impl SerJsonState {
+    /// Writes a one-field tuple variant at depth `d`: `{"V":[value]}`, laid
+    /// out as [`variant_open`](Self::variant_open) and
+    /// [`tuple_item`](Self::tuple_item) lay it out. One call where derived
+    /// writers had six.
+    #[doc(hidden)]
+    #[inline]
+    pub fn newtype_variant<T: SerJson + ?Sized>(&mut self, d: usize, key: &str, value: &T) {
+        self.variant_open(d, key);
+        self.out.push('[');
+        self.tuple_item(d + 1, 0, false);
+        value.ser_json(d + 2, self);
+        self.tuple_close(d + 1);
+        self.variant_close(d);
     }
 }
 

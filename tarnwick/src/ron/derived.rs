@@ -17,9 +17,37 @@ impl SerRonState {
         v.ser_ron(d + 1, self);
         self.conl();
     }
+
+    /// Writes a one-field tuple variant, `V(value)`. One call where derived
+    /// writers had four.
+    #[doc(hidden)]
+    #[inline]
+    pub fn newtype_variant<T: SerRon + ?Sized>(&mut self, d: usize, name: &str, value: &T) {
+        self.out.push_str(name);
+        self.out.push('(');
+        value.ser_ron(d, self);
+        self.out.push(')');
+    }
 }
 
 impl DeRonState {
+    /// Reads the `(value)` of a one-field tuple variant whose name is read.
+    /// One call where derived readers had three.
+    #[doc(hidden)]
+    pub fn newtype_variant<T: DeRon>(&mut self, i: &mut Chars) -> Result<T, DeRonErr> {
+        // Without `?` on the value: see `member`.
+        if let Err(e) = self.paren_open(i) {
+            return Err(e);
+        }
+        match T::de_ron(self, i) {
+            Ok(v) => match self.eat_comma_paren(i).and_then(|()| self.paren_close(i)) {
+                Ok(()) => Ok(v),
+                Err(e) => Err(e),
+            },
+            Err(e) => Err(e),
+        }
+    }
+
     /// Reads the colon after an entry's key and its value into `slot`; an
     /// entry given twice is an error.
     #[doc(hidden)]

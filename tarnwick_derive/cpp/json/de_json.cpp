@@ -59,6 +59,12 @@ void enum_body(std::string& out, const View& v) {
                {variant.name, v.krate});
           break;
         }
+        if (variant.arity == 1) {
+          // The colon, the array and the value by one runtime call: a fifth
+          // less to check in an enum's reader.
+          emit(object_arms, " => Self::$(__s.newtype_variant(__i)?),", {variant.name});
+          break;
+        }
         emit(object_arms,
              " => { __s.colon(__i)?; __s.block_open(__i)?; let __r = Self::$($);"
              "__s.block_close(__i)?; __r }",
@@ -89,7 +95,7 @@ void enum_body(std::string& out, const View& v) {
   if (!object_arms.empty()) {
     emit(out,
          "$::DeJsonTok::CurlyOpen => {"
-         "__s.curly_open(__i)?; let _ = __s.string(__i)?;"
+         "__s.variant_key(__i)?;"
          "let __r = ::core::result::Result::Ok(match $ { $ $ });"
          "__s.curly_close(__i)?; __r },",
          {v.krate, key, object_arms, unknown});

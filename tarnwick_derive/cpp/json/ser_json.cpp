@@ -205,6 +205,11 @@ void arm(std::string& out, const View& v, const VariantView& variant) {
     case VariantShape::Tuple: {
       // The payload is one level deeper than the wrapper: bare (serde's
       // newtype form), or the elements of an array.
+      if (variant.arity == 1 && !v.bare_newtype) {
+        // One runtime call for the wrapper, the array and the value.
+        emit(out, "$ => __s.newtype_variant(__d, \"$\", __f0),", {pattern(variant), variant.key});
+        return;
+      }
       std::string inner;
       if (variant.arity == 1 && v.bare_newtype) {
         emit(inner, "$::SerJson::ser_json(__f0, __d, __s);", {v.krate});

@@ -47,6 +47,12 @@ void enum_body(std::string& out, const View& v) {
         break;
       case VariantShape::Tuple:
         key_pattern(out, variant.key, variant.aliases);
+        if (variant.arity == 1) {
+          // One runtime call for the parentheses and the value: a fifth less
+          // to check in an enum's reader.
+          emit(out, " => Self::$(__s.newtype_variant(__i)?),", {variant.name});
+          break;
+        }
         emit(out, " => { __s.paren_open(__i)?; let __r = Self::$($); __s.paren_close(__i)?; __r },",
              {variant.name, elements(v, variant.arity)});
         break;

@@ -60,6 +60,12 @@ void arm(std::string& out, const View& v, const VariantView& variant) {
       emit(out, "Self::$ => __s.out.push_str(\"$\"),", {variant.name, variant.key});
       return;
     case VariantShape::Tuple: {
+      if (variant.arity == 1) {
+        // One runtime call, as for a struct's entry.
+        emit(out, "Self::$(__f0) => __s.newtype_variant(__d, \"$\", __f0),",
+             {variant.name, variant.key});
+        return;
+      }
       Vec<std::string> places;
       std::string bindings;
       for (std::size_t n = 0; n < variant.arity; ++n) {

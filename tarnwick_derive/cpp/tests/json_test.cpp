@@ -333,16 +333,7 @@ TEST(SerJson, Enum) {
             }
             __s.variant_close(__d);
           }
-          Self::D(__f0, ) => {
-            __s.variant_open(__d, "D");
-            {
-              let __d = __d + 1;
-              let __d1 = __d + 1; __s.out.push('[');
-              __s.tuple_item(__d, 0, false); ::tarnwick::SerJson::ser_json(__f0, __d1, __s);
-              __s.tuple_close(__d);
-            }
-            __s.variant_close(__d);
-          }
+          Self::D(__f0, ) => __s.newtype_variant(__d, "D", __f0),
           Self::F { s: __f_s, d: __f_d, r#type: __f_type, .. } => {
             __s.variant_open(__d, "F");
             { let __d = __d + 1;
@@ -632,14 +623,14 @@ TEST(DeJson, Enum) {
                                 unit_variant("r#B", {twk_attr("rename", "bee")}),
                                 tuple_variant("C", {named_type("u8"), named_type("u16")}),
                                 struct_variant("D", {named_field("a", named_type("u8"))}),
+                                tuple_variant("N", {named_type("u8")}),
                             });
   // Each object arm steps over the colon only once the key is matched: the
   // value's first token replaces the key in the buffer.
   expect_tokens(generated(Derive::DeJson, e),
                 std::string("#[allow(deprecated)] impl ::tarnwick::DeJson for E {") + kDeHead + R"(
           ::tarnwick::DeJsonTok::CurlyOpen => {
-            __s.curly_open(__i)?;
-            let _ = __s.string(__i)?;
+            __s.variant_key(__i)?;
             let __r = ::core::result::Result::Ok(
                 match ::core::convert::AsRef::<str>::as_ref(&__s.strbuf) {
               "C" => {
@@ -654,8 +645,9 @@ TEST(DeJson, Enum) {
               "D" => { __s.colon(__i)?;)" +
                     one_field_block("Self::D", "", kMissingA) +
                     R"(},
+              "N" => Self::N(__s.newtype_variant(__i)?),
               _ => return ::core::result::Result::Err(
-                  __s.err_unknown_variant(&__s.strbuf, &["C", "D",]))
+                  __s.err_unknown_variant(&__s.strbuf, &["C", "D", "N",]))
             });
             __s.curly_close(__i)?;
             __r

@@ -173,11 +173,7 @@ TEST(SerRon, Enum) {
             ::tarnwick::SerRon::ser_ron(__f1, __d, __s);
             __s.out.push(')');
           }
-          Self::r#C(__f0, ) => {
-            __s.out.push_str("C"); __s.out.push('(');
-            ::tarnwick::SerRon::ser_ron(__f0, __d, __s);
-            __s.out.push(')');
-          }
+          Self::r#C(__f0) => __s.newtype_variant(__d, "C", __f0),
           Self::D { x: __f_x, r#s: __f_s, } => {
             __s.out.push_str("D");
             __s.st_pre();
@@ -465,32 +461,33 @@ TEST(DeRon, Enum) {
   Enum e = enumeration(
       "E", {unit_variant("A"), tuple_variant("B", {named_type("u8"), named_type("u16")}),
             struct_variant("C", {named_field("x", named_type("u8"), {twk_attr("rename", "ex")})}),
-            unit_variant("r#type")});
+            tuple_variant("N", {named_type("u8")}), unit_variant("r#type")});
   const std::string elem =
       "{ let __r = ::tarnwick::DeRon::de_ron(__s, __i)?; __s.eat_comma_paren(__i)?; __r },";
-  expect_tokens(
-      generated(Derive::DeRon, e),
-      "#[allow(deprecated)] impl ::tarnwick::DeRon for E {"
-      "  "
-      "  fn de_ron(__s: &mut ::tarnwick::DeRonState, __i: &mut ::core::str::Chars)"
-      "      -> ::core::result::Result<Self, ::tarnwick::DeRonErr> {"
-      "    __s.ident(__i)?;"
-      "    ::core::result::Result::Ok("
-      "        match ::core::convert::AsRef::<str>::as_ref(&__s.identbuf) {"
-      "      \"A\" => Self::A,"
-      "      \"B\" => { __s.paren_open(__i)?; let __r = Self::B(" +
-          elem + elem +
-          "); __s.paren_close(__i)?; __r },"
-          "      \"C\" => " +
-          named_block("Self::C", slot("__v_x", "u8"), arm("ex", "__v_x"), taken("x", "__v_x"),
-                      settled(check("__v_x", "x"))) +
-          ","
-          "      \"type\" => Self::r#type,"
-          "      _ => return ::core::result::Result::Err("
-          "          __s.err_unknown_variant(&__s.identbuf, &[\"A\", \"B\", \"C\", \"type\",]))"
-          "    })"
-          "  }"
-          "}");
+  expect_tokens(generated(Derive::DeRon, e),
+                "#[allow(deprecated)] impl ::tarnwick::DeRon for E {"
+                "  "
+                "  fn de_ron(__s: &mut ::tarnwick::DeRonState, __i: &mut ::core::str::Chars)"
+                "      -> ::core::result::Result<Self, ::tarnwick::DeRonErr> {"
+                "    __s.ident(__i)?;"
+                "    ::core::result::Result::Ok("
+                "        match ::core::convert::AsRef::<str>::as_ref(&__s.identbuf) {"
+                "      \"A\" => Self::A,"
+                "      \"B\" => { __s.paren_open(__i)?; let __r = Self::B(" +
+                    elem + elem +
+                    "); __s.paren_close(__i)?; __r },"
+                    "      \"C\" => " +
+                    named_block("Self::C", slot("__v_x", "u8"), arm("ex", "__v_x"),
+                                taken("x", "__v_x"), settled(check("__v_x", "x"))) +
+                    ","
+                    "      \"N\" => Self::N(__s.newtype_variant(__i)?),"
+                    "      \"type\" => Self::r#type,"
+                    "      _ => return ::core::result::Result::Err("
+                    "          __s.err_unknown_variant(&__s.identbuf, &[\"A\", \"B\", \"C\", "
+                    "\"N\", \"type\",]))"
+                    "    })"
+                    "  }"
+                    "}");
   // A container default has no meaning on an enum, whose variants it could
   // not reach: it stops the derive.
   e.attributes.push_back(twk_attr("default"));
