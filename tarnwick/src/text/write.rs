@@ -349,13 +349,32 @@ const HEAD: [(u64, u64); 8] = {
 /// bytes rather than divided off.
 #[inline(always)]
 pub(crate) fn push_json_f64(out: &mut Vec<u8>, v: f64) {
-    let bits = v.to_bits();
-    let Some((pre, q8, e, k)) = shortest_f64_fast(bits) else {
-        let mut b = Buf::new();
-        json_f64_text(&mut b, v);
-        b.extend(out);
+    let len = out.len();
+    out.extend_from_slice(&[b'-'; WINDOW]);
+    // The window as an array just pushed, never missing: its bounds are
+    // known, so no store into it is checked, nor is it cut out of `out`
+    // again.
+    let Some(b) = tail::<WINDOW>(out) else {
         return;
     };
+    let end = json_f64_into(b, v);
+    out.truncate(len + end);
+}
+
+/// The room a float's text is written into: the longest text, and the
+/// whole words stored past its end.
+pub(crate) const WINDOW: usize = 40;
+
+/// Writes `v` as serde_json writes it (the text of [`json_f64_text`]) at
+/// the start of `b`, and returns its length; the bytes after it are left
+/// undefined.
+#[inline(always)]
+pub(crate) fn json_f64_into(b: &mut [u8; WINDOW], v: f64) -> usize {
+    let bits = v.to_bits();
+    let Some((pre, q8, e, k)) = shortest_f64_fast(bits) else {
+        return json_f64_slow(b, v);
+    };
+    b[0] = b'-';
     // The digits are those of `pre` (15 or 16 of them, as two groups of
     // eight, the first maybe led by a zero) and then `e`: a stream of 17
     // bytes, `hi`, `lo`, `e`, whose point comes after byte `kd` whether or
@@ -374,20 +393,12 @@ pub(crate) fn push_json_f64(out: &mut Vec<u8>, v: f64) {
     let kd = k + 17;
     let kk = kd - lz as i32;
     let p = (bits >> 63) as usize;
-    let len = out.len();
-    let end = if (1..8).contains(&kk) {
+    if (1..8).contains(&kk) {
         // D.DDD to DDDDDDD.DDD, the common case. The stream goes one byte
         // past the place its integer digits take, which puts the fraction
         // after the point; then one word over the integer digits, the point
         // and the fraction's start (the same bytes again) puts the rest.
         // Nothing reaches past byte 19.
-        out.extend_from_slice(&[b'-'; 32]);
-        // The window as an array just pushed, never missing: its bounds
-        // are known, so no store into it is checked, nor is it cut out of
-        // `out` again.
-        let Some(b) = tail::<32>(out) else {
-            return;
-        };
         let kk = kk as usize;
         let ascii = (hi + ZEROS) >> (8 * lz);
         let (int, dot) = HEAD[kk];
@@ -405,10 +416,6 @@ pub(crate) fn push_json_f64(out: &mut Vec<u8>, v: f64) {
             (q + 17 - tz).max(p + kk + 2)
         }
     } else {
-        out.extend_from_slice(&[b'-'; 40]);
-        let Some(b) = tail::<40>(out) else {
-            return;
-        };
         // The significant digits from the first one on, as byte values:
         // sixteen in `w0` and `w1`, the seventeenth (or 0) in `x`.
         let sh = 8 * lz as u32;
@@ -443,8 +450,16 @@ pub(crate) fn push_json_f64(out: &mut Vec<u8>, v: f64) {
             b[p + 10..p + 18].copy_from_slice(&(r1 + ZEROS).to_le_bytes());
             exponent_into(b, p + if n > 1 { n + 1 } else { 1 }, kk - 1, b"e+")
         }
-    };
-    out.truncate(len + end);
+    }
+}
+
+/// [`json_f64_into`] for the values its one path leaves.
+#[inline(never)]
+fn json_f64_slow(b: &mut [u8; WINDOW], v: f64) -> usize {
+    let mut t = Buf::new();
+    json_f64_text(&mut t, v);
+    b[..32].copy_from_slice(&t.b[..32]);
+    t.n
 }
 
 /// `v` as serde_json writes it (see [`json_f64_text`]).
@@ -473,6 +488,20 @@ pub(crate) fn json_f32_text(buf: &mut Buf, v: f32) {
 /// divided off.
 #[inline(always)]
 pub(crate) fn push_json_f32(out: &mut Vec<u8>, v: f32) {
+    let len = out.len();
+    out.extend_from_slice(&[b'-'; WINDOW]);
+    let Some(b) = tail::<WINDOW>(out) else {
+        return;
+    };
+    let end = json_f32_into(b, v);
+    out.truncate(len + end);
+}
+
+/// Writes `v` as serde_json writes it (the text of [`json_f32_text`]) at
+/// the start of `b`, and returns its length; the bytes after it are left
+/// undefined.
+#[inline(always)]
+pub(crate) fn json_f32_into(b: &mut [u8; WINDOW], v: f32) -> usize {
     let bits = v.to_bits();
     // Normal (the exponent field neither 0 nor all ones, tested at once on
     // the bits without the sign) with a significand field that is not 0.
@@ -500,23 +529,19 @@ pub(crate) fn push_json_f32(out: &mut Vec<u8>, v: f32) {
         None => match f32_digits(v) {
             Some(t) => t,
             None => {
-                let mut b = Buf::new();
-                json_f32_text(&mut b, v);
-                b.extend(out);
-                return;
+                let mut t = Buf::new();
+                json_f32_text(&mut t, v);
+                b[..32].copy_from_slice(&t.b[..32]);
+                return t.n;
             }
         },
     };
     // The digits in ASCII from the first byte on, zeros after them.
     let ascii = w + ZEROS128;
     // The value is 0.DIGITS * 10^kk.
-    let len = out.len();
-    out.extend_from_slice(&[b'-'; 40]);
-    let Some(b) = tail::<40>(out) else {
-        return;
-    };
+    b[0] = b'-';
     let p = (bits >> 31) as usize;
-    let end = if !json_plain(kk, -6, 13) {
+    if !json_plain(kk, -6, 13) {
         // D.DDDe±X, or De±X for a single digit.
         b[p] = w as u8 + b'0';
         b[p + 1] = b'.';
@@ -541,8 +566,7 @@ pub(crate) fn push_json_f32(out: &mut Vec<u8>, v: f32) {
         b[p + k] = b'.';
         b[p + k + 1..p + k + 17].copy_from_slice(&((w >> (8 * k)) + ZEROS128).to_le_bytes());
         p + n + 1
-    };
-    out.truncate(len + end);
+    }
 }
 
 /// The digits of a finite `v` other than zero in the form
