@@ -15,7 +15,7 @@ use super::ser::write_str;
 use super::{DeJson, DeJsonErr, DeJsonState, DeJsonTok, SerJson, SerJsonState};
 use crate::text::write::{
     push_i64, push_i64_bytes, push_json_f32, push_json_f64, push_u128, push_u64, push_u64_bytes,
-    u128_text, Buf,
+    u128_text, Buf, Floats,
 };
 
 /// The current token as an unsigned integer, without consuming it.
@@ -176,6 +176,10 @@ impl SerJson for f64 {
         push_json_f64(buf, *self);
         true
     }
+    #[inline(always)]
+    fn ser_json_floats(&self) -> Option<Floats> {
+        Some(Floats::one(*self))
+    }
 }
 
 impl DeJson for f64 {
@@ -325,6 +329,10 @@ impl<T: SerJson + ?Sized> SerJson for &T {
     }
     fn ser_json_bytes(&self, buf: &mut Vec<u8>) -> bool {
         (**self).ser_json_bytes(buf)
+    }
+    #[inline(always)]
+    fn ser_json_floats(&self) -> Option<Floats> {
+        (**self).ser_json_floats()
     }
 }
 
@@ -519,6 +527,14 @@ impl<T: SerJson, const N: usize> SerJson for [T; N] {
     fn ser_json_bytes(&self, buf: &mut Vec<u8>) -> bool {
         seq_bytes(buf, self)
     }
+    #[inline(always)]
+    fn ser_json_floats(&self) -> Option<Floats> {
+        let mut parts = [None; Floats::MAX];
+        for (part, x) in parts.iter_mut().zip(self) {
+            *part = x.ser_json_floats();
+        }
+        parts.get(..N).and_then(Floats::row)
+    }
 }
 
 impl<T: DeJson, const N: usize> DeJson for [T; N] {
@@ -672,6 +688,10 @@ macro_rules! tuple {
                     s.newline(d);
                 }
                 s.out.push(']');
+            }
+            #[inline(always)]
+            fn ser_json_floats(&self) -> Option<Floats> {
+                Floats::row(&[$(self.$n.ser_json_floats()),+])
             }
             #[inline]
             fn ser_json_bytes(&self, buf: &mut Vec<u8>) -> bool {

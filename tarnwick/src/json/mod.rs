@@ -416,6 +416,15 @@ pub trait SerJson {
         false
     }
 
+    /// `self` as one to four floats of one width, alone or as a tuple or
+    /// array, or `None` (the default): a compact sequence of such elements
+    /// is written by one loop over their floats.
+    #[doc(hidden)]
+    #[inline(always)]
+    fn ser_json_floats(&self) -> Option<crate::text::write::Floats> {
+        None
+    }
+
     /// Returns the compact JSON text of `self`.
     ///
     /// ```

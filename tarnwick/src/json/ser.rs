@@ -1,6 +1,14 @@
 //! The JSON writer state and the text primitives it is built from.
 
 use crate::prelude::*;
+use crate::text::write::{write_json_float_rows, Floats, FLOAT_ROOM, WINDOW};
+
+/// Floats gathered before they are written.
+const BATCH: usize = 128;
+/// How much text of floats is written before it is appended to the text.
+const FLUSH: usize = 4096;
+/// The room for that text, a batch more, and the last window.
+const PAGE: usize = FLUSH + BATCH * FLOAT_ROOM + WINDOW;
 
 /// The state of a JSON writer: the text written so far and the layout.
 ///
@@ -29,6 +37,9 @@ pub struct SerJsonState {
     /// Compact text of numbers in sequences, built as bytes before it is
     /// checked and appended to `out` in one piece; kept for its capacity.
     bytes: Vec<u8>,
+    /// The page the floats of float sequences are written into: zeros at
+    /// first, then whatever was last written, so it is never filled again.
+    page: Vec<u8>,
 }
 
 impl SerJsonState {
@@ -38,6 +49,7 @@ impl SerJsonState {
             out: String::new(),
             pretty: false,
             bytes: Vec::new(),
+            page: Vec::new(),
         }
     }
 
@@ -47,6 +59,7 @@ impl SerJsonState {
             out: String::new(),
             pretty: true,
             bytes: Vec::new(),
+            page: Vec::new(),
         }
     }
 
@@ -152,6 +165,12 @@ impl SerJsonState {
             self.out.push(']');
             return;
         };
+        // Floats, and short tuples and arrays of them, go into one run of
+        // text by a loop over their floats; known when compiled.
+        if let (false, Some(row)) = (self.pretty, head.ser_json_floats()) {
+            self.float_rows(d, row, items);
+            return;
+        }
         // Elements that write themselves as bytes go into one run of
         // text, checked once. `bytes` is empty between uses.
         if !self.pretty && head.ser_json_bytes(&mut self.bytes) {
@@ -176,6 +195,63 @@ impl SerJsonState {
             item.ser_json(d + 1, self);
         }
         self.seq_close(d);
+    }
+
+    /// The compact elements of a sequence of floats after `head`'s, whose
+    /// floats are `row`, gathered in batches for the writer of their
+    /// floats: the loop here only copies floats.
+    #[inline]
+    fn float_rows<'a, T, I>(&mut self, d: usize, row: Floats, items: I)
+    where
+        T: super::SerJson + 'a + ?Sized,
+        I: Iterator<Item = &'a T>,
+    {
+        let mut page = core::mem::take(&mut self.page);
+        if page.len() < PAGE {
+            page.resize(PAGE, 0);
+        }
+        let (n, bare) = (row.n, row.bare);
+        let mut xs = [0.0; BATCH];
+        xs[..Floats::MAX].copy_from_slice(&row.xs);
+        let mut j = n;
+        let mut p = 0;
+        let mut first = true;
+        for item in items {
+            // Every element of a type with floats has them, as many.
+            let Some(row) = item.ser_json_floats().filter(|r| r.n == n) else {
+                p = write_json_float_rows(&mut page, p, &xs[..j], n, bare, first);
+                self.push_page(&page, p);
+                (j, p, first) = (0, 0, false);
+                self.out.push(',');
+                item.ser_json(d + 1, self);
+                continue;
+            };
+            if let Some(to) = xs.get_mut(j..j + Floats::MAX) {
+                to.copy_from_slice(&row.xs);
+            }
+            j += n;
+            if j + Floats::MAX > xs.len() {
+                p = write_json_float_rows(&mut page, p, &xs[..j], n, bare, first);
+                (j, first) = (0, false);
+                if p >= FLUSH {
+                    self.push_page(&page, p);
+                    p = 0;
+                }
+            }
+        }
+        p = write_json_float_rows(&mut page, p, &xs[..j], n, bare, first);
+        self.push_page(&page, p);
+        self.out.push(']');
+        self.page = page;
+    }
+
+    /// Appends the first `n` bytes of `page`, which must be UTF-8.
+    fn push_page(&mut self, page: &[u8], n: usize) {
+        let text = &page[..n.min(page.len())];
+        match core::str::from_utf8(text) {
+            Ok(text) => self.out.push_str(text),
+            Err(_) => self.out.push_str(&String::from_utf8_lossy(text)),
+        }
     }
 
     /// Starts an element of a sequence at depth `d`, after a comma if

@@ -462,6 +462,111 @@ fn json_f64_slow(b: &mut [u8; WINDOW], v: f64) -> usize {
     t.n
 }
 
+/// One to four `f64`s, alone or as a tuple or array of them: what the
+/// writer of runs of floats takes for an element.
+#[derive(Debug, Clone, Copy)]
+pub struct Floats {
+    /// The floats, `n` of them.
+    pub(crate) xs: [f64; Floats::MAX],
+    /// How many there are.
+    pub(crate) n: usize,
+    /// One float alone, not bracketed.
+    pub(crate) bare: bool,
+}
+
+impl Floats {
+    /// The widest tuple or array taken.
+    pub(crate) const MAX: usize = 4;
+
+    /// `v` alone.
+    #[inline(always)]
+    pub(crate) fn one(v: f64) -> Self {
+        Floats {
+            xs: [v, 0.0, 0.0, 0.0],
+            n: 1,
+            bare: true,
+        }
+    }
+
+    /// A tuple or array of `parts`, each a float alone, at most four of
+    /// them; else `None`. Inlined, so that this is settled when compiled.
+    #[inline(always)]
+    pub(crate) fn row(parts: &[Option<Floats>]) -> Option<Floats> {
+        (*parts.first()?)?;
+        if parts.len() > Self::MAX {
+            return None;
+        }
+        let mut row = Floats {
+            xs: [0.0; Floats::MAX],
+            n: parts.len(),
+            bare: false,
+        };
+        for (x, part) in row.xs.iter_mut().zip(parts) {
+            let part = (*part)?;
+            if !part.bare {
+                return None;
+            }
+            *x = part.xs[0];
+        }
+        Some(row)
+    }
+}
+
+/// The most a float takes in a row: 24 bytes, the comma after it, and its
+/// row's comma and brackets when it is alone in brackets.
+pub(crate) const FLOAT_ROOM: usize = 28;
+
+/// Writes rows of `n` floats from `xs` (`n` from 1 to 4), as elements of
+/// a JSON array, into `page` from `p` on: a comma before each but before
+/// the first when `first`, each row bracketed unless `bare` (then `n` is
+/// 1), every float as serde_json writes it into its window there; returns
+/// where the text ends. The page must have room for [`FLOAT_ROOM`] bytes
+/// a float and a [`WINDOW`] after them: being written over rather than
+/// grown, it costs a row no growth test, cut or call of its own.
+#[inline(never)]
+pub(crate) fn write_json_float_rows(
+    page: &mut [u8],
+    mut p: usize,
+    xs: &[f64],
+    n: usize,
+    bare: bool,
+    first: bool,
+) -> usize {
+    let n = n.clamp(1, Floats::MAX);
+    let open = usize::from(!bare);
+    let mut comma = usize::from(!first);
+    for row in xs.chunks_exact(n) {
+        let Some(w) = window(page, p) else {
+            break;
+        };
+        w[0] = b',';
+        w[comma] = b'[';
+        p += comma + open;
+        comma = 1;
+        for &x in row {
+            let Some(w) = window(page, p) else {
+                break;
+            };
+            let k = json_f64_into(&mut *w, x);
+            w[k] = b',';
+            p += k + 1;
+        }
+        // The last float's comma: the closing bracket, or dropped after a
+        // float alone.
+        if let Some(last) = page.get_mut(p.wrapping_sub(1)) {
+            *last = b']';
+        }
+        p -= 1 - open;
+    }
+    p
+}
+
+/// The window at `p` in `region`, there while `p` leaves room for it.
+#[inline(always)]
+fn window(region: &mut [u8], p: usize) -> Option<&mut [u8; WINDOW]> {
+    region.get_mut(p..p + WINDOW)?.try_into().ok()
+}
+
 /// `v` as serde_json writes it (see [`json_f64_text`]).
 #[inline]
 pub(crate) fn json_f32_text(buf: &mut Buf, v: f32) {
