@@ -178,7 +178,7 @@ impl SerJson for f64 {
     }
     #[inline(always)]
     fn ser_json_floats(&self) -> Option<Floats> {
-        Some(Floats::one(*self))
+        Some(Floats::f64(*self))
     }
 }
 
@@ -214,6 +214,10 @@ impl SerJson for f32 {
     fn ser_json_bytes(&self, buf: &mut Vec<u8>) -> bool {
         push_json_f32(buf, *self);
         true
+    }
+    #[inline(always)]
+    fn ser_json_floats(&self) -> Option<Floats> {
+        Some(Floats::f32(*self))
     }
 }
 

@@ -1,7 +1,7 @@
 //! The JSON writer state and the text primitives it is built from.
 
 use crate::prelude::*;
-use crate::text::write::{write_json_float_rows, Floats, FLOAT_ROOM, WINDOW};
+use crate::text::write::{write_json_f32_rows, write_json_f64_rows, Floats, FLOAT_ROOM, WINDOW};
 
 /// Floats gathered before they are written.
 const BATCH: usize = 128;
@@ -210,7 +210,12 @@ impl SerJsonState {
         if page.len() < PAGE {
             page.resize(PAGE, 0);
         }
-        let (n, bare) = (row.n, row.bare);
+        let (n, bare, single) = (row.n, row.bare, row.single);
+        let write = if single {
+            write_json_f32_rows
+        } else {
+            write_json_f64_rows
+        };
         let mut xs = [0.0; BATCH];
         xs[..Floats::MAX].copy_from_slice(&row.xs);
         let mut j = n;
@@ -218,8 +223,11 @@ impl SerJsonState {
         let mut first = true;
         for item in items {
             // Every element of a type with floats has them, as many.
-            let Some(row) = item.ser_json_floats().filter(|r| r.n == n) else {
-                p = write_json_float_rows(&mut page, p, &xs[..j], n, bare, first);
+            let Some(row) = item
+                .ser_json_floats()
+                .filter(|r| (r.n, r.single) == (n, single))
+            else {
+                p = write(&mut page, p, &xs[..j], n, bare, first);
                 self.push_page(&page, p);
                 (j, p, first) = (0, 0, false);
                 self.out.push(',');
@@ -231,7 +239,7 @@ impl SerJsonState {
             }
             j += n;
             if j + Floats::MAX > xs.len() {
-                p = write_json_float_rows(&mut page, p, &xs[..j], n, bare, first);
+                p = write(&mut page, p, &xs[..j], n, bare, first);
                 (j, first) = (0, false);
                 if p >= FLUSH {
                     self.push_page(&page, p);
@@ -239,7 +247,7 @@ impl SerJsonState {
                 }
             }
         }
-        p = write_json_float_rows(&mut page, p, &xs[..j], n, bare, first);
+        p = write(&mut page, p, &xs[..j], n, bare, first);
         self.push_page(&page, p);
         self.out.push(']');
         self.page = page;

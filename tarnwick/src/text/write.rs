@@ -462,16 +462,18 @@ fn json_f64_slow(b: &mut [u8; WINDOW], v: f64) -> usize {
     t.n
 }
 
-/// One to four `f64`s, alone or as a tuple or array of them: what the
-/// writer of runs of floats takes for an element.
+/// One to four floats of one width, alone or as a tuple or array of them:
+/// what the writer of runs of floats takes for an element.
 #[derive(Debug, Clone, Copy)]
 pub struct Floats {
-    /// The floats, `n` of them.
+    /// The floats, `n` of them; an `f32` as the `f64` of the same value.
     pub(crate) xs: [f64; Floats::MAX],
     /// How many there are.
     pub(crate) n: usize,
     /// One float alone, not bracketed.
     pub(crate) bare: bool,
+    /// Whether they are `f32`s.
+    pub(crate) single: bool,
 }
 
 impl Floats {
@@ -480,19 +482,30 @@ impl Floats {
 
     /// `v` alone.
     #[inline(always)]
-    pub(crate) fn one(v: f64) -> Self {
+    pub(crate) fn f64(v: f64) -> Self {
         Floats {
             xs: [v, 0.0, 0.0, 0.0],
             n: 1,
             bare: true,
+            single: false,
         }
     }
 
-    /// A tuple or array of `parts`, each a float alone, at most four of
-    /// them; else `None`. Inlined, so that this is settled when compiled.
+    /// `v` alone.
+    #[inline(always)]
+    pub(crate) fn f32(v: f32) -> Self {
+        Floats {
+            single: true,
+            ..Self::f64(f64::from(v))
+        }
+    }
+
+    /// A tuple or array of `parts`, each a float alone and all of one
+    /// width, at most four of them; else `None`. Inlined, so that this is
+    /// settled when compiled.
     #[inline(always)]
     pub(crate) fn row(parts: &[Option<Floats>]) -> Option<Floats> {
-        (*parts.first()?)?;
+        let first = (*parts.first()?)?;
         if parts.len() > Self::MAX {
             return None;
         }
@@ -500,10 +513,11 @@ impl Floats {
             xs: [0.0; Floats::MAX],
             n: parts.len(),
             bare: false,
+            single: first.single,
         };
         for (x, part) in row.xs.iter_mut().zip(parts) {
             let part = (*part)?;
-            if !part.bare {
+            if !part.bare || part.single != first.single {
                 return None;
             }
             *x = part.xs[0];
@@ -524,13 +538,43 @@ pub(crate) const FLOAT_ROOM: usize = 28;
 /// a float and a [`WINDOW`] after them: being written over rather than
 /// grown, it costs a row no growth test, cut or call of its own.
 #[inline(never)]
-pub(crate) fn write_json_float_rows(
+pub(crate) fn write_json_f64_rows(
+    page: &mut [u8],
+    p: usize,
+    xs: &[f64],
+    n: usize,
+    bare: bool,
+    first: bool,
+) -> usize {
+    write_rows(page, p, xs, n, bare, first, json_f64_into)
+}
+
+/// [`write_json_f64_rows`] for `f32`s, each in `xs` as the `f64` of the
+/// same value.
+#[inline(never)]
+pub(crate) fn write_json_f32_rows(
+    page: &mut [u8],
+    p: usize,
+    xs: &[f64],
+    n: usize,
+    bare: bool,
+    first: bool,
+) -> usize {
+    write_rows(page, p, xs, n, bare, first, |w, x| {
+        json_f32_into(w, x as f32)
+    })
+}
+
+/// [`write_json_f64_rows`] with each float written by `write`.
+#[inline(always)]
+fn write_rows(
     page: &mut [u8],
     mut p: usize,
     xs: &[f64],
     n: usize,
     bare: bool,
     first: bool,
+    write: impl Fn(&mut [u8; WINDOW], f64) -> usize,
 ) -> usize {
     let n = n.clamp(1, Floats::MAX);
     let open = usize::from(!bare);
@@ -547,7 +591,7 @@ pub(crate) fn write_json_float_rows(
             let Some(w) = window(page, p) else {
                 break;
             };
-            let k = json_f64_into(&mut *w, x);
+            let k = write(&mut *w, x);
             w[k] = b',';
             p += k + 1;
         }
@@ -622,11 +666,9 @@ pub(crate) fn json_f32_into(b: &mut [u8; WINDOW], v: f32) -> usize {
             // p is at least 2^23 / 10, so one of its three leading bytes
             // is a digit other than zero.
             let lz = raw.trailing_zeros() / 8;
-            let tz = if e == 0 {
-                raw.leading_zeros() / 8 + 1
-            } else {
-                0
-            };
+            // Zero digits at the end, without a branch: whether the cut
+            // digit is 0 follows the digits, not a pattern.
+            let tz = (raw.leading_zeros() / 8 + 1) * u32::from(e == 0);
             let sh = 8 * lz;
             let w = u128::from(raw >> sh) | u128::from(e) << (64 - sh);
             (w, (9 - lz - tz) as usize, k + 9 - lz as i32)
