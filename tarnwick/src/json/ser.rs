@@ -1,14 +1,14 @@
 //! The JSON writer state and the text primitives it is built from.
 
 use crate::prelude::*;
-use crate::text::write::{write_json_f32_rows, write_json_f64_rows, Floats, FLOAT_ROOM, WINDOW};
+use crate::text::write::{write_json_f32_rows, write_json_f64_rows, Floats, FLOAT_ROOM, ROW_ROOM};
 
 /// Floats gathered before they are written.
 const BATCH: usize = 128;
 /// How much text of floats is written before it is appended to the text.
 const FLUSH: usize = 4096;
-/// The room for that text, a batch more, and the last window.
-const PAGE: usize = FLUSH + BATCH * FLOAT_ROOM + WINDOW;
+/// The room for that text, a batch more, and the last row's room.
+const PAGE: usize = FLUSH + BATCH * FLOAT_ROOM + ROW_ROOM;
 
 /// The state of a JSON writer: the text written so far and the layout.
 ///

@@ -535,7 +535,7 @@ pub(crate) const FLOAT_ROOM: usize = 28;
 /// the first when `first`, each row bracketed unless `bare` (then `n` is
 /// 1), every float as serde_json writes it into its window there; returns
 /// where the text ends. The page must have room for [`FLOAT_ROOM`] bytes
-/// a float and a [`WINDOW`] after them: being written over rather than
+/// a float and a [`ROW_ROOM`] after them: being written over rather than
 /// grown, it costs a row no growth test, cut or call of its own.
 #[inline(never)]
 pub(crate) fn write_json_f64_rows(
@@ -546,7 +546,7 @@ pub(crate) fn write_json_f64_rows(
     bare: bool,
     first: bool,
 ) -> usize {
-    write_rows(page, p, xs, n, bare, first, json_f64_into)
+    write_rows::<F64Text>(page, p, xs, n, bare, first)
 }
 
 /// [`write_json_f64_rows`] for `f32`s, each in `xs` as the `f64` of the
@@ -560,55 +560,100 @@ pub(crate) fn write_json_f32_rows(
     bare: bool,
     first: bool,
 ) -> usize {
-    write_rows(page, p, xs, n, bare, first, |w, x| {
-        json_f32_into(w, x as f32)
-    })
+    write_rows::<F32Text>(page, p, xs, n, bare, first)
 }
 
-/// [`write_json_f64_rows`] with each float written by `write`.
+/// How the float-run loop writes one float into its window: by a call,
+/// which measured cheaper than the text inlined into the unrolled rows,
+/// whose registers then spill.
+trait FloatText {
+    /// Writes `x` at the start of `w` and returns its length.
+    fn write(w: &mut [u8; WINDOW], x: f64) -> usize;
+}
+
+/// An `f64` as serde_json writes it.
+struct F64Text;
+
+impl FloatText for F64Text {
+    #[inline(never)]
+    fn write(w: &mut [u8; WINDOW], x: f64) -> usize {
+        json_f64_into(w, x)
+    }
+}
+
+/// An `f32`, held as the `f64` of the same value, as serde_json writes it.
+struct F32Text;
+
+impl FloatText for F32Text {
+    #[inline(never)]
+    fn write(w: &mut [u8; WINDOW], x: f64) -> usize {
+        json_f32_into(w, x as f32)
+    }
+}
+
+/// [`write_json_f64_rows`] with each float written by `F`, for each width
+/// of row a loop of its own, unrolled over the row.
 #[inline(always)]
-fn write_rows(
+fn write_rows<F: FloatText>(
     page: &mut [u8],
-    mut p: usize,
+    p: usize,
     xs: &[f64],
     n: usize,
     bare: bool,
     first: bool,
-    write: impl Fn(&mut [u8; WINDOW], f64) -> usize,
 ) -> usize {
-    let n = n.clamp(1, Floats::MAX);
+    match n {
+        1 => rows_of::<F, 1>(page, p, xs, bare, first),
+        2 => rows_of::<F, 2>(page, p, xs, bare, first),
+        3 => rows_of::<F, 3>(page, p, xs, bare, first),
+        _ => rows_of::<F, 4>(page, p, xs, bare, first),
+    }
+}
+
+/// The room a row's text is written into: its comma, bracket and floats,
+/// the last one's window whole.
+pub(crate) const ROW_ROOM: usize = 2 + (Floats::MAX - 1) * 25 + WINDOW;
+
+/// [`write_rows`] for rows of `N` floats. Each row's room is tested once;
+/// the floats' windows in it are then in bounds by the limits of their
+/// places, which a text shorter than its window keeps them within.
+#[inline(always)]
+fn rows_of<F: FloatText, const N: usize>(
+    page: &mut [u8],
+    mut p: usize,
+    xs: &[f64],
+    bare: bool,
+    first: bool,
+) -> usize {
     let open = usize::from(!bare);
     let mut comma = usize::from(!first);
-    for row in xs.chunks_exact(n) {
-        let Some(w) = window(page, p) else {
+    for row in xs.chunks_exact(N) {
+        let Some(Ok(room)) = page
+            .get_mut(p..p + ROW_ROOM)
+            .map(<&mut [u8; ROW_ROOM]>::try_from)
+        else {
             break;
         };
-        w[0] = b',';
-        w[comma] = b'[';
-        p += comma + open;
+        room[0] = b',';
+        room[comma] = b'[';
+        let mut q = comma + open;
         comma = 1;
         for &x in row {
-            let Some(w) = window(page, p) else {
+            // Never lowered: a float and its comma take at most 25 bytes.
+            let at = q.min(ROW_ROOM - WINDOW);
+            let Ok(w) = <&mut [u8; WINDOW]>::try_from(&mut room[at..at + WINDOW]) else {
                 break;
             };
-            let k = write(&mut *w, x);
+            let k = F::write(&mut *w, x).min(WINDOW - 1);
             w[k] = b',';
-            p += k + 1;
+            q = at + k + 1;
         }
         // The last float's comma: the closing bracket, or dropped after a
         // float alone.
-        if let Some(last) = page.get_mut(p.wrapping_sub(1)) {
-            *last = b']';
-        }
-        p -= 1 - open;
+        room[q.max(1) - 1] = b']';
+        p += q - (1 - open);
     }
     p
-}
-
-/// The window at `p` in `region`, there while `p` leaves room for it.
-#[inline(always)]
-fn window(region: &mut [u8], p: usize) -> Option<&mut [u8; WINDOW]> {
-    region.get_mut(p..p + WINDOW)?.try_into().ok()
 }
 
 /// `v` as serde_json writes it (see [`json_f64_text`]).
