@@ -7,8 +7,6 @@ use crate::text::write::{write_json_f32_rows, write_json_f64_rows, Floats, FLOAT
 const BATCH: usize = 128;
 /// How much text of floats is written before it is appended to the text.
 const FLUSH: usize = 4096;
-/// The room for that text, a batch more, and the last row's room.
-const PAGE: usize = FLUSH + BATCH * FLOAT_ROOM + ROW_ROOM;
 
 /// The state of a JSON writer: the text written so far and the layout.
 ///
@@ -36,10 +34,10 @@ pub struct SerJsonState {
     pretty: bool,
     /// Compact text of numbers in sequences, built as bytes before it is
     /// checked and appended to `out` in one piece; kept for its capacity.
+    /// Runs of floats write it over as a page rather than grow it, and
+    /// leave it as it is, so that it is not filled again for the next run:
+    /// other uses clear it first.
     bytes: Vec<u8>,
-    /// The page the floats of float sequences are written into: zeros at
-    /// first, then whatever was last written, so it is never filled again.
-    page: Vec<u8>,
 }
 
 impl SerJsonState {
@@ -49,7 +47,6 @@ impl SerJsonState {
             out: String::new(),
             pretty: false,
             bytes: Vec::new(),
-            page: Vec::new(),
         }
     }
 
@@ -59,7 +56,6 @@ impl SerJsonState {
             out: String::new(),
             pretty: true,
             bytes: Vec::new(),
-            page: Vec::new(),
         }
     }
 
@@ -156,7 +152,7 @@ impl SerJsonState {
     /// the ends of a sequence are calls into code compiled once.
     pub(crate) fn seq<'a, T, I>(&mut self, d: usize, items: I)
     where
-        T: super::SerJson + 'a + ?Sized,
+        T: super::SerJson + 'a,
         I: IntoIterator<Item = &'a T>,
     {
         let mut items = items.into_iter();
@@ -166,13 +162,14 @@ impl SerJsonState {
             return;
         };
         // Floats, and short tuples and arrays of them, go into one run of
-        // text by a loop over their floats; known when compiled.
-        if let (false, Some(row)) = (self.pretty, head.ser_json_floats()) {
-            self.float_rows(d, row, items);
+        // text by a loop over their floats; the other types return at once.
+        let Some(head) = T::ser_json_run(head, &mut items, self) else {
+            self.out.push(']');
             return;
-        }
+        };
         // Elements that write themselves as bytes go into one run of
-        // text, checked once. `bytes` is empty between uses.
+        // text, checked once.
+        self.bytes.clear();
         if !self.pretty && head.ser_json_bytes(&mut self.bytes) {
             let mut buf = core::mem::take(&mut self.bytes);
             for item in items {
@@ -195,62 +192,6 @@ impl SerJsonState {
             item.ser_json(d + 1, self);
         }
         self.seq_close(d);
-    }
-
-    /// The compact elements of a sequence of floats after `head`'s, whose
-    /// floats are `row`, gathered in batches for the writer of their
-    /// floats: the loop here only copies floats.
-    #[inline]
-    fn float_rows<'a, T, I>(&mut self, d: usize, row: Floats, items: I)
-    where
-        T: super::SerJson + 'a + ?Sized,
-        I: Iterator<Item = &'a T>,
-    {
-        let mut page = core::mem::take(&mut self.page);
-        if page.len() < PAGE {
-            page.resize(PAGE, 0);
-        }
-        let (n, bare, single) = (row.n, row.bare, row.single);
-        let write = if single {
-            write_json_f32_rows
-        } else {
-            write_json_f64_rows
-        };
-        let mut xs = [0.0; BATCH];
-        xs[..Floats::MAX].copy_from_slice(&row.xs);
-        let mut j = n;
-        let mut p = 0;
-        let mut first = true;
-        for item in items {
-            // Every element of a type with floats has them, as many.
-            let Some(row) = item
-                .ser_json_floats()
-                .filter(|r| (r.n, r.single) == (n, single))
-            else {
-                p = write(&mut page, p, &xs[..j], n, bare, first);
-                self.push_page(&page, p);
-                (j, p, first) = (0, 0, false);
-                self.out.push(',');
-                item.ser_json(d + 1, self);
-                continue;
-            };
-            if let Some(to) = xs.get_mut(j..j + Floats::MAX) {
-                to.copy_from_slice(&row.xs);
-            }
-            j += n;
-            if j + Floats::MAX > xs.len() {
-                p = write(&mut page, p, &xs[..j], n, bare, first);
-                (j, first) = (0, false);
-                if p >= FLUSH {
-                    self.push_page(&page, p);
-                    p = 0;
-                }
-            }
-        }
-        p = write(&mut page, p, &xs[..j], n, bare, first);
-        self.push_page(&page, p);
-        self.out.push(']');
-        self.page = page;
     }
 
     /// Appends the first `n` bytes of `page`, which must be UTF-8.
@@ -291,11 +232,129 @@ impl SerJsonState {
     }
 }
 
+/// [`SerJson::ser_json_run`](super::SerJson::ser_json_run) for the types
+/// with floats: `first` and the elements of `rest` after it while they have
+/// floats of its shape, in compact text; the element it stopped at, after
+/// its comma, or `None` when it wrote them all.
+///
+/// Compiled for each such element type: the loop here only gathers floats,
+/// in locals, the rest is [`FloatRun`]'s, compiled once.
+#[inline]
+pub(crate) fn float_run<'a, T, I>(first: &'a T, rest: &mut I, s: &mut SerJsonState) -> Option<&'a T>
+where
+    T: super::SerJson + 'a,
+    I: Iterator<Item = &'a T>,
+{
+    let row = match first.ser_json_floats() {
+        Some(row) if !s.pretty => row,
+        _ => return Some(first),
+    };
+    // The shape of every row, known when compiled.
+    let shape = (row.n, row.bare, row.single);
+    let mut run = FloatRun::start(s, row);
+    let mut xs = [0.0; BATCH];
+    xs[..Floats::MAX].copy_from_slice(&row.xs);
+    let mut j = row.n;
+    for item in rest {
+        match item.ser_json_floats() {
+            // Every element of a type with floats has them, alike.
+            Some(row) if (row.n, row.bare, row.single) == shape => {
+                j = run.add(s, &mut xs, j, &row);
+            }
+            _ => {
+                run.finish(s, &xs[..j.min(BATCH)]);
+                s.out.push(',');
+                return Some(item);
+            }
+        }
+    }
+    run.finish(s, &xs[..j.min(BATCH)]);
+    None
+}
+
+/// The state of a run of floats but the floats gathered: the page their
+/// text goes into, and the shape of the rows.
+pub(crate) struct FloatRun {
+    /// Where the text on the page ends.
+    p: usize,
+    first: bool,
+    page: Vec<u8>,
+    /// The shape of every row: floats in it, alone, `f32`s.
+    n: usize,
+    bare: bool,
+    single: bool,
+}
+
+impl FloatRun {
+    /// A run whose rows are shaped as `row`, taking over the page.
+    fn start(s: &mut SerJsonState, row: Floats) -> Self {
+        FloatRun {
+            p: 0,
+            first: true,
+            page: core::mem::take(&mut s.bytes),
+            n: row.n,
+            bare: row.bare,
+            single: row.single,
+        }
+    }
+
+    /// Adds `row` to the `j` floats gathered in `xs`, writing them when
+    /// the batch is full; returns how many are gathered then.
+    #[inline(always)]
+    fn add(
+        &mut self,
+        s: &mut SerJsonState,
+        xs: &mut [f64; BATCH],
+        j: usize,
+        row: &Floats,
+    ) -> usize {
+        if let Some(to) = xs.get_mut(j..j + Floats::MAX) {
+            to.copy_from_slice(&row.xs);
+        }
+        let j = j + self.n;
+        if j + Floats::MAX <= BATCH {
+            return j;
+        }
+        self.write(s, &xs[..j.min(BATCH)]);
+        0
+    }
+
+    /// Writes the rows of `xs` onto the page, and the page's text to the
+    /// text written when it is full enough.
+    fn write(&mut self, s: &mut SerJsonState, xs: &[f64]) {
+        let write = if self.single {
+            write_json_f32_rows
+        } else {
+            write_json_f64_rows
+        };
+        // The room these rows may reach, filled once: the page is kept
+        // between runs, and grows only as far as a run reaches.
+        let reach = self.p + xs.len() * FLOAT_ROOM + ROW_ROOM;
+        if self.page.len() < reach {
+            self.page.resize(reach, 0);
+        }
+        self.p = write(&mut self.page, self.p, xs, self.n, self.bare, self.first);
+        self.first = false;
+        if self.p >= FLUSH {
+            s.push_page(&self.page, self.p);
+            self.p = 0;
+        }
+    }
+
+    /// Writes the rows of `xs`, what is left, and hands the page back.
+    fn finish(mut self, s: &mut SerJsonState, xs: &[f64]) {
+        self.write(s, xs);
+        s.push_page(&self.page, self.p);
+        s.bytes = self.page;
+    }
+}
+
 impl SerJsonState {
     /// Appends what `write` puts into a byte buffer, which must be UTF-8.
     #[inline(always)]
     pub(crate) fn write_bytes(&mut self, write: impl FnOnce(&mut Vec<u8>)) {
         let mut buf = core::mem::take(&mut self.bytes);
+        buf.clear();
         write(&mut buf);
         self.append(&mut buf);
         self.bytes = buf;

@@ -502,25 +502,29 @@ impl Floats {
 
     /// A tuple or array of `parts`, each a float alone and all of one
     /// width, at most four of them; else `None`. Inlined, so that this is
-    /// settled when compiled.
+    /// settled when compiled; a plain loop, which compiles to little in
+    /// each user's crate.
     #[inline(always)]
     pub(crate) fn row(parts: &[Option<Floats>]) -> Option<Floats> {
-        let first = (*parts.first()?)?;
-        if parts.len() > Self::MAX {
-            return None;
-        }
         let mut row = Floats {
             xs: [0.0; Floats::MAX],
             n: parts.len(),
             bare: false,
-            single: first.single,
+            single: false,
         };
-        for (x, part) in row.xs.iter_mut().zip(parts) {
-            let part = (*part)?;
-            if !part.bare || part.single != first.single {
-                return None;
+        if row.n == 0 || row.n > Self::MAX {
+            return None;
+        }
+        let mut i = 0;
+        while i < row.n {
+            match parts[i] {
+                Some(part) if part.bare && (i == 0 || part.single == row.single) => {
+                    row.xs[i] = part.xs[0];
+                    row.single = part.single;
+                }
+                _ => return None,
             }
-            *x = part.xs[0];
+            i += 1;
         }
         Some(row)
     }
