@@ -567,9 +567,9 @@ pub(crate) fn write_json_f32_rows(
     write_rows::<F32Text>(page, p, xs, n, bare, first)
 }
 
-/// How the float-run loop writes one float into its window: by a call,
-/// which measured cheaper than the text inlined into the unrolled rows,
-/// whose registers then spill.
+/// How the float-run loop writes one float into its window. An `f64`'s
+/// text is called, an `f32`'s inlined: so each measured fastest in wall
+/// clock (the `f64` text inlined into the unrolled rows spills registers).
 trait FloatText {
     /// Writes `x` at the start of `w` and returns its length.
     fn write(w: &mut [u8; WINDOW], x: f64) -> usize;
@@ -589,7 +589,7 @@ impl FloatText for F64Text {
 struct F32Text;
 
 impl FloatText for F32Text {
-    #[inline(never)]
+    #[inline(always)]
     fn write(w: &mut [u8; WINDOW], x: f64) -> usize {
         json_f32_into(w, x as f32)
     }
