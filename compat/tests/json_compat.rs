@@ -381,8 +381,9 @@ fn same_pretty_text_for_structs_sequences_and_maps() {
     pretty(&[Wraps::Deep(nest, vec![Kind::Unit])]);
 }
 
-#[test]
-fn floats_print_as_serde_json_prints_them() {
+/// Floats of every kind: edge values, random bit patterns, and short
+/// decimals of every magnitude.
+fn sample_floats() -> (Vec<f64>, Vec<f32>) {
     let mut f64s = vec![
         0.0,
         -0.0,
@@ -397,6 +398,11 @@ fn floats_print_as_serde_json_prints_them() {
         1.5e16,
         123456789012345680.0,
         9007199254740993.0,
+        // Integers from 2^53 to 2^56, whose interval's ends are integers.
+        9007199254740994.0,
+        18014398509481986.0,
+        54043195528445952.0,
+        72057594037927928.0,
         1e-4,
         1e-5,
         1e-6,
@@ -454,6 +460,12 @@ fn floats_print_as_serde_json_prints_them() {
         f64s.push(text.parse().unwrap());
         f32s.push(((bits >> 48) as f32) * scale as f32);
     }
+    (f64s, f32s)
+}
+
+#[test]
+fn floats_print_as_serde_json_prints_them() {
+    let (f64s, f32s) = sample_floats();
     for f in f64s {
         assert_eq!(
             f.serialize_json(),
@@ -484,6 +496,69 @@ fn floats_print_as_serde_json_prints_them() {
             );
         }
     }
+}
+
+#[test]
+fn sequences_of_floats_in_every_shape_print_as_serde_json_prints_them() {
+    fn same<T: Serialize + SerJson + Debug>(v: &T) {
+        assert_eq!(v.serialize_json(), serde_json::to_string(v).unwrap());
+    }
+    let (f64s, f32s) = sample_floats();
+    let (xs, ys) = (&f64s, &f64s[1..]);
+    let pairs: Vec<(f64, f64)> = xs.iter().copied().zip(ys.iter().copied()).collect();
+    // Alone, in pairs, and as tuples and arrays up to the widest the float
+    // runs take and one past it; floats with other types, and f32s.
+    same(&f64s);
+    same(&pairs);
+    same(&pairs.chunks(3).map(<[_]>::to_vec).collect::<Vec<_>>());
+    same(
+        &xs.chunks_exact(3)
+            .map(|c| [c[0], c[1], c[2]])
+            .collect::<Vec<_>>(),
+    );
+    same(
+        &xs.chunks_exact(4)
+            .map(|c| (c[0], c[1], c[2], c[3]))
+            .collect::<Vec<_>>(),
+    );
+    same(
+        &xs.chunks_exact(5)
+            .map(|c| [c[0], c[1], c[2], c[3], c[4]])
+            .collect::<Vec<_>>(),
+    );
+    same(
+        &pairs
+            .iter()
+            .map(|&(x, y)| (x, y as f32))
+            .collect::<Vec<_>>(),
+    );
+    same(
+        &pairs
+            .iter()
+            .map(|&(x, y)| (x, y.to_bits()))
+            .collect::<Vec<_>>(),
+    );
+    same(
+        &f32s
+            .chunks_exact(2)
+            .map(|c| (c[0], c[1]))
+            .collect::<Vec<_>>(),
+    );
+    same(
+        &xs.iter()
+            .map(|&x| [x])
+            .collect::<std::collections::VecDeque<_>>(),
+    );
+    // Short runs, and options of floats, which take the general path.
+    for n in 0..4 {
+        same(&f64s[..n].to_vec());
+        same(&pairs[..n].to_vec());
+    }
+    same(
+        &xs.iter()
+            .map(|&x| Some(x).filter(|_| x > 0.0))
+            .collect::<Vec<_>>(),
+    );
 }
 
 #[test]

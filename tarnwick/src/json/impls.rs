@@ -11,11 +11,11 @@ use core::str::Chars;
 #[cfg(feature = "std")]
 use std::collections::{HashMap, HashSet};
 
-use super::ser::write_str;
+use super::ser::{float_run, write_str};
 use super::{DeJson, DeJsonErr, DeJsonState, DeJsonTok, SerJson, SerJsonState};
 use crate::text::write::{
     push_i64, push_i64_bytes, push_json_f32, push_json_f64, push_u128, push_u64, push_u64_bytes,
-    u128_text, Buf,
+    u128_text, Buf, Floats,
 };
 
 /// The current token as an unsigned integer, without consuming it.
@@ -176,6 +176,21 @@ impl SerJson for f64 {
         push_json_f64(buf, *self);
         true
     }
+    #[inline(always)]
+    fn ser_json_floats(&self) -> Option<Floats> {
+        Some(Floats::f64(*self))
+    }
+    #[inline]
+    fn ser_json_run<'a, Rest>(
+        first: &'a Self,
+        rest: &mut Rest,
+        s: &mut SerJsonState,
+    ) -> Option<&'a Self>
+    where
+        Rest: Iterator<Item = &'a Self>,
+    {
+        float_run(first, rest, s)
+    }
 }
 
 impl DeJson for f64 {
@@ -210,6 +225,21 @@ impl SerJson for f32 {
     fn ser_json_bytes(&self, buf: &mut Vec<u8>) -> bool {
         push_json_f32(buf, *self);
         true
+    }
+    #[inline(always)]
+    fn ser_json_floats(&self) -> Option<Floats> {
+        Some(Floats::f32(*self))
+    }
+    #[inline]
+    fn ser_json_run<'a, Rest>(
+        first: &'a Self,
+        rest: &mut Rest,
+        s: &mut SerJsonState,
+    ) -> Option<&'a Self>
+    where
+        Rest: Iterator<Item = &'a Self>,
+    {
+        float_run(first, rest, s)
     }
 }
 
@@ -325,6 +355,10 @@ impl<T: SerJson + ?Sized> SerJson for &T {
     }
     fn ser_json_bytes(&self, buf: &mut Vec<u8>) -> bool {
         (**self).ser_json_bytes(buf)
+    }
+    #[inline(always)]
+    fn ser_json_floats(&self) -> Option<Floats> {
+        (**self).ser_json_floats()
     }
 }
 
@@ -519,6 +553,27 @@ impl<T: SerJson, const N: usize> SerJson for [T; N] {
     fn ser_json_bytes(&self, buf: &mut Vec<u8>) -> bool {
         seq_bytes(buf, self)
     }
+    #[inline(always)]
+    fn ser_json_floats(&self) -> Option<Floats> {
+        let mut parts = [None; Floats::MAX];
+        let mut i = 0;
+        while i < N.min(Floats::MAX) {
+            parts[i] = self[i].ser_json_floats();
+            i += 1;
+        }
+        parts.get(..N).and_then(Floats::row)
+    }
+    #[inline]
+    fn ser_json_run<'a, Rest>(
+        first: &'a Self,
+        rest: &mut Rest,
+        s: &mut SerJsonState,
+    ) -> Option<&'a Self>
+    where
+        Rest: Iterator<Item = &'a Self>,
+    {
+        float_run(first, rest, s)
+    }
 }
 
 impl<T: DeJson, const N: usize> DeJson for [T; N] {
@@ -663,7 +718,7 @@ impl<H: DeJson, T: Elems> Elems for (H, T) {
 }
 
 macro_rules! tuple {
-    ($($n:tt $t:ident),+) => {
+    ([$($run:ident)?] $($n:tt $t:ident),+) => {
         impl<$($t: SerJson),+> SerJson for ($($t,)+) {
             fn ser_json(&self, d: usize, s: &mut SerJsonState) {
                 s.out.push('[');
@@ -673,6 +728,21 @@ macro_rules! tuple {
                 }
                 s.out.push(']');
             }
+            #[inline(always)]
+            fn ser_json_floats(&self) -> Option<Floats> {
+                Floats::row(&[$(self.$n.ser_json_floats()),+])
+            }
+            $(
+                // Only the arities a run of floats takes compile one.
+                #[inline]
+                fn ser_json_run<'a, Rest>(first: &'a Self, rest: &mut Rest, s: &mut SerJsonState) -> Option<&'a Self>
+                where
+                    Self: 'a,
+                    Rest: Iterator<Item = &'a Self>,
+                {
+                    $run(first, rest, s)
+                }
+            )?
             #[inline]
             fn ser_json_bytes(&self, buf: &mut Vec<u8>) -> bool {
                 let start = buf.len();
@@ -698,22 +768,22 @@ macro_rules! tuple {
         }
     };
 }
-tuple!(0 A);
-tuple!(0 A, 1 B);
-tuple!(0 A, 1 B, 2 C);
-tuple!(0 A, 1 B, 2 C, 3 D);
-tuple!(0 A, 1 B, 2 C, 3 D, 4 E);
-tuple!(0 A, 1 B, 2 C, 3 D, 4 E, 5 F);
-tuple!(0 A, 1 B, 2 C, 3 D, 4 E, 5 F, 6 G);
-tuple!(0 A, 1 B, 2 C, 3 D, 4 E, 5 F, 6 G, 7 H);
-tuple!(0 A, 1 B, 2 C, 3 D, 4 E, 5 F, 6 G, 7 H, 8 I);
-tuple!(0 A, 1 B, 2 C, 3 D, 4 E, 5 F, 6 G, 7 H, 8 I, 9 J);
-tuple!(0 A, 1 B, 2 C, 3 D, 4 E, 5 F, 6 G, 7 H, 8 I, 9 J, 10 K);
-tuple!(0 A, 1 B, 2 C, 3 D, 4 E, 5 F, 6 G, 7 H, 8 I, 9 J, 10 K, 11 L);
-tuple!(0 A, 1 B, 2 C, 3 D, 4 E, 5 F, 6 G, 7 H, 8 I, 9 J, 10 K, 11 L, 12 M);
-tuple!(0 A, 1 B, 2 C, 3 D, 4 E, 5 F, 6 G, 7 H, 8 I, 9 J, 10 K, 11 L, 12 M, 13 N);
-tuple!(0 A, 1 B, 2 C, 3 D, 4 E, 5 F, 6 G, 7 H, 8 I, 9 J, 10 K, 11 L, 12 M, 13 N, 14 O);
-tuple!(0 A, 1 B, 2 C, 3 D, 4 E, 5 F, 6 G, 7 H, 8 I, 9 J, 10 K, 11 L, 12 M, 13 N, 14 O, 15 P);
+tuple!([float_run] 0 A);
+tuple!([float_run] 0 A, 1 B);
+tuple!([float_run] 0 A, 1 B, 2 C);
+tuple!([float_run] 0 A, 1 B, 2 C, 3 D);
+tuple!([] 0 A, 1 B, 2 C, 3 D, 4 E);
+tuple!([] 0 A, 1 B, 2 C, 3 D, 4 E, 5 F);
+tuple!([] 0 A, 1 B, 2 C, 3 D, 4 E, 5 F, 6 G);
+tuple!([] 0 A, 1 B, 2 C, 3 D, 4 E, 5 F, 6 G, 7 H);
+tuple!([] 0 A, 1 B, 2 C, 3 D, 4 E, 5 F, 6 G, 7 H, 8 I);
+tuple!([] 0 A, 1 B, 2 C, 3 D, 4 E, 5 F, 6 G, 7 H, 8 I, 9 J);
+tuple!([] 0 A, 1 B, 2 C, 3 D, 4 E, 5 F, 6 G, 7 H, 8 I, 9 J, 10 K);
+tuple!([] 0 A, 1 B, 2 C, 3 D, 4 E, 5 F, 6 G, 7 H, 8 I, 9 J, 10 K, 11 L);
+tuple!([] 0 A, 1 B, 2 C, 3 D, 4 E, 5 F, 6 G, 7 H, 8 I, 9 J, 10 K, 11 L, 12 M);
+tuple!([] 0 A, 1 B, 2 C, 3 D, 4 E, 5 F, 6 G, 7 H, 8 I, 9 J, 10 K, 11 L, 12 M, 13 N);
+tuple!([] 0 A, 1 B, 2 C, 3 D, 4 E, 5 F, 6 G, 7 H, 8 I, 9 J, 10 K, 11 L, 12 M, 13 N, 14 O);
+tuple!([] 0 A, 1 B, 2 C, 3 D, 4 E, 5 F, 6 G, 7 H, 8 I, 9 J, 10 K, 11 L, 12 M, 13 N, 14 O, 15 P);
 
 /// A type that can key a JSON object when written: it is written as a JSON
 /// string, as serde_json writes keys.

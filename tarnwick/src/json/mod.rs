@@ -416,6 +416,32 @@ pub trait SerJson {
         false
     }
 
+    /// `self` as one to four floats of one width, alone or as a tuple or
+    /// array, or `None` (the default): a compact sequence of such elements
+    /// is written by one loop over their floats.
+    #[doc(hidden)]
+    #[inline(always)]
+    fn ser_json_floats(&self) -> Option<crate::text::write::Floats> {
+        None
+    }
+
+    /// Writes `first` and then the elements of `rest`, of a compact
+    /// sequence whose `[` is written, while they are floats or short tuples
+    /// or arrays of them, in one run of text; returns the element it
+    /// stopped at, the comma before it written, or `None` when it wrote them
+    /// all. The default writes nothing and returns `first`: only the types
+    /// with floats compile a run.
+    #[doc(hidden)]
+    #[inline(always)]
+    fn ser_json_run<'a, I>(first: &'a Self, rest: &mut I, s: &mut SerJsonState) -> Option<&'a Self>
+    where
+        Self: Sized + 'a,
+        I: Iterator<Item = &'a Self>,
+    {
+        let _ = (rest, s);
+        Some(first)
+    }
+
     /// Returns the compact JSON text of `self`.
     ///
     /// ```

@@ -2,6 +2,12 @@
 
 use crate::prelude::*;
 use crate::SerJson;
+use crate::text::write::{write_json_f32_rows, write_json_f64_rows, Floats, FLOAT_ROOM, ROW_ROOM};
+
+/// Floats gathered before they are written.
+const BATCH: usize = 128;
+/// How much text of floats is written before it is appended to the text.
+const FLUSH: usize = 4096;
 
 /// The state of a JSON writer: the text written so far and the layout.
 ///
@@ -29,6 +35,9 @@ pub struct SerJsonState {
     pretty: bool,
     /// Compact text of numbers in sequences, built as bytes before it is
     /// checked and appended to `out` in one piece; kept for its capacity.
+    /// Runs of floats write it over as a page rather than grow it, and
+    /// leave it as it is, so that it is not filled again for the next run:
+    /// other uses clear it first.
     bytes: Vec<u8>,
 }
 
@@ -154,7 +163,7 @@ impl SerJsonState {
     /// the ends of a sequence are calls into code compiled once.
     pub(crate) fn seq<'a, T, I>(&mut self, d: usize, items: I)
     where
-        T: super::SerJson + 'a + ?Sized,
+        T: super::SerJson + 'a,
         I: IntoIterator<Item = &'a T>,
     {
         let mut items = items.into_iter();
@@ -163,8 +172,15 @@ impl SerJsonState {
             self.out.push(']');
             return;
         };
+        // Floats, and short tuples and arrays of them, go into one run of
+        // text by a loop over their floats; the other types return at once.
+        let Some(head) = T::ser_json_run(head, &mut items, self) else {
+            self.out.push(']');
+            return;
+        };
         // Elements that write themselves as bytes go into one run of
-        // text, checked once. `bytes` is empty between uses.
+        // text, checked once.
+        self.bytes.clear();
         if !self.pretty && head.ser_json_bytes(&mut self.bytes) {
             let mut buf = core::mem::take(&mut self.bytes);
             for item in items {
@@ -187,6 +203,15 @@ impl SerJsonState {
             item.ser_json(d + 1, self);
         }
         self.seq_close(d);
+    }
+
+    /// Appends the first `n` bytes of `page`, which must be UTF-8.
+    fn push_page(&mut self, page: &[u8], n: usize) {
+        let text = &page[..n.min(page.len())];
+        match core::str::from_utf8(text) {
+            Ok(text) => self.out.push_str(text),
+            Err(_) => self.out.push_str(&String::from_utf8_lossy(text)),
+        }
     }
 
     /// Starts an element of a sequence at depth `d`, after a comma if
@@ -218,11 +243,129 @@ impl SerJsonState {
     }
 }
 
+/// [`SerJson::ser_json_run`](super::SerJson::ser_json_run) for the types
+/// with floats: `first` and the elements of `rest` after it while they have
+/// floats of its shape, in compact text; the element it stopped at, after
+/// its comma, or `None` when it wrote them all.
+///
+/// Compiled for each such element type: the loop here only gathers floats,
+/// in locals, the rest is [`FloatRun`]'s, compiled once.
+#[inline]
+pub(crate) fn float_run<'a, T, I>(first: &'a T, rest: &mut I, s: &mut SerJsonState) -> Option<&'a T>
+where
+    T: super::SerJson + 'a,
+    I: Iterator<Item = &'a T>,
+{
+    let row = match first.ser_json_floats() {
+        Some(row) if !s.pretty => row,
+        _ => return Some(first),
+    };
+    // The shape of every row, known when compiled.
+    let shape = (row.n, row.bare, row.single);
+    let mut run = FloatRun::start(s, row);
+    let mut xs = [0.0; BATCH];
+    xs[..Floats::MAX].copy_from_slice(&row.xs);
+    let mut j = row.n;
+    for item in rest {
+        match item.ser_json_floats() {
+            // Every element of a type with floats has them, alike.
+            Some(row) if (row.n, row.bare, row.single) == shape => {
+                j = run.add(s, &mut xs, j, &row);
+            }
+            _ => {
+                run.finish(s, &xs[..j.min(BATCH)]);
+                s.out.push(',');
+                return Some(item);
+            }
+        }
+    }
+    run.finish(s, &xs[..j.min(BATCH)]);
+    None
+}
+
+/// The state of a run of floats but the floats gathered: the page their
+/// text goes into, and the shape of the rows.
+pub(crate) struct FloatRun {
+    /// Where the text on the page ends.
+    p: usize,
+    first: bool,
+    page: Vec<u8>,
+    /// The shape of every row: floats in it, alone, `f32`s.
+    n: usize,
+    bare: bool,
+    single: bool,
+}
+
+impl FloatRun {
+    /// A run whose rows are shaped as `row`, taking over the page.
+    fn start(s: &mut SerJsonState, row: Floats) -> Self {
+        FloatRun {
+            p: 0,
+            first: true,
+            page: core::mem::take(&mut s.bytes),
+            n: row.n,
+            bare: row.bare,
+            single: row.single,
+        }
+    }
+
+    /// Adds `row` to the `j` floats gathered in `xs`, writing them when
+    /// the batch is full; returns how many are gathered then.
+    #[inline(always)]
+    fn add(
+        &mut self,
+        s: &mut SerJsonState,
+        xs: &mut [f64; BATCH],
+        j: usize,
+        row: &Floats,
+    ) -> usize {
+        if let Some(to) = xs.get_mut(j..j + Floats::MAX) {
+            to.copy_from_slice(&row.xs);
+        }
+        let j = j + self.n;
+        if j + Floats::MAX <= BATCH {
+            return j;
+        }
+        self.write(s, &xs[..j.min(BATCH)]);
+        0
+    }
+
+    /// Writes the rows of `xs` onto the page, and the page's text to the
+    /// text written when it is full enough.
+    fn write(&mut self, s: &mut SerJsonState, xs: &[f64]) {
+        let write = if self.single {
+            write_json_f32_rows
+        } else {
+            write_json_f64_rows
+        };
+        // The room these rows may reach, filled once: the page is kept
+        // between runs, and grows only as far as a run reaches.
+        let reach = self.p + xs.len() * FLOAT_ROOM + ROW_ROOM;
+        if self.page.len() < reach {
+            self.page.resize(reach, 0);
+        }
+        self.p = write(&mut self.page, self.p, xs, self.n, self.bare, self.first);
+        self.first = false;
+        if self.p >= FLUSH {
+            s.push_page(&self.page, self.p);
+            self.p = 0;
+        }
+    }
+
+    /// Writes the rows of `xs`, what is left, and hands the page back.
+    fn finish(mut self, s: &mut SerJsonState, xs: &[f64]) {
+        self.write(s, xs);
+        s.push_page(&self.page, self.p);
+        s.bytes = self.page;
+    }
+}
+
 impl SerJsonState {
     /// Appends what `write` puts into a byte buffer, which must be UTF-8.
     #[inline(always)]
     pub(crate) fn write_bytes(&mut self, write: impl FnOnce(&mut Vec<u8>)) {
         let mut buf = core::mem::take(&mut self.bytes);
+        buf.clear();
         write(&mut buf);
         self.append(&mut buf);
         self.bytes = buf;

@@ -147,9 +147,10 @@ fn shortest(frac: u64, be: i32, bits: u32, bias: i32) -> Decimal {
 }
 
 /// [`schubfach`]'s answer from a single product, for a value whose
-/// neighbours are equally far: `None` when the value lies so close to a
-/// boundary or to halfway between two candidates that the approximation
-/// cannot tell, which leaves those few values to the exact computation.
+/// neighbours are equally far: `None` when a boundary or the halfway point
+/// between two integers lies so close to an integer or to halfway that the
+/// approximation might not tell, which leaves those few values to the
+/// exact computation.
 #[inline(always)]
 fn nearly_always(c: u64, q: i32) -> Option<Decimal> {
     let (p, _, e, k) = nearly_always_wide(c, q)?;
@@ -201,7 +202,6 @@ fn nearly_always_wide(c: u64, q: i32) -> Option<(u64, u64, u64, i32)> {
     // the upper end, 10p, inside when above the lower end.
     let p = upper_int / 10;
     let t = p * 10;
-    let r = upper_int - t;
     let tens = t > lower_int;
     // Otherwise the nearer of the two integers around V; as D >= 1/2 it is
     // inside, and it does not end in zero. It lies between 10p and 10p + 9:
@@ -209,12 +209,16 @@ fn nearly_always_wide(c: u64, q: i32) -> Option<(u64, u64, u64, i32)> {
     let s = (v >> 64) as u64;
     let f = v as u64;
     // Within three or four units of an end, or of halfway, the
-    // approximation cannot tell: one rarely taken branch.
-    let near_lower = (t ^ lower_int) | (lower as u64 >> 3) == 0;
-    let near_upper = r | (upper as u64 >> 3) == 0;
+    // approximation cannot tell: one rarely taken branch. Only the
+    // fractions are tested, which also sends the few values whose ends lie
+    // that close to an integer other than 10p, or that are near halfway
+    // with 10p inside, to the exact computation; it is right for them too,
+    // and the integer parts stay out of the test.
+    let near_lower = lower as u64 >> 3 == 0;
+    let near_upper = upper as u64 >> 3 == 0;
     // (f - (2^63 - 4)) mod 2^64 below 8: f within [2^63 - 4, 2^63 + 4).
     let near_half = f.wrapping_add((1 << 63) + 4) >> 3 == 0;
-    if near_lower | near_upper | (!tens & near_half) {
+    if near_lower | near_upper | near_half {
         return None;
     }
     let e = if tens { 0 } else { s - t + (f >> 63) };

@@ -349,13 +349,32 @@ const HEAD: [(u64, u64); 8] = {
 /// bytes rather than divided off.
 #[inline(always)]
 pub(crate) fn push_json_f64(out: &mut Vec<u8>, v: f64) {
-    let bits = v.to_bits();
-    let Some((pre, q8, e, k)) = shortest_f64_fast(bits) else {
-        let mut b = Buf::new();
-        json_f64_text(&mut b, v);
-        b.extend(out);
+    let len = out.len();
+    out.extend_from_slice(&[b'-'; WINDOW]);
+    // The window as an array just pushed, never missing: its bounds are
+    // known, so no store into it is checked, nor is it cut out of `out`
+    // again.
+    let Some(b) = tail::<WINDOW>(out) else {
         return;
     };
+    let end = json_f64_into(b, v);
+    out.truncate(len + end);
+}
+
+/// The room a float's text is written into: the longest text, and the
+/// whole words stored past its end.
+pub(crate) const WINDOW: usize = 40;
+
+/// Writes `v` as serde_json writes it (the text of [`json_f64_text`]) at
+/// the start of `b`, and returns its length; the bytes after it are left
+/// undefined.
+#[inline(always)]
+pub(crate) fn json_f64_into(b: &mut [u8; WINDOW], v: f64) -> usize {
+    let bits = v.to_bits();
+    let Some((pre, q8, e, k)) = shortest_f64_fast(bits) else {
+        return json_f64_slow(b, v);
+    };
+    b[0] = b'-';
     // The digits are those of `pre` (15 or 16 of them, as two groups of
     // eight, the first maybe led by a zero) and then `e`: a stream of 17
     // bytes, `hi`, `lo`, `e`, whose point comes after byte `kd` whether or
@@ -374,20 +393,12 @@ pub(crate) fn push_json_f64(out: &mut Vec<u8>, v: f64) {
     let kd = k + 17;
     let kk = kd - lz as i32;
     let p = (bits >> 63) as usize;
-    let len = out.len();
-    let end = if (1..8).contains(&kk) {
+    if (1..8).contains(&kk) {
         // D.DDD to DDDDDDD.DDD, the common case. The stream goes one byte
         // past the place its integer digits take, which puts the fraction
         // after the point; then one word over the integer digits, the point
         // and the fraction's start (the same bytes again) puts the rest.
         // Nothing reaches past byte 19.
-        out.extend_from_slice(&[b'-'; 32]);
-        // The window as an array just pushed, never missing: its bounds
-        // are known, so no store into it is checked, nor is it cut out of
-        // `out` again.
-        let Some(b) = tail::<32>(out) else {
-            return;
-        };
         let kk = kk as usize;
         let ascii = (hi + ZEROS) >> (8 * lz);
         let (int, dot) = HEAD[kk];
@@ -405,10 +416,6 @@ pub(crate) fn push_json_f64(out: &mut Vec<u8>, v: f64) {
             (q + 17 - tz).max(p + kk + 2)
         }
     } else {
-        out.extend_from_slice(&[b'-'; 40]);
-        let Some(b) = tail::<40>(out) else {
-            return;
-        };
         // The significant digits from the first one on, as byte values:
         // sixteen in `w0` and `w1`, the seventeenth (or 0) in `x`.
         let sh = 8 * lz as u32;
@@ -443,8 +450,214 @@ pub(crate) fn push_json_f64(out: &mut Vec<u8>, v: f64) {
             b[p + 10..p + 18].copy_from_slice(&(r1 + ZEROS).to_le_bytes());
             exponent_into(b, p + if n > 1 { n + 1 } else { 1 }, kk - 1, b"e+")
         }
-    };
-    out.truncate(len + end);
+    }
+}
+
+/// [`json_f64_into`] for the values its one path leaves.
+#[inline(never)]
+fn json_f64_slow(b: &mut [u8; WINDOW], v: f64) -> usize {
+    let mut t = Buf::new();
+    json_f64_text(&mut t, v);
+    b[..32].copy_from_slice(&t.b[..32]);
+    t.n
+}
+
+/// One to four floats of one width, alone or as a tuple or array of them:
+/// what the writer of runs of floats takes for an element.
+#[derive(Debug, Clone, Copy)]
+pub struct Floats {
+    /// The floats, `n` of them; an `f32` as the `f64` of the same value.
+    pub(crate) xs: [f64; Floats::MAX],
+    /// How many there are.
+    pub(crate) n: usize,
+    /// One float alone, not bracketed.
+    pub(crate) bare: bool,
+    /// Whether they are `f32`s.
+    pub(crate) single: bool,
+}
+
+impl Floats {
+    /// The widest tuple or array taken.
+    pub(crate) const MAX: usize = 4;
+
+    /// `v` alone.
+    #[inline(always)]
+    pub(crate) fn f64(v: f64) -> Self {
+        Floats {
+            xs: [v, 0.0, 0.0, 0.0],
+            n: 1,
+            bare: true,
+            single: false,
+        }
+    }
+
+    /// `v` alone.
+    #[inline(always)]
+    pub(crate) fn f32(v: f32) -> Self {
+        Floats {
+            single: true,
+            ..Self::f64(f64::from(v))
+        }
+    }
+
+    /// A tuple or array of `parts`, each a float alone and all of one
+    /// width, at most four of them; else `None`. Inlined, so that this is
+    /// settled when compiled; a plain loop, which compiles to little in
+    /// each user's crate.
+    #[inline(always)]
+    pub(crate) fn row(parts: &[Option<Floats>]) -> Option<Floats> {
+        let mut row = Floats {
+            xs: [0.0; Floats::MAX],
+            n: parts.len(),
+            bare: false,
+            single: false,
+        };
+        if row.n == 0 || row.n > Self::MAX {
+            return None;
+        }
+        let mut i = 0;
+        while i < row.n {
+            match parts[i] {
+                Some(part) if part.bare && (i == 0 || part.single == row.single) => {
+                    row.xs[i] = part.xs[0];
+                    row.single = part.single;
+                }
+                _ => return None,
+            }
+            i += 1;
+        }
+        Some(row)
+    }
+}
+
+/// The most a float takes in a row: 24 bytes, the comma after it, and its
+/// row's comma and brackets when it is alone in brackets.
+pub(crate) const FLOAT_ROOM: usize = 28;
+
+/// Writes rows of `n` floats from `xs` (`n` from 1 to 4), as elements of
+/// a JSON array, into `page` from `p` on: a comma before each but before
+/// the first when `first`, each row bracketed unless `bare` (then `n` is
+/// 1), every float as serde_json writes it into its window there; returns
+/// where the text ends. The page must have room for [`FLOAT_ROOM`] bytes
+/// a float and a [`ROW_ROOM`] after them: being written over rather than
+/// grown, it costs a row no growth test, cut or call of its own.
+#[inline(never)]
+pub(crate) fn write_json_f64_rows(
+    page: &mut [u8],
+    p: usize,
+    xs: &[f64],
+    n: usize,
+    bare: bool,
+    first: bool,
+) -> usize {
+    write_rows::<F64Text>(page, p, xs, n, bare, first)
+}
+
+/// [`write_json_f64_rows`] for `f32`s, each in `xs` as the `f64` of the
+/// same value.
+#[inline(never)]
+pub(crate) fn write_json_f32_rows(
+    page: &mut [u8],
+    p: usize,
+    xs: &[f64],
+    n: usize,
+    bare: bool,
+    first: bool,
+) -> usize {
+    write_rows::<F32Text>(page, p, xs, n, bare, first)
+}
+
+/// How the float-run loop writes one float into its window. An `f64`'s
+/// text is called, an `f32`'s inlined: so each measured fastest in wall
+/// clock (the `f64` text inlined into the unrolled rows spills registers).
+trait FloatText {
+    /// Writes `x` at the start of `w` and returns its length.
+    fn write(w: &mut [u8; WINDOW], x: f64) -> usize;
+}
+
+/// An `f64` as serde_json writes it.
+struct F64Text;
+
+impl FloatText for F64Text {
+    #[inline(never)]
+    fn write(w: &mut [u8; WINDOW], x: f64) -> usize {
+        json_f64_into(w, x)
+    }
+}
+
+/// An `f32`, held as the `f64` of the same value, as serde_json writes it.
+struct F32Text;
+
+impl FloatText for F32Text {
+    #[inline(always)]
+    fn write(w: &mut [u8; WINDOW], x: f64) -> usize {
+        json_f32_into(w, x as f32)
+    }
+}
+
+/// [`write_json_f64_rows`] with each float written by `F`, for each width
+/// of row a loop of its own, unrolled over the row.
+#[inline(always)]
+fn write_rows<F: FloatText>(
+    page: &mut [u8],
+    p: usize,
+    xs: &[f64],
+    n: usize,
+    bare: bool,
+    first: bool,
+) -> usize {
+    match n {
+        1 => rows_of::<F, 1>(page, p, xs, bare, first),
+        2 => rows_of::<F, 2>(page, p, xs, bare, first),
+        3 => rows_of::<F, 3>(page, p, xs, bare, first),
+        _ => rows_of::<F, 4>(page, p, xs, bare, first),
+    }
+}
+
+/// The room a row's text is written into: its comma, bracket and floats,
+/// the last one's window whole.
+pub(crate) const ROW_ROOM: usize = 2 + (Floats::MAX - 1) * 25 + WINDOW;
+
+/// [`write_rows`] for rows of `N` floats. Each row's room is tested once;
+/// the floats' windows in it are then in bounds by the limits of their
+/// places, which a text shorter than its window keeps them within.
+#[inline(always)]
+fn rows_of<F: FloatText, const N: usize>(
+    page: &mut [u8],
+    mut p: usize,
+    xs: &[f64],
+    bare: bool,
+    first: bool,
+) -> usize {
+    let open = usize::from(!bare);
+    let mut comma = usize::from(!first);
+    for row in xs.chunks_exact(N) {
+        let Some(Ok(room)) = page
+            .get_mut(p..p + ROW_ROOM)
+            .map(<&mut [u8; ROW_ROOM]>::try_from)
+        else {
+            break;
+        };
+        room[0] = b',';
+        room[comma] = b'[';
+        let mut q = comma + open;
+        comma = 1;
+        for &x in row {
+            // Never lowered: a float and its comma take at most 25 bytes.
+            let at = q.min(ROW_ROOM - WINDOW);
+            let Ok(w) = <&mut [u8; WINDOW]>::try_from(&mut room[at..at + WINDOW]) else {
+                break;
+            };
+            let k = F::write(&mut *w, x).min(WINDOW - 1);
+            w[k] = b',';
+            q = at + k + 1;
+        }
+        // The last float's comma: the closing bracket, or dropped after a
+        // float alone.
+        room[q.max(1) - 1] = b']';
+        p += q - (1 - open);
+    }
+    p
 }
 
 /// `v` as serde_json writes it (see [`json_f64_text`]).
@@ -473,6 +686,20 @@ pub(crate) fn json_f32_text(buf: &mut Buf, v: f32) {
 /// divided off.
 #[inline(always)]
 pub(crate) fn push_json_f32(out: &mut Vec<u8>, v: f32) {
+    let len = out.len();
+    out.extend_from_slice(&[b'-'; WINDOW]);
+    let Some(b) = tail::<WINDOW>(out) else {
+        return;
+    };
+    let end = json_f32_into(b, v);
+    out.truncate(len + end);
+}
+
+/// Writes `v` as serde_json writes it (the text of [`json_f32_text`]) at
+/// the start of `b`, and returns its length; the bytes after it are left
+/// undefined.
+#[inline(always)]
+pub(crate) fn json_f32_into(b: &mut [u8; WINDOW], v: f32) -> usize {
     let bits = v.to_bits();
     // Normal (the exponent field neither 0 nor all ones, tested at once on
     // the bits without the sign) with a significand field that is not 0.
@@ -488,11 +715,9 @@ pub(crate) fn push_json_f32(out: &mut Vec<u8>, v: f32) {
             // p is at least 2^23 / 10, so one of its three leading bytes
             // is a digit other than zero.
             let lz = raw.trailing_zeros() / 8;
-            let tz = if e == 0 {
-                raw.leading_zeros() / 8 + 1
-            } else {
-                0
-            };
+            // Zero digits at the end, without a branch: whether the cut
+            // digit is 0 follows the digits, not a pattern.
+            let tz = (raw.leading_zeros() / 8 + 1) * u32::from(e == 0);
             let sh = 8 * lz;
             let w = u128::from(raw >> sh) | u128::from(e) << (64 - sh);
             (w, (9 - lz - tz) as usize, k + 9 - lz as i32)
@@ -500,23 +725,19 @@ pub(crate) fn push_json_f32(out: &mut Vec<u8>, v: f32) {
         None => match f32_digits(v) {
             Some(t) => t,
             None => {
-                let mut b = Buf::new();
-                json_f32_text(&mut b, v);
-                b.extend(out);
-                return;
+                let mut t = Buf::new();
+                json_f32_text(&mut t, v);
+                b[..32].copy_from_slice(&t.b[..32]);
+                return t.n;
             }
         },
     };
     // The digits in ASCII from the first byte on, zeros after them.
     let ascii = w + ZEROS128;
     // The value is 0.DIGITS * 10^kk.
-    let len = out.len();
-    out.extend_from_slice(&[b'-'; 40]);
-    let Some(b) = tail::<40>(out) else {
-        return;
-    };
+    b[0] = b'-';
     let p = (bits >> 31) as usize;
-    let end = if !json_plain(kk, -6, 13) {
+    if !json_plain(kk, -6, 13) {
         // D.DDDe±X, or De±X for a single digit.
         b[p] = w as u8 + b'0';
         b[p + 1] = b'.';
@@ -541,8 +762,7 @@ pub(crate) fn push_json_f32(out: &mut Vec<u8>, v: f32) {
         b[p + k] = b'.';
         b[p + k + 1..p + k + 17].copy_from_slice(&((w >> (8 * k)) + ZEROS128).to_le_bytes());
         p + n + 1
-    };
-    out.truncate(len + end);
+    }
 }
 
 /// The digits of a finite `v` other than zero in the form
