@@ -1,8 +1,8 @@
 //! The JSON writer state and the text primitives it is built from.
 
 use crate::prelude::*;
-use crate::SerJson;
 use crate::text::write::{write_json_f32_rows, write_json_f64_rows, Floats, FLOAT_ROOM, ROW_ROOM};
+use crate::SerJson;
 
 /// Floats gathered before they are written.
 const BATCH: usize = 128;
