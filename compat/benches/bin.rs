@@ -203,10 +203,21 @@ fn mesh() -> Mesh {
 type Enc<T> = fn(&T) -> Vec<u8>;
 type Dec<T> = fn(&[u8]) -> T;
 
+/// A value every library here writes and reads.
+trait Value:
+    SerBin + DeBin + Serialize + DeserializeOwned + bitcode::Encode + bitcode::DecodeOwned
+{
+}
+
+impl<T> Value for T where
+    T: SerBin + DeBin + Serialize + DeserializeOwned + bitcode::Encode + bitcode::DecodeOwned
+{
+}
+
 /// Every library's writer and reader for one type.
 fn codecs<T>() -> Vec<(&'static str, Enc<T>, Dec<T>)>
 where
-    T: SerBin + DeBin + Serialize + DeserializeOwned + bitcode::Encode + bitcode::DecodeOwned,
+    T: Value,
 {
     vec![
         (
@@ -243,14 +254,7 @@ where
 
 fn table<T>(name: &str, value: T)
 where
-    T: SerBin
-        + DeBin
-        + Serialize
-        + DeserializeOwned
-        + bitcode::Encode
-        + bitcode::DecodeOwned
-        + PartialEq
-        + std::fmt::Debug,
+    T: Value + PartialEq + std::fmt::Debug,
 {
     let codecs = codecs::<T>();
     let encoded: Vec<Vec<u8>> = codecs.iter().map(|c| (c.1)(&value)).collect();
@@ -310,13 +314,7 @@ fn read_once<T>(dec: Dec<T>, bytes: &[u8]) -> T {
 /// Reads `value`'s bytes in `lib`'s format once, checking the result.
 fn once<T>(lib: &str, value: T)
 where
-    T: SerBin
-        + DeBin
-        + Serialize
-        + DeserializeOwned
-        + bitcode::Encode
-        + bitcode::DecodeOwned
-        + PartialEq,
+    T: Value + PartialEq,
 {
     let codecs = codecs::<T>();
     let Some((_, enc, dec)) = codecs.iter().find(|c| c.0 == lib) else {

@@ -74,10 +74,10 @@ impl DeJsonState {
     pub fn newtype_variant<T: DeJson>(&mut self, i: &mut Chars) -> Result<T, DeJsonErr> {
         // Without `?` on the value: a smaller frame, on the stack for every
         // level of a recursive type.
-        if let Err(e) = self.colon(i).and_then(|()| self.block_open(i)) {
-            return Err(e);
-        }
-        let v = T::de_json(self, i);
+        let v = match self.colon(i).and_then(|()| self.block_open(i)) {
+            Ok(()) => T::de_json(self, i),
+            Err(e) => Err(e),
+        };
         match v {
             Ok(v) => match self.eat_comma_block(i).and_then(|()| self.block_close(i)) {
                 Ok(()) => Ok(v),

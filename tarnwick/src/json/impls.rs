@@ -55,6 +55,24 @@ pub(super) fn tok_i128(s: &DeJsonState, ty: &str) -> Result<i128, DeJsonErr> {
     }
 }
 
+/// `ser_json_run` for the types whose values are floats or rows of them:
+/// a sequence of them is written as one run.
+macro_rules! float_run_method {
+    () => {
+        #[inline]
+        fn ser_json_run<'a, Rest>(
+            first: &'a Self,
+            rest: &mut Rest,
+            s: &mut SerJsonState,
+        ) -> Option<&'a Self>
+        where
+            Rest: Iterator<Item = &'a Self>,
+        {
+            float_run(first, rest, s)
+        }
+    };
+}
+
 macro_rules! unsigned {
     ($($t:ident)*) => {$(
         impl SerJson for $t {
@@ -180,17 +198,7 @@ impl SerJson for f64 {
     fn ser_json_floats(&self) -> Option<Floats> {
         Some(Floats::f64(*self))
     }
-    #[inline]
-    fn ser_json_run<'a, Rest>(
-        first: &'a Self,
-        rest: &mut Rest,
-        s: &mut SerJsonState,
-    ) -> Option<&'a Self>
-    where
-        Rest: Iterator<Item = &'a Self>,
-    {
-        float_run(first, rest, s)
-    }
+    float_run_method!();
 }
 
 impl DeJson for f64 {
@@ -230,17 +238,7 @@ impl SerJson for f32 {
     fn ser_json_floats(&self) -> Option<Floats> {
         Some(Floats::f32(*self))
     }
-    #[inline]
-    fn ser_json_run<'a, Rest>(
-        first: &'a Self,
-        rest: &mut Rest,
-        s: &mut SerJsonState,
-    ) -> Option<&'a Self>
-    where
-        Rest: Iterator<Item = &'a Self>,
-    {
-        float_run(first, rest, s)
-    }
+    float_run_method!();
 }
 
 impl DeJson for f32 {
@@ -563,17 +561,7 @@ impl<T: SerJson, const N: usize> SerJson for [T; N] {
         }
         parts.get(..N).and_then(Floats::row)
     }
-    #[inline]
-    fn ser_json_run<'a, Rest>(
-        first: &'a Self,
-        rest: &mut Rest,
-        s: &mut SerJsonState,
-    ) -> Option<&'a Self>
-    where
-        Rest: Iterator<Item = &'a Self>,
-    {
-        float_run(first, rest, s)
-    }
+    float_run_method!();
 }
 
 impl<T: DeJson, const N: usize> DeJson for [T; N] {

@@ -1,7 +1,7 @@
 //! The JSON writer state and the text primitives it is built from.
 
 use crate::prelude::*;
-use crate::text::write::{write_json_f32_rows, write_json_f64_rows, Floats, FLOAT_ROOM, ROW_ROOM};
+use crate::text::write::{write_rows, F32Text, F64Text, Floats, FLOAT_ROOM, ROW_ROOM};
 use crate::SerJson;
 
 /// Floats gathered before they are written.
@@ -334,9 +334,9 @@ impl FloatRun {
     /// text written when it is full enough.
     fn write(&mut self, s: &mut SerJsonState, xs: &[f64]) {
         let write = if self.single {
-            write_json_f32_rows
+            write_rows::<F32Text>
         } else {
-            write_json_f64_rows
+            write_rows::<F64Text>
         };
         // The room these rows may reach, filled once: the page is kept
         // between runs, and grows only as far as a run reaches.

@@ -36,10 +36,11 @@ impl DeRonState {
     #[doc(hidden)]
     pub fn newtype_variant<T: DeRon>(&mut self, i: &mut Chars) -> Result<T, DeRonErr> {
         // Without `?` on the value: see `member`.
-        if let Err(e) = self.paren_open(i) {
-            return Err(e);
-        }
-        match T::de_ron(self, i) {
+        let v = match self.paren_open(i) {
+            Ok(()) => T::de_ron(self, i),
+            Err(e) => Err(e),
+        };
+        match v {
             Ok(v) => match self.eat_comma_paren(i).and_then(|()| self.paren_close(i)) {
                 Ok(()) => Ok(v),
                 Err(e) => Err(e),

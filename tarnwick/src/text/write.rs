@@ -349,6 +349,13 @@ const HEAD: [(u64, u64); 8] = {
 /// bytes rather than divided off.
 #[inline(always)]
 pub(crate) fn push_json_f64(out: &mut Vec<u8>, v: f64) {
+    push_in_window(out, |b| json_f64_into(b, v));
+}
+
+/// Appends what `write` writes at the start of a window of [`WINDOW`]
+/// bytes, given its length.
+#[inline(always)]
+fn push_in_window(out: &mut Vec<u8>, write: impl FnOnce(&mut [u8; WINDOW]) -> usize) {
     let len = out.len();
     out.extend_from_slice(&[b'-'; WINDOW]);
     // The window as an array just pushed, never missing: its bounds are
@@ -357,7 +364,7 @@ pub(crate) fn push_json_f64(out: &mut Vec<u8>, v: f64) {
     let Some(b) = tail::<WINDOW>(out) else {
         return;
     };
-    let end = json_f64_into(b, v);
+    let end = write(b);
     out.truncate(len + end);
 }
 
@@ -534,49 +541,16 @@ impl Floats {
 /// row's comma and brackets when it is alone in brackets.
 pub(crate) const FLOAT_ROOM: usize = 28;
 
-/// Writes rows of `n` floats from `xs` (`n` from 1 to 4), as elements of
-/// a JSON array, into `page` from `p` on: a comma before each but before
-/// the first when `first`, each row bracketed unless `bare` (then `n` is
-/// 1), every float as serde_json writes it into its window there; returns
-/// where the text ends. The page must have room for [`FLOAT_ROOM`] bytes
-/// a float and a [`ROW_ROOM`] after them: being written over rather than
-/// grown, it costs a row no growth test, cut or call of its own.
-#[inline(never)]
-pub(crate) fn write_json_f64_rows(
-    page: &mut [u8],
-    p: usize,
-    xs: &[f64],
-    n: usize,
-    bare: bool,
-    first: bool,
-) -> usize {
-    write_rows::<F64Text>(page, p, xs, n, bare, first)
-}
-
-/// [`write_json_f64_rows`] for `f32`s, each in `xs` as the `f64` of the
-/// same value.
-#[inline(never)]
-pub(crate) fn write_json_f32_rows(
-    page: &mut [u8],
-    p: usize,
-    xs: &[f64],
-    n: usize,
-    bare: bool,
-    first: bool,
-) -> usize {
-    write_rows::<F32Text>(page, p, xs, n, bare, first)
-}
-
 /// How the float-run loop writes one float into its window. An `f64`'s
 /// text is called, an `f32`'s inlined: so each measured fastest in wall
 /// clock (the `f64` text inlined into the unrolled rows spills registers).
-trait FloatText {
+pub(crate) trait FloatText {
     /// Writes `x` at the start of `w` and returns its length.
     fn write(w: &mut [u8; WINDOW], x: f64) -> usize;
 }
 
 /// An `f64` as serde_json writes it.
-struct F64Text;
+pub(crate) struct F64Text;
 
 impl FloatText for F64Text {
     #[inline(never)]
@@ -586,7 +560,7 @@ impl FloatText for F64Text {
 }
 
 /// An `f32`, held as the `f64` of the same value, as serde_json writes it.
-struct F32Text;
+pub(crate) struct F32Text;
 
 impl FloatText for F32Text {
     #[inline(always)]
@@ -595,10 +569,17 @@ impl FloatText for F32Text {
     }
 }
 
-/// [`write_json_f64_rows`] with each float written by `F`, for each width
-/// of row a loop of its own, unrolled over the row.
-#[inline(always)]
-fn write_rows<F: FloatText>(
+/// Writes rows of `n` floats from `xs` (`n` from 1 to 4), each written by
+/// `F`, as elements of a JSON array, into `page` from `p` on: a comma
+/// before each but before the first when `first`, each row bracketed
+/// unless `bare` (then `n` is 1), every float as serde_json writes it into
+/// its window there; returns where the text ends. The page must have room
+/// for [`FLOAT_ROOM`] bytes a float and a [`ROW_ROOM`] after them: being
+/// written over rather than grown, it costs a row no growth test, cut or
+/// call of its own. For each width of row a loop of its own, unrolled over
+/// the row; compiled once for each of the two widths of float.
+#[inline(never)]
+pub(crate) fn write_rows<F: FloatText>(
     page: &mut [u8],
     p: usize,
     xs: &[f64],
@@ -686,13 +667,7 @@ pub(crate) fn json_f32_text(buf: &mut Buf, v: f32) {
 /// divided off.
 #[inline(always)]
 pub(crate) fn push_json_f32(out: &mut Vec<u8>, v: f32) {
-    let len = out.len();
-    out.extend_from_slice(&[b'-'; WINDOW]);
-    let Some(b) = tail::<WINDOW>(out) else {
-        return;
-    };
-    let end = json_f32_into(b, v);
-    out.truncate(len + end);
+    push_in_window(out, |b| json_f32_into(b, v));
 }
 
 /// Writes `v` as serde_json writes it (the text of [`json_f32_text`]) at
