@@ -245,11 +245,19 @@ void key_impl(std::string& out, const View& v) {
   out += "}}";
 }
 
-// A field's value in the constructor, from its slot, where the slot may be
-// empty: a proxy's conversion, a missing value, or (with flattened fields)
-// the missing field's error in field order.
-void settled_or_missing(std::string& inits, std::string& checks, const View& v, const FieldView& f,
-                        bool flat) {
+// A field's value in the constructor, from its slot, and the check that
+// settles it first when it has no missing value of its own. A slot that is
+// surely full then is taken by a call, in place of a match: a tenth less to
+// check per field. Otherwise the match has a proxy's conversion, a missing
+// value, or (with flattened fields) the missing field's error in field
+// order.
+void field_init(std::string& inits, std::string& checks, const View& v, const FieldView& f,
+                bool flat) {
+  if (!f.proxy && !f.missing && !flat) {
+    emit(inits, "$::__private::take($),", {v.krate, f.slot});
+    settle_missing(checks, f, static_cast<bool>(f.with));
+    return;
+  }
   emit(inits, "match $ { ::core::option::Option::Some(__t) => ", {f.slot});
   if (f.proxy) {
     emit(inits,
@@ -325,14 +333,7 @@ void de_json_named(std::string& out, const View& v, const std::string& ctor,
       inits += ',';
       continue;
     }
-    if (!f.proxy && !f.missing && !flat) {
-      // Settled first, so the slot surely holds the value: a call in place
-      // of a match, a tenth less to check per field.
-      emit(inits, "$::__private::take($),", {v.krate, f.slot});
-      settle_missing(checks, f, static_cast<bool>(f.with));
-    } else {
-      de_json_gen::settled_or_missing(inits, checks, v, f, flat);
-    }
+    de_json_gen::field_init(inits, checks, v, f, flat);
     // Each slot has its type written out: without it the compiler solves
     // every slot's type at the final constructor at once, which grows with
     // the square of the field count.
