@@ -57,9 +57,7 @@ impl DeJsonState {
         }
         prev
     }
-}
 
-impl DeJsonState {
     /// Reads the `{` of an externally tagged variant and its key, into
     /// [`strbuf`](Self::strbuf).
     #[doc(hidden)]

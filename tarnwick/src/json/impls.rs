@@ -56,9 +56,9 @@ pub(super) fn tok_i128(s: &DeJsonState, ty: &str) -> Result<i128, DeJsonErr> {
 }
 
 /// `ser_json_run` for the types whose values are floats or rows of them:
-/// a sequence of them is written as one run.
+/// a sequence of them is written as one run, by `$run` (`float_run`).
 macro_rules! float_run_method {
-    () => {
+    ($run:ident) => {
         #[inline]
         fn ser_json_run<'a, Rest>(
             first: &'a Self,
@@ -68,7 +68,7 @@ macro_rules! float_run_method {
         where
             Rest: Iterator<Item = &'a Self>,
         {
-            float_run(first, rest, s)
+            $run(first, rest, s)
         }
     };
 }
@@ -198,7 +198,7 @@ impl SerJson for f64 {
     fn ser_json_floats(&self) -> Option<Floats> {
         Some(Floats::f64(*self))
     }
-    float_run_method!();
+    float_run_method!(float_run);
 }
 
 impl DeJson for f64 {
@@ -238,7 +238,7 @@ impl SerJson for f32 {
     fn ser_json_floats(&self) -> Option<Floats> {
         Some(Floats::f32(*self))
     }
-    float_run_method!();
+    float_run_method!(float_run);
 }
 
 impl DeJson for f32 {
@@ -561,7 +561,7 @@ impl<T: SerJson, const N: usize> SerJson for [T; N] {
         }
         parts.get(..N).and_then(Floats::row)
     }
-    float_run_method!();
+    float_run_method!(float_run);
 }
 
 impl<T: DeJson, const N: usize> DeJson for [T; N] {
@@ -720,17 +720,8 @@ macro_rules! tuple {
             fn ser_json_floats(&self) -> Option<Floats> {
                 Floats::row(&[$(self.$n.ser_json_floats()),+])
             }
-            $(
-                // Only the arities a run of floats takes compile one.
-                #[inline]
-                fn ser_json_run<'a, Rest>(first: &'a Self, rest: &mut Rest, s: &mut SerJsonState) -> Option<&'a Self>
-                where
-                    Self: 'a,
-                    Rest: Iterator<Item = &'a Self>,
-                {
-                    $run(first, rest, s)
-                }
-            )?
+            // Only the arities a run of floats takes compile one.
+            $(float_run_method!($run);)?
             #[inline]
             fn ser_json_bytes(&self, buf: &mut Vec<u8>) -> bool {
                 let start = buf.len();

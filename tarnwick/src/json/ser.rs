@@ -207,11 +207,7 @@ impl SerJsonState {
 
     /// Appends the first `n` bytes of `page`, which must be UTF-8.
     fn push_page(&mut self, page: &[u8], n: usize) {
-        let text = &page[..n.min(page.len())];
-        match core::str::from_utf8(text) {
-            Ok(text) => self.out.push_str(text),
-            Err(_) => self.out.push_str(&String::from_utf8_lossy(text)),
-        }
+        self.push_utf8(&page[..n.min(page.len())]);
     }
 
     /// Starts an element of a sequence at depth `d`, after a comma if
@@ -373,12 +369,17 @@ impl SerJsonState {
 
     /// Moves the text in `buf` to the end of `out`.
     fn append(&mut self, buf: &mut Vec<u8>) {
-        match core::str::from_utf8(buf) {
-            Ok(text) => self.out.push_str(text),
-            // Only a faulty `ser_json_bytes` gets here; keep what it wrote.
-            Err(_) => self.out.push_str(&String::from_utf8_lossy(buf)),
-        }
+        self.push_utf8(buf);
         buf.clear();
+    }
+
+    /// Appends `text`, which must be UTF-8, checked once.
+    fn push_utf8(&mut self, text: &[u8]) {
+        match core::str::from_utf8(text) {
+            Ok(text) => self.out.push_str(text),
+            // Only a faulty byte writer gets here; keep what it wrote.
+            Err(_) => self.out.push_str(&String::from_utf8_lossy(text)),
+        }
     }
 }
 

@@ -292,6 +292,21 @@ pub(crate) fn shortest_f32_wide(bits: u32) -> Option<(u64, u64, i32)> {
     Some((u64::from(p), u64::from(e), k))
 }
 
+/// [`shortest_f32_wide`] for the bits of any `f32`: `None` as well for
+/// zeros, powers of two, subnormals and the non-finite, which the general
+/// writers take.
+#[inline(always)]
+pub(crate) fn shortest_f32_fast(bits: u32) -> Option<(u64, u64, i32)> {
+    // Normal (the exponent field neither 0 nor all ones, tested at once on
+    // the bits without the sign) with a significand field that is not 0.
+    let normal = (bits << 1).wrapping_sub(1 << 24) < 0xfe << 24;
+    if normal && bits << 9 != 0 {
+        shortest_f32_wide(bits)
+    } else {
+        None
+    }
+}
+
 /// The exact computation alone for a normal `f64` whose significand field
 /// is not zero, to check the one-product path against.
 #[cfg(test)]

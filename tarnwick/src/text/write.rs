@@ -1,7 +1,7 @@
 //! Number text for both text formats: integers, and floats in the two
 //! layouts the formats use.
 
-use super::shortest::{shortest_f32, shortest_f32_wide, shortest_f64, shortest_f64_fast, Decimal};
+use super::shortest::{shortest_f32, shortest_f32_fast, shortest_f64, shortest_f64_fast, Decimal};
 use crate::prelude::*;
 
 /// A small stack buffer for the text of one number (ASCII only) and its
@@ -676,15 +676,7 @@ pub(crate) fn push_json_f32(out: &mut Vec<u8>, v: f32) {
 #[inline(always)]
 pub(crate) fn json_f32_into(b: &mut [u8; WINDOW], v: f32) -> usize {
     let bits = v.to_bits();
-    // Normal (the exponent field neither 0 nor all ones, tested at once on
-    // the bits without the sign) with a significand field that is not 0.
-    let normal = (bits << 1).wrapping_sub(1 << 24) < 0xfe << 24;
-    let fast = if normal && bits << 9 != 0 {
-        shortest_f32_wide(bits)
-    } else {
-        None
-    };
-    let (w, n, kk) = match fast {
+    let (w, n, kk) = match shortest_f32_fast(bits) {
         Some((p, e, k)) => {
             let raw = eight_digit_values(p as u32);
             // p is at least 2^23 / 10, so one of its three leading bytes
