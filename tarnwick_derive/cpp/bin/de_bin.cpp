@@ -8,18 +8,28 @@
 namespace twk {
 namespace de_bin_gen {
 
-void field(std::string& out, const View& v, const FieldView& f) {
-  emit(out, "$: ", {f.member});
-  if (f.skip) {
-    missing_value(out, f);
-    out += ',';
-    return;
-  }
-  if (f.with) {
-    emit_at(out, f.with_token, "$(__o, __d)?,", {*f.with});
-    return;
-  }
-  if (f.proxy) {
+// Up to this many fields a reader builds the value in one constructor,
+// each field read in place. Beyond it each value is first bound to a typed
+// local: a `?` inside one large constructor keeps every earlier operand
+// live across its exit, which costs the compiler's checker the square of
+// the field count.
+constexpr std::size_t kInPlaceMax = 32;
+// A function binding more locals than this costs the checker more than
+// linear time again, so larger readers bind them in closures of kChunk
+// each (a closure has a cost of its own, which only pays at this size).
+constexpr std::size_t kLocalsMax = 1024;
+constexpr std::size_t kChunk = 64;
+
+bool chunked(const Vec<FieldView>& fields) { return fields.size() > kLocalsMax; }
+
+// What reads the field's value, ending in `?`. A variant's fields are read
+// by their own type, as the writer writes them.
+void value(std::string& out, const View& v, const FieldView& f, bool variant) {
+  if (variant) {
+    emit(out, "$::DeBin::de_bin(__o, __d)?", {v.krate});
+  } else if (f.with) {
+    emit_at(out, f.with_token, "$(__o, __d)?", {*f.with});
+  } else if (f.proxy) {
     emit_at(out, f.proxy_token,
             "{ let __proxy: $ = $::DeBin::de_bin(__o, __d)?; "
             "::core::convert::Into::into(&__proxy) }",
@@ -27,32 +37,84 @@ void field(std::string& out, const View& v, const FieldView& f) {
   } else {
     emit_at(out, f.ty_token, "$::DeBin::de_bin(__o, __d)?", {v.krate});
   }
-  out += ',';
+}
+
+// `let __f: T = <read>;` for each field of `fields[from, to)` read.
+void bind(std::string& out, const View& v, const Vec<FieldView>& fields, std::size_t from,
+          std::size_t to, bool variant) {
+  for (std::size_t n = from; n < to; ++n) {
+    const FieldView& f = fields[n];
+    if (f.skip) continue;
+    emit(out, "let $: $ = ", {f.binding, f.ty_source});
+    value(out, v, f, variant);
+    out += ';';
+  }
+}
+
+// The list `a, b,` of each read field of `fields[from, to)`: its binding
+// (`types`: its type).
+void list(std::string& out, const Vec<FieldView>& fields, std::size_t from, std::size_t to,
+          bool types) {
+  for (std::size_t n = from; n < to; ++n) {
+    if (fields[n].skip) continue;
+    out += types ? fields[n].ty_source : fields[n].binding;
+    out += ',';
+  }
+}
+
+// `ctor { a: .., b: .. }` reading `fields` in order, as a value.
+void construct(std::string& out, const View& v, const Vec<FieldView>& fields,
+               const std::string& ctor, bool variant) {
+  bool in_place = fields.size() <= kInPlaceMax;
+  if (!in_place) {
+    out += '{';
+    if (!chunked(fields)) bind(out, v, fields, 0, fields.size(), variant);
+    for (std::size_t from = 0; chunked(fields) && from < fields.size(); from += kChunk) {
+      std::size_t to = from + kChunk < fields.size() ? from + kChunk : fields.size();
+      std::string types;
+      list(types, fields, from, to, true);
+      out += "let (";
+      list(out, fields, from, to, false);
+      emit(out,
+           "): ($) = (|__o: &mut usize, __d: &[u8]| -> "
+           "::core::result::Result<($), $::DeBinErr> {",
+           {types, types, v.krate});
+      bind(out, v, fields, from, to, variant);
+      out += "::core::result::Result::Ok((";
+      list(out, fields, from, to, false);
+      out += "))})(__o, __d)?;";
+    }
+  }
+  emit(out, "$ {", {ctor});
+  for (const FieldView& f : fields) {
+    emit(out, "$: ", {f.member});
+    if (f.skip) {
+      missing_value(out, f);
+    } else if (in_place) {
+      value(out, v, f, variant);
+    } else {
+      out += f.binding;
+    }
+    out += ',';
+  }
+  out += in_place ? "}" : "}}";
 }
 
 void arm(std::string& out, const View& v, const VariantView& variant) {
-  emit(out, "$u16 => Self::$", {std::to_string(variant.tag), variant.name});
+  emit(out, "$u16 =>", {std::to_string(variant.tag)});
   switch (variant.shape) {
-    case VariantShape::Unit: out += ','; return;
+    case VariantShape::Unit: emit(out, "Self::$,", {variant.name}); return;
     case VariantShape::Tuple:
-      out += '(';
+      emit(out, "Self::$(", {variant.name});
       for (std::size_t n = 0; n < variant.arity; ++n) {
         emit(out, "$::DeBin::de_bin(__o, __d)?,", {v.krate});
       }
       out += "),";
       return;
     case VariantShape::Struct:
-      out += " {";
-      for (const FieldView& f : variant.fields) {
-        if (f.skip) {
-          emit(out, "$: ", {f.member});
-          missing_value(out, f);
-          out += ',';
-        } else {
-          emit(out, "$: $::DeBin::de_bin(__o, __d)?,", {f.member, v.krate});
-        }
-      }
-      out += "},";
+      out += ' ';
+      construct(out, v, variant.fields, "Self::" + variant.name, true);
+      out += ',';
       return;
   }
 }
@@ -65,6 +127,10 @@ void gen_de_bin(std::string& out, const View& v) {
   if (v.kind == Data::Kind::Struct && !v.named && !v.proxy && !v.from) {
     out += "#[allow(clippy::init_numbered_fields)]";
   }
+  bool closures = de_bin_gen::chunked(v.fields);
+  for (const VariantView& variant : v.variants)
+    closures = closures || de_bin_gen::chunked(variant.fields);
+  if (closures) out += "#[allow(clippy::redundant_closure_call, clippy::type_complexity)]";
   emit(out, "fn de_bin(__o: &mut usize, __d: &[u8]) -> ::core::result::Result<Self, $::DeBinErr> {",
        {v.krate});
   if (v.proxy) {
@@ -75,9 +141,9 @@ void gen_de_bin(std::string& out, const View& v) {
   } else if (v.from) {
     from_body(out, v, "DeBin::de_bin(__o, __d)", "$::bin::de_try_from::<$, Self>(__o, __d)");
   } else if (v.kind == Data::Kind::Struct) {
-    out += "::core::result::Result::Ok(Self {";
-    for (const FieldView& f : v.fields) de_bin_gen::field(out, v, f);
-    out += "})";
+    out += "::core::result::Result::Ok(";
+    de_bin_gen::construct(out, v, v.fields, "Self", false);
+    out += ')';
   } else {
     emit(out, "let __id: u16 = $::DeBin::de_bin(__o, __d)?;", {v.krate});
     // The error names the enum as its users know it.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "json/json.h"
+#include "shared/chunked.h"
 #include "shared/emit.h"
 
 namespace twk {
@@ -290,11 +291,42 @@ void field_init(std::string& inits, std::string& checks, const View& v, const Fi
   inits += " },";
 }
 
+// The pieces of a field that is not flattened; `flat`: some other is.
+void field_pieces(NamedPieces& p, const View& v, const FieldView& f, bool flat) {
+  emit(p.inits, "$: ", {f.member});
+  if (f.skip) {
+    missing_value(p.inits, f);
+    p.inits += ',';
+    return;
+  }
+  field_init(p.inits, p.checks, v, f, flat);
+  // Each slot has its type written out: without it the compiler solves
+  // every slot's type at the final constructor at once, which grows with
+  // the square of the field count.
+  emit(p.lets, "let mut $ = ::core::option::Option::<$>::None;", {f.slot, f.slot_type});
+  // One runtime call per member, with the field type's span for errors
+  // about the trait. Every arm is a result, and one `?` after the match
+  // serves them all: a `?` per arm was a tenth of checking a reader.
+  key_pattern(p.arms, f.key, f.aliases);
+  p.arms += " => ";
+  if (f.with) {
+    emit(p.arms, "{ __s.next_colon(__i)?; $ = ::core::option::Option::Some(", {f.slot});
+    emit_at(p.arms, f.with_token, "$(__s, __i)?", {*f.with});
+    p.arms += "); ::core::result::Result::Ok(()) }";
+  } else {
+    emit_at(p.arms, f.proxy ? f.proxy_token : f.ty_token, "__s.member(__i, &mut $)", {f.slot});
+  }
+  p.arms += ',';
+}
+
+void unflat_pieces(NamedPieces& p, const View& v, const FieldView& f) {
+  field_pieces(p, v, f, false);
+}
+
 }  // namespace de_json_gen
 
 void de_json_named(std::string& out, const View& v, const std::string& ctor,
                    const Vec<FieldView>& fields, const char* passed) {
-  std::string lets, arms, inits, checks;
   // Flattened fields: whether there are any (known before the first field,
   // whose missing value depends on it), the structs (read again from the
   // object's text, from `__mark`), the first map (which collects the
@@ -302,55 +334,38 @@ void de_json_named(std::string& out, const View& v, const std::string& ctor,
   // to when it reads as None.
   bool flat = false;
   for (const FieldView& f : fields) flat = flat || (f.flatten && !f.skip);
+  NamedPieces pieces;
+  std::string& lets = pieces.lets;
+  std::string& arms = pieces.arms;
+  std::string& inits = pieces.inits;
+  std::string& checks = pieces.checks;
   std::string claims;
   const FieldView* map = nullptr;
   bool flat_option = false;
   for (const FieldView& f : fields) {
+    if (f.skip || !f.flatten) {
+      de_json_gen::field_pieces(pieces, v, f, flat);
+      continue;
+    }
     emit(inits, "$: ", {f.member});
-    if (f.skip) {
-      missing_value(inits, f);
-      inits += ',';
-      continue;
-    }
-    if (f.flatten) {
-      if (f.flatten_map) {
-        if (!map) {
-          map = &f;
-          emit(lets, "let mut $: $ = $::json::DeJsonFlatMap::flat_new();",
-               {f.slot, f.slot_type, v.krate});
-        } else {
-          emit(lets, "let $: $ = $::json::DeJsonFlatMap::flat_new();",
-               {f.slot, f.slot_type, v.krate});
-        }
-        emit(inits, "$,", {f.slot});
-        continue;
+    if (f.flatten_map) {
+      if (!map) {
+        map = &f;
+        emit(lets, "let mut $: $ = $::json::DeJsonFlatMap::flat_new();",
+             {f.slot, f.slot_type, v.krate});
+      } else {
+        emit(lets, "let $: $ = $::json::DeJsonFlatMap::flat_new();",
+             {f.slot, f.slot_type, v.krate});
       }
-      if (!claims.empty()) claims += " || ";
-      emit(claims, "<$ as $::DeJson>::de_json_claims(__k)", {f.slot_type, v.krate});
-      flat_option = flat_option || f.option;
-      emit_at(inits, f.ty_token,
-              f.option ? "__s.flat_option(__i, &__mark, &__end)" : "__s.flat(__i, &__mark)?", {});
-      inits += ',';
+      emit(inits, "$,", {f.slot});
       continue;
     }
-    de_json_gen::field_init(inits, checks, v, f, flat);
-    // Each slot has its type written out: without it the compiler solves
-    // every slot's type at the final constructor at once, which grows with
-    // the square of the field count.
-    emit(lets, "let mut $ = ::core::option::Option::<$>::None;", {f.slot, f.slot_type});
-    // One runtime call per member, with the field type's span for errors
-    // about the trait. Every arm is a result, and one `?` after the match
-    // serves them all: a `?` per arm was a tenth of checking a reader.
-    key_pattern(arms, f.key, f.aliases);
-    arms += " => ";
-    if (f.with) {
-      emit(arms, "{ __s.next_colon(__i)?; $ = ::core::option::Option::Some(", {f.slot});
-      emit_at(arms, f.with_token, "$(__s, __i)?", {*f.with});
-      arms += "); ::core::result::Result::Ok(()) }";
-    } else {
-      emit_at(arms, f.proxy ? f.proxy_token : f.ty_token, "__s.member(__i, &mut $)", {f.slot});
-    }
-    arms += ',';
+    if (!claims.empty()) claims += " || ";
+    emit(claims, "<$ as $::DeJson>::de_json_claims(__k)", {f.slot_type, v.krate});
+    flat_option = flat_option || f.option;
+    emit_at(inits, f.ty_token,
+            f.option ? "__s.flat_option(__i, &__mark, &__end)" : "__s.flat(__i, &__mark)?", {});
+    inits += ',';
   }
   // A key that names no field is skipped with its value, whatever fields
   // the container has, unless the container denies unknown fields. With
@@ -379,9 +394,24 @@ void de_json_named(std::string& out, const View& v, const std::string& ctor,
          {claims, skip, skip_value});
     skip_value = guarded;
   }
+  std::string passed_arm;
   if (passed && v.deny_unknown) {
-    emit(arms, "\"$\" => __s.skip_member(__i),", {passed});
+    emit(passed_arm, "\"$\" => __s.skip_member(__i),", {passed});
   }
+  if (!flat && chunked(fields)) {
+    NamedForm form{"DeJsonState",
+                   "DeJsonErr",
+                   "strbuf",
+                   "__s.curly_open(__i)?;",
+                   "next_str",
+                   skip_value,
+                   "__s.eat_comma_curly(__i)?;",
+                   "__s.curly_close(__i)?;",
+                   passed_arm};
+    chunked_named(out, v, form, fields, ctor, de_json_gen::unflat_pieces);
+    return;
+  }
+  arms += passed_arm;
   out += lets;
   if (flat) out += "let __mark = __s.mark(__i);";
   out += "__s.curly_open(__i)?; while let ::core::option::Option::Some(_) = __s.next_str() {";
@@ -405,6 +435,9 @@ namespace de_json_gen {
 void de_json_claims(std::string& out, const View& v) {
   std::string keys, inner;
   bool all = false;
+  // In pieces of one `matches!` each where the reader is: one pattern of
+  // all the keys costs the match checks the square of their count.
+  std::size_t in_piece = 0;
   for (const FieldView& f : v.fields) {
     if (f.skip) continue;
     if (f.flatten) {
@@ -412,8 +445,14 @@ void de_json_claims(std::string& out, const View& v) {
       emit(inner, " || <$ as $::DeJson>::de_json_claims(__k)", {f.slot_type, v.krate});
       continue;
     }
-    if (!keys.empty()) keys += " | ";
+    if (chunked(v.fields) && in_piece == kChunk) {
+      keys += ") || ::core::matches!(__k, ";
+      in_piece = 0;
+    } else if (!keys.empty()) {
+      keys += " | ";
+    }
     key_pattern(keys, f.key, f.aliases);
+    ++in_piece;
   }
   out += "#[inline] fn de_json_claims(__k: &str) -> bool {";
   if (all) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ron/ron.h"
+#include "shared/chunked.h"
 #include "shared/emit.h"
 
 namespace twk {
@@ -72,66 +73,85 @@ void enum_body(std::string& out, const View& v) {
   emit(out, "_ => $})", {fallback});
 }
 
+// The pieces of a field.
+void field_pieces(NamedPieces& p, const View& v, const FieldView& f) {
+  if (f.skip) {
+    // Built as a missing field is; its value, if given, is read and dropped.
+    emit(p.inits, "$: ", {f.member});
+    missing_value(p.inits, f);
+    p.inits += ',';
+    key_pattern(p.arms, f.key, f.aliases);
+    emit(p.arms, " => __s.discard::<$>(__i),", {f.slot_type});
+    return;
+  }
+  if (f.missing) {
+    emit(p.inits, "$: match $ { ::core::option::Option::Some(__t) => __t, _ => ",
+         {f.member, f.slot});
+    missing_value(p.inits, f);
+    p.inits += " },";
+  } else {
+    // The field's type says what a missing value is (an option under any
+    // name is None); the error names the field as declared, whatever its
+    // key. Settled, the slot surely holds the value: see the JSON reader.
+    settle_missing(p.checks, f, static_cast<bool>(f.with));
+    emit(p.inits, "$: $::__private::take($),", {f.member, v.krate, f.slot});
+  }
+  // Typed slots: see the JSON reader.
+  emit(p.lets, "let mut $ = ::core::option::Option::<$>::None;", {f.slot, f.slot_type});
+  key_pattern(p.arms, f.key, f.aliases);
+  p.arms += " => ";
+  // Results, with one `?` after the match: see the JSON reader.
+  if (f.with) {
+    emit(p.arms, "{ __s.next_colon(__i)?; $ = ::core::option::Option::Some(", {f.slot});
+    emit_at(p.arms, f.with_token, "$(__s, __i)?", {*f.with});
+    p.arms += "); ::core::result::Result::Ok(()) }";
+  } else {
+    emit_at(p.arms, f.ty_token, "__s.member(__i, &mut $)", {f.slot});
+  }
+  p.arms += ',';
+}
+
 }  // namespace de_ron_gen
 
 void de_ron_named(std::string& out, const View& v, const std::string& ctor,
                   const Vec<FieldView>& fields) {
-  std::string lets, arms, inits, checks;
-  for (const FieldView& f : fields) {
-    if (f.skip) {
-      // Built as a missing field is; its value, if given, is read and dropped.
-      emit(inits, "$: ", {f.member});
-      missing_value(inits, f);
-      inits += ',';
-      key_pattern(arms, f.key, f.aliases);
-      emit(arms, " => __s.discard::<$>(__i),", {f.slot_type});
-      continue;
-    }
-    if (f.missing) {
-      emit(inits, "$: match $ { ::core::option::Option::Some(__t) => __t, _ => ",
-           {f.member, f.slot});
-      missing_value(inits, f);
-      inits += " },";
-    } else {
-      // The field's type says what a missing value is (an option under any
-      // name is None); the error names the field as declared, whatever its
-      // key. Settled, the slot surely holds the value: see the JSON reader.
-      settle_missing(checks, f, static_cast<bool>(f.with));
-      emit(inits, "$: $::__private::take($),", {f.member, v.krate, f.slot});
-    }
-    // Typed slots: see the JSON reader.
-    emit(lets, "let mut $ = ::core::option::Option::<$>::None;", {f.slot, f.slot_type});
-    key_pattern(arms, f.key, f.aliases);
-    arms += " => ";
-    // Results, with one `?` after the match: see the JSON reader.
-    if (f.with) {
-      emit(arms, "{ __s.next_colon(__i)?; $ = ::core::option::Option::Some(", {f.slot});
-      emit_at(arms, f.with_token, "$(__s, __i)?", {*f.with});
-      arms += "); ::core::result::Result::Ok(()) }";
-    } else {
-      emit_at(arms, f.ty_token, "__s.member(__i, &mut $)", {f.slot});
-    }
-    arms += ',';
-  }
   // A struct's own reader checks a name the text gives; a variant's has
   // had its name read already.
-  if (ctor.compare(0, 6, "Self::") == 0) {
-    emit(out, "{ $ __s.paren_open(__i)?;", {lets});
-  } else {
-    emit(out, "{ $ __s.paren_open_named(__i, \"$\")?;", {lets, unraw(v.name)});
+  std::string open = "__s.paren_open(__i)?;";
+  if (ctor.compare(0, 6, "Self::") != 0) {
+    open.clear();
+    emit(open, "__s.paren_open_named(__i, \"$\")?;", {unraw(v.name)});
   }
+  const char* const unknown = "::core::result::Result::Err(__s.err_exp(&__s.identbuf))";
+  if (chunked(fields)) {
+    NamedForm form{"DeRonState",
+                   "DeRonErr",
+                   "identbuf",
+                   open,
+                   "next_ident",
+                   unknown,
+                   "__s.eat_comma_paren(__i)?;",
+                   "__s.paren_close(__i)?;",
+                   ""};
+    out += '{';
+    chunked_named(out, v, form, fields, ctor, de_ron_gen::field_pieces);
+    out += '}';
+    return;
+  }
+  NamedPieces p;
+  for (const FieldView& f : fields) de_ron_gen::field_pieces(p, v, f);
+  std::string& checks = p.checks;
+  emit(out, "{ $ $", {p.lets, open});
   out += "while let ::core::option::Option::Some(_) = __s.next_ident() {";
   // Without fields the loop reads no key; the state then reports the key
   // it announced as naming no field.
   if (!fields.empty()) {
-    emit(out,
-         "match ::core::convert::AsRef::<str>::as_ref(&__s.identbuf) { $ "
-         "_ => ::core::result::Result::Err(__s.err_exp(&__s.identbuf)) }?;",
-         {arms});
+    emit(out, "match ::core::convert::AsRef::<str>::as_ref(&__s.identbuf) { $ _ => $ }?;",
+         {p.arms, unknown});
   }
   close_settled(checks);
   emit(out, "__s.eat_comma_paren(__i)?; } __s.paren_close(__i)?; $ $ { $ } }",
-       {checks, ctor, inits});
+       {checks, ctor, p.inits});
 }
 
 void gen_de_ron(std::string& out, const View& v) {

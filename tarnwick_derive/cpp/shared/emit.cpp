@@ -35,7 +35,6 @@ void missing_value(std::string& out, const FieldView& f) {
 }
 
 void settle_missing(std::string& checks, const FieldView& f, bool fails) {
-  if (checks.empty()) checks = "let __e = ::core::result::Result::Ok(());";
   // With the field type's span: a type that cannot be read is shown
   // there, once, as the member's own call shows it.
   checks += "let __e = ";
@@ -45,7 +44,9 @@ void settle_missing(std::string& checks, const FieldView& f, bool fails) {
 }
 
 void close_settled(std::string& checks) {
-  if (!checks.empty()) checks += "__e?;";
+  if (checks.empty()) return;
+  checks.insert(0, "let __e = ::core::result::Result::Ok(());");
+  checks += "__e?;";
 }
 
 void key_pattern(std::string& out, const std::string& key, const Vec<std::string>& aliases) {

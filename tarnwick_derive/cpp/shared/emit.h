@@ -50,7 +50,9 @@ void missing_value(std::string& out, const FieldView& f);
 // error when `fails`, else what the field's type reads as missing. Each
 // check passes the first error on to the next, and close_settled asks `?`
 // once for all of them (a `?` costs the compiler's checker dearly). The
-// field's slot then never holds None.
+// field's slot then never holds None. settle_missing appends one check,
+// which passes on `__e`; close_settled starts the checks with `__e` and
+// ends them with the `?`.
 void settle_missing(std::string& checks, const FieldView& f, bool fails);
 void close_settled(std::string& checks);
 

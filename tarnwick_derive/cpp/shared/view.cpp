@@ -512,6 +512,7 @@ FieldView field_view(const Field& f, Position at, std::size_t position, const Ru
   Entries e = read_entries(f.attributes, at);
   v.bound = e.bound;
   v.ty = &f.ty;
+  v.ty_source = f.ty_text.empty() ? f.ty.full() : f.ty_text;
   v.ty_token = f.ty_token;
   v.missing_token = e.default_value ? e.default_token : e.default_with_token;
   if (named) {
@@ -586,7 +587,7 @@ FieldView field_view(const Field& f, Position at, std::size_t position, const Ru
   if (v.proxy && v.option) {
     v.slot_type = "::core::option::Option<" + *v.proxy + ">";
   } else {
-    v.slot_type = v.proxy ? *v.proxy : f.ty_text.empty() ? f.ty.full() : f.ty_text;
+    v.slot_type = v.proxy ? *v.proxy : v.ty_source;
   }
   Opt<std::string> dv = own_default(e, f.ty, v.option);
   // One whose missing value is something else (`default = "v"`,

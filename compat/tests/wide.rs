@@ -1,0 +1,130 @@
+//! Structs of 40 and 1,030 fields: every format writes what serde's peers
+//! write (where the formats share a shape), and reads back what they and
+//! tarnwick wrote, keys out of order, unknown and missing ones included.
+
+use serde::{Deserialize, Serialize};
+use std::fmt::Debug;
+use tarnwick::{DeBin, DeJson, DeRon, SerBin, SerJson, SerRon};
+
+include!(concat!(env!("OUT_DIR"), "/wide_types.rs"));
+
+/// A value with every field set apart from its default; the skipped fields
+/// (every 100th from the 37th) stay at their defaults, as readers build
+/// them.
+macro_rules! filled {
+    ($ty:ident, $count:expr) => {{
+        let mut json = String::from("{");
+        for n in 0..$count {
+            if n % 100 == 37 {
+                continue;
+            }
+            let key = if n % 100 == 17 {
+                format!("renamed{n}")
+            } else {
+                format!("f{n}")
+            };
+            let value = match n % 6 {
+                0 => format!("{}", n * 7),
+                1 => format!("\"s{n}\""),
+                2 => format!("{}", n as u64 * 1_000_003),
+                3 => format!("[{},{}]", n % 256, (n * 3) % 256),
+                4 => format!("{}", n % 3 == 0),
+                _ => format!("{}.25", n),
+            };
+            json.push_str(&format!(
+                "{}\"{key}\":{value}",
+                if json.len() > 1 { "," } else { "" }
+            ));
+        }
+        json.push('}');
+        serde_json::from_str::<$ty>(&json).unwrap()
+    }};
+}
+
+fn agree<T>(v: &T)
+where
+    T: SerBin + DeBin + SerJson + DeJson + SerRon + DeRon + Serialize + for<'a> Deserialize<'a>,
+    T: Debug + PartialEq,
+{
+    let json = v.serialize_json();
+    let theirs = serde_json::to_string(v).unwrap();
+    // serde_json spells out a None that tarnwick leaves out.
+    if !theirs.contains("null") {
+        assert_eq!(json, theirs);
+    }
+    assert_eq!(&T::deserialize_json(&json).unwrap(), v);
+    assert_eq!(&T::deserialize_json(&theirs).unwrap(), v);
+    assert_eq!(&serde_json::from_str::<T>(&json).unwrap(), v);
+    let bin = v.serialize_bin();
+    assert_eq!(bin, bincode::serialize(v).unwrap());
+    assert_eq!(&T::deserialize_bin(&bin).unwrap(), v);
+    assert_eq!(&T::deserialize_ron(&v.serialize_ron()).unwrap(), v);
+    let theirs = ron::to_string(v).unwrap();
+    assert_eq!(&T::deserialize_ron(&theirs).unwrap(), v, "{theirs}");
+}
+
+#[test]
+fn wide_structs_agree_with_serde() {
+    agree(&filled!(Medium, 40));
+    agree(&filled!(Wide, 1030));
+    agree(&Wide::default());
+}
+
+/// The members of `json` in reverse order, with an unknown member and an
+/// alias in place of a key: read as serde reads them.
+#[test]
+fn wide_reader_takes_keys_in_any_order() {
+    let v = filled!(Wide, 1030);
+    let json = serde_json::to_string(&v).unwrap();
+    let map: serde_json::Map<String, serde_json::Value> = serde_json::from_str(&json).unwrap();
+    let mut members: Vec<String> = map
+        .iter()
+        .map(|(k, x)| {
+            let k = if k == "f929" { "old929" } else { k.as_str() };
+            format!("\"{k}\":{x}")
+        })
+        .collect();
+    members.reverse();
+    members.insert(500, r#""unknown":{"deep":[1,2,{"x":null}]}"#.to_string());
+    let text = format!("{{{}}}", members.join(","));
+    assert_eq!(Wide::deserialize_json(&text).unwrap(), v);
+    assert_eq!(serde_json::from_str::<Wide>(&text).unwrap(), v);
+}
+
+#[test]
+fn wide_reader_reports_missing_and_unknown_fields() {
+    let v = filled!(Wide, 1030);
+    let json = serde_json::to_string(&v).unwrap();
+    // A required field in the last piece, and one defaulted.
+    for (gone, error) in [("f1025", Some("missing field `f1025`")), ("f931", None)] {
+        let text = json.replace(&format!("\"{gone}\":"), "\"gone\":");
+        match error {
+            Some(e) => {
+                let ours = Wide::deserialize_json(&text).unwrap_err().to_string();
+                let theirs = serde_json::from_str::<Wide>(&text).unwrap_err().to_string();
+                assert_eq!(ours, theirs);
+                assert!(ours.starts_with(e), "{ours}");
+            }
+            None => {
+                let read = Wide::deserialize_json(&text).unwrap();
+                assert_eq!(
+                    read,
+                    Wide {
+                        f931: String::new(),
+                        ..filled!(Wide, 1030)
+                    }
+                );
+            }
+        }
+    }
+    // RON names the field it misses, and rejects a key no field has.
+    let ron = v.serialize_ron();
+    let missing = ron.replace("f1025:", "f1025_:");
+    let err = Wide::deserialize_ron(&missing).unwrap_err().to_string();
+    assert!(err.contains("f1025_"), "{err}");
+    let without = ron.replacen("f1025:", "", 1);
+    assert!(Wide::deserialize_ron(&without).is_err());
+    // The binary reader stops where the data does.
+    let bin = v.serialize_bin();
+    assert!(Wide::deserialize_bin(&bin[..bin.len() - 1]).is_err());
+}

@@ -1,0 +1,71 @@
+#include "shared/chunked.h"
+
+#include "shared/emit.h"
+
+namespace twk {
+
+bool chunked(const Vec<FieldView>& fields) { return fields.size() > kChunkedFrom; }
+
+void chunked_named(std::string& out, const View& v, const NamedForm& form,
+                   const Vec<FieldView>& fields, const std::string& ctor, FieldPieces pieces) {
+  std::string decls, calls, settles, inits;
+  for (std::size_t from = 0, chunk = 0; from < fields.size(); from += kChunk, ++chunk) {
+    std::size_t to = from + kChunk < fields.size() ? from + kChunk : fields.size();
+    std::string tuple = "__c" + std::to_string(chunk);
+    // The closures see their tuple as `__c`; the constructor names it.
+    NamedPieces inner, outer;
+    std::string types, nones;
+    std::size_t slot = 0;
+    for (std::size_t n = from; n < to; ++n) {
+      FieldView in = fields[n];
+      FieldView out_view = fields[n];
+      if (!in.skip) {
+        std::string index = std::to_string(slot++);
+        in.slot = "__c." + index;
+        out_view.slot = tuple + "." + index;
+        emit(types, "::core::option::Option<$>,", {in.slot_type});
+        nones += "::core::option::Option::None,";
+      }
+      pieces(inner, v, in);
+      pieces(outer, v, out_view);
+    }
+    if (to == fields.size()) inner.arms += form.extra_arms;
+    std::string param;
+    emit(param, "__c: &mut ($)", {types});
+    emit(decls, "#[allow(clippy::type_complexity)] let mut $: ($) = ($);", {tuple, types, nones});
+    if (!inner.arms.empty()) {
+      emit(decls,
+           "#[allow(clippy::type_complexity)] let __k$ = |__s: &mut $::$, __i: &mut "
+           "::core::str::Chars, $| -> ::core::result::Result<bool, $::$> {"
+           "match ::core::convert::AsRef::<str>::as_ref(&__s.$) { $ _ => return "
+           "::core::result::Result::Ok(false) }?; ::core::result::Result::Ok(true) };",
+           {std::to_string(chunk), v.krate, form.state, param, v.krate, form.error, form.keybuf,
+            inner.arms});
+      if (!calls.empty()) calls += " || ";
+      emit(calls, "__k$(__s, __i, &mut $)?", {std::to_string(chunk), tuple});
+    }
+    if (!inner.checks.empty()) {
+      emit(settles,
+           "#[allow(clippy::type_complexity, clippy::redundant_closure_call)] let __e = (|__s: "
+           "&mut $::$, $, __e: ::core::result::Result<(), $::$>| -> ::core::result::Result<(), "
+           "$::$> { $ __e })(__s, &mut $, __e);",
+           {v.krate, form.state, param, v.krate, form.error, v.krate, form.error, inner.checks,
+            tuple});
+    }
+    inits += outer.inits;
+  }
+  emit(out, "$ $ while let ::core::option::Option::Some(_) = __s.$() {",
+       {decls, form.open, form.next});
+  if (calls.empty()) {
+    emit(out, "$?;", {form.unknown});
+  } else {
+    emit(out, "if !($) { $?; }", {calls, form.unknown});
+  }
+  emit(out, "$ } $", {form.separator, form.close});
+  if (!settles.empty()) {
+    emit(out, "let __e = ::core::result::Result::Ok(()); $ __e?;", {settles});
+  }
+  emit(out, "$ { $ }", {ctor, inits});
+}
+
+}  // namespace twk

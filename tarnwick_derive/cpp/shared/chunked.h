@@ -1,0 +1,55 @@
+// Readers of very many named fields, in pieces the compiler checks in
+// linear time.
+//
+// A text format's reader of named fields keeps a slot per field, matches
+// each key against every field's and settles the slots afterwards. In one
+// function, the compiler's borrow checker and its match checks grow with
+// the square of the field count (one struct of 4,000 fields took four
+// times as long per field as one of 1,000). Past kChunkedFrom fields the
+// slots are held in tuples of kChunk, and each tuple's keys are matched,
+// and its slots settled, by closures of their own: each closure is checked
+// on its own, and the reader's body refers to a tuple, not to each slot.
+// Below it the closures cost more than they save.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "shared/view.h"
+#include "token/containers.h"
+
+namespace twk {
+
+constexpr std::size_t kChunkedFrom = 800;
+constexpr std::size_t kChunk = 64;
+
+// The pieces a reader builds for each field: the slot's declaration, the
+// match arm of its keys, the check that settles it and its constructor
+// entry (`member: value,`), each naming the slot `f.slot`.
+struct NamedPieces {
+  std::string lets, arms, checks, inits;
+};
+using FieldPieces = void (*)(NamedPieces&, const View&, const FieldView&);
+
+// What a format's reader of named fields is made of around its fields.
+struct NamedForm {
+  const char* state;       // the state's type under the runtime: "DeJsonState"
+  const char* error;       // its error type: "DeJsonErr"
+  const char* keybuf;      // the state's member holding the key: "strbuf"
+  std::string open;        // statements that open the container
+  const char* next;        // the state's method announcing the next key: "next_str"
+  std::string unknown;     // a result for a key that no field takes
+  const char* separator;   // the statement after each member
+  const char* close;       // the statement that closes the container
+  std::string extra_arms;  // arms of keys read without a field
+};
+
+// Whether `fields` are read in pieces.
+bool chunked(const Vec<FieldView>& fields);
+
+// The statements of a reader of `fields` in pieces, then `ctor { .. }`, its
+// value; `pieces` builds each field's parts.
+void chunked_named(std::string& out, const View& v, const NamedForm& form,
+                   const Vec<FieldView>& fields, const std::string& ctor, FieldPieces pieces);
+
+}  // namespace twk
