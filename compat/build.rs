@@ -1,5 +1,5 @@
-//! Writes the declarations of `tests/wide.rs`: structs of more fields than
-//! anyone would type, so that the derives' readers for very wide types are
+//! Writes the declarations of `tests/wide.rs`: structs of more fields, and
+//! an enum of more variants, than anyone would type, so that the derives' readers for very wide types are
 //! compiled and checked against serde's.
 use std::fmt::Write;
 use std::{env, fs, path::Path};
@@ -25,10 +25,27 @@ fn declare(out: &mut String, name: &str, count: usize) {
     out.push_str("}\n");
 }
 
+/// `name` with `count` variants of every shape.
+fn declare_enum(out: &mut String, name: &str, count: usize) {
+    out.push_str("#[derive(SerBin, DeBin, SerJson, DeJson, SerRon, DeRon, Serialize, Deserialize, Debug, PartialEq)]\n");
+    writeln!(out, "pub enum {name} {{").unwrap();
+    for n in 0..count {
+        let shape = match n % 4 {
+            0 => "",
+            1 => "(u32)",
+            2 => "{ a: String, b: Option<u8> }",
+            _ => "(u8, String)",
+        };
+        writeln!(out, "    V{n}{shape},").unwrap();
+    }
+    out.push_str("}\n");
+}
+
 fn main() {
     let mut out = String::new();
     declare(&mut out, "Medium", 40);
     declare(&mut out, "Wide", 1030);
+    declare_enum(&mut out, "Many", 300);
     let path = Path::new(&env::var_os("OUT_DIR").unwrap()).join("wide_types.rs");
     fs::write(path, out).unwrap();
     println!("cargo:rerun-if-changed=build.rs");

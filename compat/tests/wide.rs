@@ -1,6 +1,7 @@
-//! Structs of 40 and 1,030 fields: every format writes what serde's peers
-//! write (where the formats share a shape), and reads back what they and
-//! tarnwick wrote, keys out of order, unknown and missing ones included.
+//! Structs of 40 and 1,030 fields and an enum of 300 variants: every format
+//! writes what serde's peers write (where the formats share a shape), and
+//! reads back what they and tarnwick wrote, keys out of order, unknown and
+//! missing ones included.
 
 use serde::{Deserialize, Serialize};
 use std::fmt::Debug;
@@ -41,22 +42,26 @@ macro_rules! filled {
     }};
 }
 
-fn agree<T>(v: &T)
+/// `peers`: the type has no enum (whose tag bincode writes wider, and
+/// whose one-field variants tarnwick writes in an array by default).
+fn agree<T>(v: &T, peers: bool)
 where
     T: SerBin + DeBin + SerJson + DeJson + SerRon + DeRon + Serialize + for<'a> Deserialize<'a>,
     T: Debug + PartialEq,
 {
     let json = v.serialize_json();
-    let theirs = serde_json::to_string(v).unwrap();
-    // serde_json spells out a None that tarnwick leaves out.
-    if !theirs.contains("null") {
-        assert_eq!(json, theirs);
-    }
     assert_eq!(&T::deserialize_json(&json).unwrap(), v);
-    assert_eq!(&T::deserialize_json(&theirs).unwrap(), v);
-    assert_eq!(&serde_json::from_str::<T>(&json).unwrap(), v);
     let bin = v.serialize_bin();
-    assert_eq!(bin, bincode::serialize(v).unwrap());
+    if peers {
+        let theirs = serde_json::to_string(v).unwrap();
+        // serde_json spells out a None that tarnwick leaves out.
+        if !theirs.contains("null") {
+            assert_eq!(json, theirs);
+        }
+        assert_eq!(&T::deserialize_json(&theirs).unwrap(), v);
+        assert_eq!(&serde_json::from_str::<T>(&json).unwrap(), v);
+        assert_eq!(bin, bincode::serialize(v).unwrap());
+    }
     assert_eq!(&T::deserialize_bin(&bin).unwrap(), v);
     assert_eq!(&T::deserialize_ron(&v.serialize_ron()).unwrap(), v);
     let theirs = ron::to_string(v).unwrap();
@@ -65,9 +70,9 @@ where
 
 #[test]
 fn wide_structs_agree_with_serde() {
-    agree(&filled!(Medium, 40));
-    agree(&filled!(Wide, 1030));
-    agree(&Wide::default());
+    agree(&filled!(Medium, 40), true);
+    agree(&filled!(Wide, 1030), true);
+    agree(&Wide::default(), true);
 }
 
 /// The members of `json` in reverse order, with an unknown member and an
@@ -127,4 +132,31 @@ fn wide_reader_reports_missing_and_unknown_fields() {
     // The binary reader stops where the data does.
     let bin = v.serialize_bin();
     assert!(Wide::deserialize_bin(&bin[..bin.len() - 1]).is_err());
+}
+
+#[test]
+fn many_variants_agree_with_serde() {
+    for n in 0..300u32 {
+        let text = match n % 4 {
+            0 => format!("\"V{n}\""),
+            1 => format!("{{\"V{n}\":[{n}]}}"),
+            2 => format!("{{\"V{n}\":{{\"a\":\"x{n}\",\"b\":{}}}}}", n % 256),
+            _ => format!("{{\"V{n}\":[{},\"y\"]}}", n % 256),
+        };
+        let v = Many::deserialize_json(&text).unwrap();
+        assert_eq!(v.serialize_json(), text);
+        agree(&v, false);
+    }
+    // An unknown name, with the names that could stand there: the unit
+    // variants' in a string, the others' in an object.
+    for (text, last) in [(r#""V300""#, "`V296`"), (r#"{"V300":1}"#, "`V299`")] {
+        let err = Many::deserialize_json(text).unwrap_err().to_string();
+        assert!(
+            err.starts_with("unknown variant `V300`, expected one of"),
+            "{err}"
+        );
+        assert!(err.contains(last), "{err}");
+    }
+    let err = Many::deserialize_ron("V300").unwrap_err().to_string();
+    assert!(err.contains("V300"), "{err}");
 }

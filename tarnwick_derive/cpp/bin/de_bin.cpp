@@ -3,6 +3,7 @@
 #include <string>
 
 #include "bin/bin.h"
+#include "shared/chunked.h"
 #include "shared/emit.h"
 
 namespace twk {
@@ -16,11 +17,11 @@ namespace de_bin_gen {
 constexpr std::size_t kInPlaceMax = 32;
 // A function binding more locals than this costs the checker more than
 // linear time again, so larger readers bind them in closures of kChunk
-// each (a closure has a cost of its own, which only pays at this size).
+// each, as the text readers hold their slots (a closure has a cost of its
+// own, which only pays at this size).
 constexpr std::size_t kLocalsMax = 1024;
-constexpr std::size_t kChunk = 64;
 
-bool chunked(const Vec<FieldView>& fields) { return fields.size() > kLocalsMax; }
+bool bound_in_closures(const Vec<FieldView>& fields) { return fields.size() > kLocalsMax; }
 
 // What reads the field's value, ending in `?`. A variant's fields are read
 // by their own type, as the writer writes them.
@@ -68,8 +69,8 @@ void construct(std::string& out, const View& v, const Vec<FieldView>& fields,
   bool in_place = fields.size() <= kInPlaceMax;
   if (!in_place) {
     out += '{';
-    if (!chunked(fields)) bind(out, v, fields, 0, fields.size(), variant);
-    for (std::size_t from = 0; chunked(fields) && from < fields.size(); from += kChunk) {
+    if (!bound_in_closures(fields)) bind(out, v, fields, 0, fields.size(), variant);
+    for (std::size_t from = 0; bound_in_closures(fields) && from < fields.size(); from += kChunk) {
       std::size_t to = from + kChunk < fields.size() ? from + kChunk : fields.size();
       std::string types;
       list(types, fields, from, to, true);
@@ -127,9 +128,9 @@ void gen_de_bin(std::string& out, const View& v) {
   if (v.kind == Data::Kind::Struct && !v.named && !v.proxy && !v.from) {
     out += "#[allow(clippy::init_numbered_fields)]";
   }
-  bool closures = de_bin_gen::chunked(v.fields);
+  bool closures = de_bin_gen::bound_in_closures(v.fields);
   for (const VariantView& variant : v.variants)
-    closures = closures || de_bin_gen::chunked(variant.fields);
+    closures = closures || de_bin_gen::bound_in_closures(variant.fields);
   if (closures) out += "#[allow(clippy::redundant_closure_call, clippy::type_complexity)]";
   emit(out, "fn de_bin(__o: &mut usize, __d: &[u8]) -> ::core::result::Result<Self, $::DeBinErr> {",
        {v.krate});

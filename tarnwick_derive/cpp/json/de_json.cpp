@@ -44,40 +44,39 @@ void tuple_body(std::string& out, const View& v) {
 }
 
 void enum_body(std::string& out, const View& v) {
-  std::string unit_arms, object_arms;
+  Vec<std::string> unit_arms, object_arms;
   for (const VariantView& variant : v.variants) {
+    std::string arm;
+    key_pattern(arm, variant.key, variant.aliases);
     switch (variant.shape) {
       case VariantShape::Unit:
-        key_pattern(unit_arms, variant.key, variant.aliases);
-        emit(unit_arms, " => Self::$,", {variant.name});
-        break;
+        emit(arm, " => Self::$,", {variant.name});
+        unit_arms.push_back(arm);
+        continue;
       // Each arm steps over the colon itself: the key must be matched
       // before the value's first token replaces it in the buffer.
       case VariantShape::Tuple:
-        key_pattern(object_arms, variant.key, variant.aliases);
         if (variant.arity == 1 && v.bare_newtype) {
-          emit(object_arms, " => { __s.colon(__i)?; Self::$($::DeJson::de_json(__s, __i)?) }",
+          emit(arm, " => { __s.colon(__i)?; Self::$($::DeJson::de_json(__s, __i)?) }",
                {variant.name, v.krate});
-          break;
-        }
-        if (variant.arity == 1) {
+        } else if (variant.arity == 1) {
           // The colon, the array and the value by one runtime call: a fifth
           // less to check in an enum's reader.
-          emit(object_arms, " => Self::$(__s.newtype_variant(__i)?),", {variant.name});
-          break;
+          emit(arm, " => Self::$(__s.newtype_variant(__i)?),", {variant.name});
+        } else {
+          emit(arm,
+               " => { __s.colon(__i)?; __s.block_open(__i)?; let __r = Self::$($);"
+               "__s.block_close(__i)?; __r }",
+               {variant.name, elements(v, variant.arity, true)});
         }
-        emit(object_arms,
-             " => { __s.colon(__i)?; __s.block_open(__i)?; let __r = Self::$($);"
-             "__s.block_close(__i)?; __r }",
-             {variant.name, elements(v, variant.arity, true)});
         break;
       case VariantShape::Struct:
-        key_pattern(object_arms, variant.key, variant.aliases);
-        object_arms += " => { __s.colon(__i)?;";
-        de_json_named(object_arms, v, "Self::" + variant.name, variant.fields);
-        object_arms += "},";
+        arm += " => { __s.colon(__i)?;";
+        de_json_named(arm, v, "Self::" + variant.name, variant.fields);
+        arm += "},";
         break;
     }
+    object_arms.push_back(arm);
   }
   // An unknown name is reported with the names that could stand there (in
   // an object, the variants with a payload; in a string, the unit ones), as
@@ -87,30 +86,33 @@ void enum_body(std::string& out, const View& v) {
     emit(variant.shape == VariantShape::Unit ? unit_names : object_names, "\"$\",", {variant.key});
   }
   const char* const unknown_tmpl =
-      "_ => return ::core::result::Result::Err(__s.err_unknown_variant(&__s.strbuf, &[$]))";
+      "return ::core::result::Result::Err(__s.err_unknown_variant(&__s.strbuf, &[$]))";
   std::string unknown, unit_unknown;
   emit(unknown, unknown_tmpl, {object_names});
   emit(unit_unknown, unknown_tmpl, {unit_names});
-  const char* const key = "::core::convert::AsRef::<str>::as_ref(&__s.strbuf)";
+  NamedForm form{"DeJsonState", "DeJsonErr", "strbuf", "", "", "", "", "", ""};
   emit(out, "match __s.tok {", {});
   if (!object_arms.empty()) {
     emit(out,
          "$::DeJsonTok::CurlyOpen => {"
          "__s.variant_key(__i)?;"
-         "let __r = ::core::result::Result::Ok(match $ { $ $ });"
-         "__s.curly_close(__i)?; __r },",
-         {v.krate, key, object_arms, unknown});
+         "let __r = ::core::result::Result::Ok(",
+         {v.krate});
+    chunked_match(out, v, form, object_arms, unknown);
+    out += "); __s.curly_close(__i)?; __r },";
   }
   // A variant marked `other` takes every name that no variant has.
   std::string unit_fallback = unit_unknown;
   for (const VariantView& variant : v.variants) {
-    if (variant.other) unit_fallback = "_ => Self::" + variant.name;
+    if (variant.other) unit_fallback = "Self::" + variant.name;
   }
   if (!unit_arms.empty()) {
     emit(out,
          "$::DeJsonTok::Str => { let _ = __s.string(__i)?;"
-         "::core::result::Result::Ok(match $ { $ $ }) },",
-         {v.krate, key, unit_arms, unit_fallback});
+         "::core::result::Result::Ok(",
+         {v.krate});
+    chunked_match(out, v, form, unit_arms, unit_fallback);
+    out += ") },";
   }
   out += "_ => ::core::result::Result::Err(__s.err_token(\"String or {\")), }";
 }

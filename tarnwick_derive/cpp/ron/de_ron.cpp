@@ -39,38 +39,39 @@ void enum_body(std::string& out, const View& v) {
     out += unknown;
     return;
   }
-  out += "::core::result::Result::Ok(match ::core::convert::AsRef::<str>::as_ref(&__s.identbuf) {";
+  Vec<std::string> arms;
   for (const VariantView& variant : v.variants) {
+    std::string arm;
+    key_pattern(arm, variant.key, variant.aliases);
     switch (variant.shape) {
-      case VariantShape::Unit:
-        key_pattern(out, variant.key, variant.aliases);
-        emit(out, " => Self::$,", {variant.name});
-        break;
+      case VariantShape::Unit: emit(arm, " => Self::$,", {variant.name}); break;
       case VariantShape::Tuple:
-        key_pattern(out, variant.key, variant.aliases);
         if (variant.arity == 1) {
           // One runtime call for the parentheses and the value: a fifth less
           // to check in an enum's reader.
-          emit(out, " => Self::$(__s.newtype_variant(__i)?),", {variant.name});
+          emit(arm, " => Self::$(__s.newtype_variant(__i)?),", {variant.name});
           break;
         }
-        emit(out, " => { __s.paren_open(__i)?; let __r = Self::$($); __s.paren_close(__i)?; __r },",
+        emit(arm, " => { __s.paren_open(__i)?; let __r = Self::$($); __s.paren_close(__i)?; __r },",
              {variant.name, elements(v, variant.arity)});
         break;
       case VariantShape::Struct:
-        key_pattern(out, variant.key, variant.aliases);
-        out += " => ";
-        de_ron_named(out, v, "Self::" + variant.name, variant.fields);
-        out += ',';
+        arm += " => ";
+        de_ron_named(arm, v, "Self::" + variant.name, variant.fields);
+        arm += ',';
         break;
     }
+    arms.push_back(arm);
   }
   // A variant marked `other` takes every name that no variant has.
   std::string fallback = "return " + unknown;
   for (const VariantView& variant : v.variants) {
     if (variant.other) fallback = "Self::" + variant.name;
   }
-  emit(out, "_ => $})", {fallback});
+  NamedForm form{"DeRonState", "DeRonErr", "identbuf", "", "", "", "", "", ""};
+  out += "::core::result::Result::Ok(";
+  chunked_match(out, v, form, arms, fallback);
+  out += ')';
 }
 
 // The pieces of a field.

@@ -68,4 +68,30 @@ void chunked_named(std::string& out, const View& v, const NamedForm& form,
   emit(out, "$ { $ }", {ctor, inits});
 }
 
+void chunked_match(std::string& out, const View& v, const NamedForm& form,
+                   const Vec<std::string>& arms, const std::string& fallback) {
+  std::string key;
+  emit(key, "::core::convert::AsRef::<str>::as_ref(&__s.$)", {form.keybuf});
+  if (arms.size() <= kChunkedArmsFrom) {
+    emit(out, "match $ {", {key});
+    for (const std::string& arm : arms) out += arm;
+    emit(out, "_ => $ }", {fallback});
+    return;
+  }
+  std::string closures, tries;
+  for (std::size_t from = 0, chunk = 0; from < arms.size(); from += kChunk, ++chunk) {
+    std::size_t to = from + kChunk < arms.size() ? from + kChunk : arms.size();
+    std::string name = "__m" + std::to_string(chunk);
+    emit(closures,
+         "let $ = |__s: &mut $::$, __i: &mut ::core::str::Chars| -> "
+         "::core::result::Result<::core::option::Option<Self>, $::$> {"
+         "::core::result::Result::Ok(::core::option::Option::Some(match $ {",
+         {name, v.krate, form.state, v.krate, form.error, key});
+    for (std::size_t n = from; n < to; ++n) closures += arms[n];
+    closures += "_ => return ::core::result::Result::Ok(::core::option::Option::None) })) };";
+    emit(tries, "if let ::core::option::Option::Some(__r) = $(__s, __i)? { __r } else ", {name});
+  }
+  emit(out, "{ $ $ { $ } }", {closures, tries, fallback});
+}
+
 }  // namespace twk

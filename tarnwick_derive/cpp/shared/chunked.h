@@ -44,6 +44,16 @@ struct NamedForm {
   std::string extra_arms;  // arms of keys read without a field
 };
 
+// `match <key> { <arms> _ => <fallback> }`, a value of `Self`: the key is
+// the state's `keybuf`, and the arms (each ending in a comma) may use `?`.
+// Past kChunkedArmsFrom arms, kChunk at a time are matched in closures, for
+// the reason the named readers are split: an enum's reader holds every
+// variant's, which made one of 2,000 variants take 3.5 ms a variant to
+// check against 2.2 ms at 500.
+constexpr std::size_t kChunkedArmsFrom = 256;
+void chunked_match(std::string& out, const View& v, const NamedForm& form,
+                   const Vec<std::string>& arms, const std::string& fallback);
+
 // Whether `fields` are read in pieces.
 bool chunked(const Vec<FieldView>& fields);
 
