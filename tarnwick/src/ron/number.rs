@@ -38,32 +38,70 @@ impl Block {
     }
 }
 
-/// Appends `v` in decimal. One and two digits, the most common, are
-/// pushed here, without the frame that the longer numbers need.
+/// The three digits of each number below 1000, zero-padded: a group of
+/// three is one copy of fixed length, with one check of the room for it,
+/// where a digit at a time costs a check each.
+const DIGITS3: &str = {
+    const BYTES: [u8; 3000] = {
+        let mut t = [0u8; 3000];
+        let mut v = 0;
+        while v < 1000 {
+            t[3 * v] = b'0' + (v / 100) as u8;
+            t[3 * v + 1] = b'0' + (v / 10 % 10) as u8;
+            t[3 * v + 2] = b'0' + (v % 10) as u8;
+            v += 1;
+        }
+        t
+    };
+    match core::str::from_utf8(&BYTES) {
+        Ok(t) => t,
+        Err(_) => panic!("digits are ASCII"),
+    }
+};
+
+/// Appends `v` (below 1000) as three digits, zeros leading.
 #[inline(always)]
-pub(super) fn push_uint(out: &mut String, v: u64) {
+fn push_three(out: &mut String, v: u64) {
+    let i = 3 * v as usize;
+    out.push_str(DIGITS3.get(i..i + 3).unwrap_or("000"));
+}
+
+/// Appends `v` (below 1000) without leading zeros.
+#[inline(always)]
+fn push_head(out: &mut String, v: u64) {
     if v < 10 {
         out.push(char::from(b'0' + v as u8));
     } else if v < 100 {
-        out.reserve(2);
-        out.push(char::from(b'0' + (v / 10) as u8));
-        out.push(char::from(b'0' + (v % 10) as u8));
+        let i = 3 * v as usize;
+        out.push_str(DIGITS3.get(i + 1..i + 3).unwrap_or("00"));
+    } else {
+        push_three(out, v);
+    }
+}
+
+/// Appends `v` in decimal. Up to three digits, the most common, are
+/// pushed here, without the frame that the longer numbers need.
+#[inline(always)]
+pub(super) fn push_uint(out: &mut String, v: u64) {
+    if v < 1000 {
+        push_head(out, v);
     } else {
         push_long_uint(out, v);
     }
 }
 
-/// [`push_uint`] from three digits on: up to eight from one word a byte at
-/// a time, more in groups of eight through a block.
+/// [`push_uint`] from four digits on: groups of three up to nine digits,
+/// more in groups of eight through a block.
 #[inline(never)]
 fn push_long_uint(out: &mut String, v: u64) {
     const E8: u64 = 100_000_000;
-    if v < E8 {
-        let (w, n) = short_digits(v as u32);
-        out.reserve(8);
-        for i in 0..n {
-            out.push(char::from((w >> (8 * i)) as u8 & 0x7f));
-        }
+    if v < 1_000_000 {
+        push_head(out, v / 1000);
+        push_three(out, v % 1000);
+    } else if v < 1_000_000_000 {
+        push_head(out, v / 1_000_000);
+        push_three(out, v / 1000 % 1000);
+        push_three(out, v % 1000);
     } else {
         let mut b = Block::zeros();
         let hi = v / E8;

@@ -30,6 +30,23 @@ pub struct SerRonState {
 /// Eight levels of indentation.
 const SPACES: &str = "                                ";
 
+/// Appends `N` spaces (at most 32). Growing the text is a jump elsewhere,
+/// so that the common path keeps no frame.
+#[inline(never)]
+fn push_spaces<const N: usize>(out: &mut String) {
+    if out.capacity() - out.len() < N {
+        return grow_then_push(out, SPACES.get(..N).unwrap_or_default());
+    }
+    out.push_str(SPACES.get(..N).unwrap_or_default());
+}
+
+/// Appends `t` to `out`, which has no room for it.
+#[cold]
+#[inline(never)]
+fn grow_then_push(out: &mut String, t: &str) {
+    out.push_str(t);
+}
+
 impl SerRonState {
     /// An empty writer.
     pub fn new() -> Self {
@@ -38,15 +55,21 @@ impl SerRonState {
 
     /// Writes the indentation of depth `d`: four spaces a level.
     pub fn indent(&mut self, d: usize) {
-        // Up to eight levels with room for them, the common case: one copy
-        // of fixed length cut to size, cheaper than one of a length known
-        // only now, and no call on the way.
-        let len = self.out.len();
-        if d <= 8 && self.out.capacity() - len >= SPACES.len() {
-            self.out.push_str(SPACES);
-            self.out.truncate(len + 4 * d);
-        } else {
-            self.indent_slow(d);
+        // Up to eight levels, the common case: a jump to a copy of a length
+        // known at compile time, cheaper than a copy cut to size or one of
+        // a length known only now. Apart, the copies are not merged back
+        // into one of a length known only now.
+        match d {
+            0 => {}
+            1 => push_spaces::<4>(&mut self.out),
+            2 => push_spaces::<8>(&mut self.out),
+            3 => push_spaces::<12>(&mut self.out),
+            4 => push_spaces::<16>(&mut self.out),
+            5 => push_spaces::<20>(&mut self.out),
+            6 => push_spaces::<24>(&mut self.out),
+            7 => push_spaces::<28>(&mut self.out),
+            8 => push_spaces::<32>(&mut self.out),
+            _ => self.indent_slow(d),
         }
     }
 
@@ -57,9 +80,7 @@ impl SerRonState {
             self.out.push_str(SPACES);
             n -= 8;
         }
-        let len = self.out.len();
-        self.out.push_str(SPACES);
-        self.out.truncate(len + 4 * n);
+        self.indent(n);
     }
 
     /// Opens a struct's field list.

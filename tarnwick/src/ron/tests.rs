@@ -116,6 +116,16 @@ fn number_text_is_that_of_the_general_writers() {
         }
         n = n.saturating_mul(10);
     }
+    // Every number of up to six digits, the groups of three and the heads
+    // before them of each length.
+    let mut ours = String::new();
+    let mut want = String::new();
+    for v in 0..1_000_000u64 {
+        push_uint(&mut ours, v);
+        ours.push(',');
+        want.push_str(&format!("{v},"));
+    }
+    assert!(ours == want, "integers below a million");
 }
 
 #[test]
@@ -155,4 +165,31 @@ fn lists_read_alike_in_every_layout() {
         opts.from_str::<Vec<Vec<u8>>>(text).unwrap(),
         [[1], [2], [3]]
     );
+}
+
+#[test]
+fn layout_calls_indent_four_spaces_a_level_at_any_depth() {
+    use super::SerRonState;
+    use alloc::string::String;
+
+    // Each depth on either side of the levels copied in one step, into a
+    // text with no room left (so that it grows) and into one with room.
+    for d in 0..=20 {
+        let pad = " ".repeat(4 * d);
+        for room in [0, 64] {
+            let mut s = SerRonState::new();
+            s.out = String::with_capacity(room);
+            s.indent(d);
+            s.key(d, "k");
+            s.st_pre();
+            s.st_post(d);
+            s.conl();
+            s.st_pre();
+            s.field(d + 1, "a-b");
+            s.conl();
+            s.st_post(d);
+            let want = format!("{pad}{pad}k: (),\n(\n    {pad}r#a-b: ,\n{pad})");
+            assert_eq!(s.out, want, "depth {d}, room {room}");
+        }
+    }
 }
