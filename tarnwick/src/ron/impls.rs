@@ -78,7 +78,8 @@ impl SerRon for bool {
 /// Appends `v` quoted, with escapes. A short text of plain ASCII, the most
 /// common, goes a byte at a time, each checked as it is pushed: cheaper
 /// than a copy of unknown length. At a byte that is not plain the text is
-/// cut back and written by the general writer.
+/// cut back and written by [`push_short_escaped`]; a long text goes by
+/// runs to the general writer.
 #[inline]
 fn push_quoted(out: &mut String, v: &str) {
     let b = v.as_bytes();
@@ -89,14 +90,84 @@ fn push_quoted(out: &mut String, v: &str) {
         for &c in b {
             if !(0x20..0x7f).contains(&c) || c == b'"' || c == b'\\' {
                 out.truncate(len);
-                return push_ron_str(out, v);
+                return push_short_escaped(out, v);
             }
             out.push(char::from(c));
         }
         out.push('"');
+    } else if b.len() <= 32 {
+        push_short_escaped(out, v);
     } else {
         push_ron_str(out, v);
     }
+}
+
+/// The escape of each byte inside double quotes: 0 for none (bytes from
+/// 0x80 too: they are copied as they are), the letter after the backslash
+/// for a short one, 1 for the `\u{..}` form.
+const ESCAPES: [u8; 256] = {
+    let mut t = [0u8; 256];
+    let mut c = 0;
+    while c < 256 {
+        t[c] = match c as u8 {
+            b'\\' => b'\\',
+            b'"' => b'"',
+            b'\n' => b'n',
+            b'\r' => b'r',
+            b'\t' => b't',
+            0 => b'0',
+            0..=0x1f | 0x7f => 1,
+            _ => 0,
+        };
+        c += 1;
+    }
+    t
+};
+
+/// Appends `v` quoted, with escapes, for a short text with some or a
+/// medium one: a table look-up a byte, and each run between escapes in
+/// one copy, of fixed length when it is short.
+#[inline(never)]
+fn push_short_escaped(out: &mut String, v: &str) {
+    let b = v.as_bytes();
+    out.reserve(b.len() + 2);
+    out.push('"');
+    let mut start = 0;
+    for (p, &c) in b.iter().enumerate() {
+        let e = ESCAPES[usize::from(c)];
+        if e == 0 {
+            continue;
+        }
+        push_run(out, v, start, p);
+        if e == 1 {
+            push_ron_control(out, c);
+        } else {
+            out.push('\\');
+            out.push(char::from(e));
+        }
+        start = p + 1;
+    }
+    push_run(out, v, start, b.len());
+    out.push('"');
+}
+
+/// Appends `v[a..b]`, a run that starts and ends at char boundaries. Up to
+/// eight bytes with eight in `v` from `a` on: one copy of eight cut back,
+/// cheaper than a copy of a length known only now.
+#[inline(always)]
+fn push_run(out: &mut String, v: &str, a: usize, b: usize) {
+    if a == b {
+        return;
+    }
+    if b - a <= 8 {
+        if let Some(t) = v.get(a..a + 8) {
+            let len = out.len();
+            out.push_str(t);
+            out.truncate(len + b - a);
+            return;
+        }
+    }
+    out.push_str(v.get(a..b).unwrap_or_default());
 }
 
 impl SerRon for str {

@@ -193,3 +193,33 @@ fn layout_calls_indent_four_spaces_a_level_at_any_depth() {
         }
     }
 }
+
+#[test]
+fn strings_are_written_as_the_general_writer_writes_them() {
+    use super::SerRon;
+    use crate::text::escape::push_ron_str;
+    use alloc::string::String;
+
+    // Each char that needs an escape or is wider than a byte, at every
+    // place in plain texts of every length about the paths' limits (16 and
+    // 32 bytes, runs of eight), and after another such char.
+    let specials = [
+        "\"", "\\", "\n", "\r", "\t", "\0", "\u{1}", "\u{1f}", "\u{7f}", "'", "é", "😀",
+    ];
+    for len in 0..=40 {
+        for at in 0..=len {
+            for sp in specials {
+                for second in ["", "\t", "é"] {
+                    let mut v: String = "abcdefghij".chars().cycle().take(len).collect();
+                    v.insert_str(at, sp);
+                    v.push_str(second);
+                    let mut want = String::new();
+                    push_ron_str(&mut want, &v);
+                    assert_eq!(v.serialize_ron(), want, "{v:?}");
+                }
+            }
+        }
+        let plain: String = "abcdefghij".chars().cycle().take(len).collect();
+        assert_eq!(plain.serialize_ron(), format!("\"{plain}\""));
+    }
+}
