@@ -30,6 +30,57 @@ pub struct SerRonState {
 /// Eight levels of indentation.
 const SPACES: &str = "                                ";
 
+/// The writer of the indentation of depth `d` up to eight levels, the
+/// common case: a jump to a copy of a length known at compile time,
+/// cheaper than a copy cut to size or one of a length known only now.
+/// Apart, the copies are not merged back into one of a length known only
+/// now.
+#[inline(always)]
+fn spaces_of(d: usize) -> Option<fn(&mut String)> {
+    Some(match d {
+        0 => push_spaces::<0>,
+        1 => push_spaces::<4>,
+        2 => push_spaces::<8>,
+        3 => push_spaces::<12>,
+        4 => push_spaces::<16>,
+        5 => push_spaces::<20>,
+        6 => push_spaces::<24>,
+        7 => push_spaces::<28>,
+        8 => push_spaces::<32>,
+        _ => return None,
+    })
+}
+
+/// [`spaces_of`] with a closing parenthesis after the spaces.
+#[inline(always)]
+fn closes_of(d: usize) -> Option<fn(&mut String)> {
+    Some(match d {
+        0 => push_close::<0>,
+        1 => push_close::<4>,
+        2 => push_close::<8>,
+        3 => push_close::<12>,
+        4 => push_close::<16>,
+        5 => push_close::<20>,
+        6 => push_close::<24>,
+        7 => push_close::<28>,
+        8 => push_close::<32>,
+        _ => return None,
+    })
+}
+
+/// Eight levels of indentation and a closing parenthesis.
+const SPACES_CLOSE: &str = "                                )";
+
+/// Appends `N` spaces (at most 32) and `)`.
+#[inline(never)]
+fn push_close<const N: usize>(out: &mut String) {
+    let text = SPACES_CLOSE.get(SPACES.len() - N..).unwrap_or(")");
+    if out.capacity() - out.len() < N + 1 {
+        return grow_then_push(out, text);
+    }
+    out.push_str(text);
+}
+
 /// Appends `N` spaces (at most 32). Growing the text is a jump elsewhere,
 /// so that the common path keeps no frame.
 #[inline(never)]
@@ -55,21 +106,9 @@ impl SerRonState {
 
     /// Writes the indentation of depth `d`: four spaces a level.
     pub fn indent(&mut self, d: usize) {
-        // Up to eight levels, the common case: a jump to a copy of a length
-        // known at compile time, cheaper than a copy cut to size or one of
-        // a length known only now. Apart, the copies are not merged back
-        // into one of a length known only now.
-        match d {
-            0 => {}
-            1 => push_spaces::<4>(&mut self.out),
-            2 => push_spaces::<8>(&mut self.out),
-            3 => push_spaces::<12>(&mut self.out),
-            4 => push_spaces::<16>(&mut self.out),
-            5 => push_spaces::<20>(&mut self.out),
-            6 => push_spaces::<24>(&mut self.out),
-            7 => push_spaces::<28>(&mut self.out),
-            8 => push_spaces::<32>(&mut self.out),
-            _ => self.indent_slow(d),
+        match spaces_of(d) {
+            Some(push) => push(&mut self.out),
+            None => self.indent_slow(d),
         }
     }
 
@@ -94,10 +133,17 @@ impl SerRonState {
     pub fn st_post(&mut self, d: usize) {
         if self.out.ends_with("(\n") {
             self.out.pop();
-        } else {
-            self.indent(d);
+            self.out.push(')');
+            return;
         }
-        self.out.push(')');
+        // The indentation and the parenthesis in one copy.
+        match closes_of(d) {
+            Some(push) => push(&mut self.out),
+            None => {
+                self.indent_slow(d);
+                self.out.push(')');
+            }
+        }
     }
 
     /// Starts the field `name` on its own line at depth `d`. A name that is
@@ -147,12 +193,17 @@ impl SerRonState {
     ) {
         self.out.push(open);
         let mut any = false;
+        // The indentation's writer found once for all the items.
+        let pad = spaces_of(d + 1);
         for x in items {
             if !any {
                 self.out.push('\n');
                 any = true;
             }
-            self.indent(d + 1);
+            match pad {
+                Some(push) => push(&mut self.out),
+                None => self.indent_slow(d + 1),
+            }
             each(self, x);
             self.out.push_str(",\n");
         }

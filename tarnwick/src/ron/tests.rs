@@ -169,7 +169,7 @@ fn lists_read_alike_in_every_layout() {
 
 #[test]
 fn layout_calls_indent_four_spaces_a_level_at_any_depth() {
-    use super::SerRonState;
+    use super::{SerRon, SerRonState};
     use alloc::string::String;
 
     // Each depth on either side of the levels copied in one step, into a
@@ -188,7 +188,10 @@ fn layout_calls_indent_four_spaces_a_level_at_any_depth() {
             s.field(d + 1, "a-b");
             s.conl();
             s.st_post(d);
-            let want = format!("{pad}{pad}k: (),\n(\n    {pad}r#a-b: ,\n{pad})");
+            alloc::vec![1u8, 2].ser_ron(d, &mut s);
+            let want = format!(
+                "{pad}{pad}k: (),\n(\n    {pad}r#a-b: ,\n{pad})[\n{pad}    1,\n{pad}    2,\n{pad}]"
+            );
             assert_eq!(s.out, want, "depth {d}, room {room}");
         }
     }
