@@ -8,12 +8,13 @@ use core::str::Chars;
 use super::{DeRon, DeRonErr, DeRonState, SerRon, SerRonState};
 
 impl SerRonState {
-    /// Writes one `key: value` entry of a structure at depth `d`, the key
-    /// spelled as RON writes it (see [`key`](Self::key)).
+    /// Writes one `key: value` entry of a structure at depth `d`; `key` is
+    /// spelled as RON writes it (see [`key`](Self::key)) and ends in `: `.
     #[doc(hidden)]
     #[inline]
     pub fn entry<T: SerRon + ?Sized>(&mut self, d: usize, key: &str, v: &T) {
-        self.key(d + 1, key);
+        self.indent(d + 1);
+        self.out.push_str(key);
         v.ser_ron(d + 1, self);
         self.conl();
     }

@@ -36,7 +36,8 @@ void entry(std::string& out, const FieldView& f, const std::string& place, bool 
     emit_at(out, f.with_token, "$($, __d + 1, __s);", {*f.with, place});
     out += "__s.conl();";
   } else {
-    emit_at(out, f.ty_token, "__s.entry(__d, \"$\", $);",
+    // The key comes with its `: `, which then takes no push of its own.
+    emit_at(out, f.ty_token, "__s.entry(__d, \"$: \", $);",
             {key, f.omits_none && !whole && !f.nested_option ? "__t" : place});
   }
   if (f.omits_none) out += '}';

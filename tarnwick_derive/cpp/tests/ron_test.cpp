@@ -66,11 +66,11 @@ TEST(SerRon, NamedStruct) {
     impl ::tarnwick::SerRon for S {
       fn ser_ron(&self, __d: usize, __s: &mut ::tarnwick::SerRonState) {
         __s.st_pre();
-        __s.entry(__d, "a", &self.a);
+        __s.entry(__d, "a: ", &self.a);
         if let ::core::option::Option::Some(__t) = &self.b {
-          __s.entry(__d, "bee", __t);
+          __s.entry(__d, "bee: ", __t);
         }
-        __s.entry(__d, "type", &self.r#type);
+        __s.entry(__d, "type: ", &self.r#type);
         __s.st_post(__d);
       }
     })");
@@ -98,9 +98,9 @@ TEST(SerRon, OptionWithADefaultOfItsOwnIsWrittenWhenNone) {
       fn ser_ron(&self, __d: usize, __s: &mut ::tarnwick::SerRonState) {
         __s.st_pre();
         if let ::core::option::Option::Some(__t) = &self.b {
-          __s.entry(__d, "b", __t);
+          __s.entry(__d, "b: ", __t);
         }
-        __s.entry(__d, "c", &self.c);
+        __s.entry(__d, "c: ", &self.c);
         __s.st_post(__d);
       }
     })");
@@ -114,9 +114,9 @@ TEST(SerRon, OptionWithADefaultOfItsOwnIsWrittenWhenNone) {
             __s.out.push_str("V");
             __s.st_pre();
             if let ::core::option::Option::Some(__t) = __f_b {
-              __s.entry(__d, "b", __f_b);
+              __s.entry(__d, "b: ", __f_b);
             }
-            __s.entry(__d, "c", __f_c);
+            __s.entry(__d, "c: ", __f_c);
             __s.st_post(__d);
           }
         }
@@ -178,9 +178,9 @@ TEST(SerRon, Enum) {
             __s.out.push_str("D");
             __s.st_pre();
             if let ::core::option::Option::Some(__t) = __f_x {
-              __s.entry(__d, "ex", __f_x);
+              __s.entry(__d, "ex: ", __f_x);
             }
-            __s.entry(__d, "s", __f_s);
+            __s.entry(__d, "s: ", __f_s);
             __s.st_post(__d);
           }
           Self::r#type => __s.out.push_str("type"),
