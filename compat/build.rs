@@ -4,10 +4,12 @@
 use std::fmt::Write;
 use std::{env, fs, path::Path};
 
-/// `name` with `count` fields of mixed types, a few with attributes.
-fn declare(out: &mut String, name: &str, count: usize) {
+/// `name` with `count` fields of mixed types, a few with attributes, and
+/// the container attributes `attrs`.
+fn declare(out: &mut String, name: &str, count: usize, attrs: &str) {
     let types = ["u32", "String", "Option<u64>", "Vec<u8>", "bool", "f64"];
     out.push_str("#[derive(SerBin, DeBin, SerJson, DeJson, SerRon, DeRon, Serialize, Deserialize, Debug, Default, PartialEq)]\n");
+    out.push_str(attrs);
     writeln!(out, "pub struct {name} {{").unwrap();
     for n in 0..count {
         let attrs = match n % 100 {
@@ -43,8 +45,13 @@ fn declare_enum(out: &mut String, name: &str, count: usize) {
 
 fn main() {
     let mut out = String::new();
-    declare(&mut out, "Medium", 40);
-    declare(&mut out, "Wide", 1030);
+    declare(&mut out, "Medium", 40, "");
+    declare(
+        &mut out,
+        "Wide",
+        1030,
+        "#[twk(deny_unknown_fields)] #[serde(deny_unknown_fields)]\n",
+    );
     declare_enum(&mut out, "Many", 300);
     let path = Path::new(&env::var_os("OUT_DIR").unwrap()).join("wide_types.rs");
     fs::write(path, out).unwrap();

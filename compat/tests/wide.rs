@@ -7,6 +7,16 @@ use serde::{Deserialize, Serialize};
 use std::fmt::Debug;
 use tarnwick::{DeBin, DeJson, DeRon, SerBin, SerJson, SerRon};
 
+/// An error's message without its position (tarnwick gives the start of
+/// the token at fault, serde_json the last character it read).
+fn message(e: impl ToString) -> String {
+    let text = e.to_string();
+    text.split(" at line ")
+        .next()
+        .unwrap_or_default()
+        .to_string()
+}
+
 include!(concat!(env!("OUT_DIR"), "/wide_types.rs"));
 
 /// A value with every field set apart from its default; the skipped fields
@@ -75,8 +85,9 @@ fn wide_structs_agree_with_serde() {
     agree(&Wide::default(), true);
 }
 
-/// The members of `json` in reverse order, with an unknown member and an
-/// alias in place of a key: read as serde reads them.
+/// The members in reverse order, with an alias in place of a key, read as
+/// serde reads them; an unknown member is an error, as the struct denies
+/// unknown fields.
 #[test]
 fn wide_reader_takes_keys_in_any_order() {
     let v = filled!(Wide, 1030);
@@ -90,35 +101,40 @@ fn wide_reader_takes_keys_in_any_order() {
         })
         .collect();
     members.reverse();
-    members.insert(500, r#""unknown":{"deep":[1,2,{"x":null}]}"#.to_string());
     let text = format!("{{{}}}", members.join(","));
     assert_eq!(Wide::deserialize_json(&text).unwrap(), v);
     assert_eq!(serde_json::from_str::<Wide>(&text).unwrap(), v);
+    members.insert(500, r#""unknown":{"deep":[1,2,{"x":null}]}"#.to_string());
+    let text = format!("{{{}}}", members.join(","));
+    let ours = message(Wide::deserialize_json(&text).unwrap_err());
+    let theirs = message(serde_json::from_str::<Wide>(&text).unwrap_err());
+    assert_eq!(ours, theirs);
 }
 
 #[test]
 fn wide_reader_reports_missing_and_unknown_fields() {
     let v = filled!(Wide, 1030);
     let json = serde_json::to_string(&v).unwrap();
+    let map: serde_json::Map<String, serde_json::Value> = serde_json::from_str(&json).unwrap();
     // A required field in the last piece, and one defaulted.
     for (gone, error) in [("f1025", Some("missing field `f1025`")), ("f931", None)] {
-        let text = json.replace(&format!("\"{gone}\":"), "\"gone\":");
+        let mut without = map.clone();
+        without.remove(gone);
+        let text = serde_json::to_string(&without).unwrap();
         match error {
             Some(e) => {
-                let ours = Wide::deserialize_json(&text).unwrap_err().to_string();
-                let theirs = serde_json::from_str::<Wide>(&text).unwrap_err().to_string();
+                let ours = message(Wide::deserialize_json(&text).unwrap_err());
+                let theirs = message(serde_json::from_str::<Wide>(&text).unwrap_err());
                 assert_eq!(ours, theirs);
-                assert!(ours.starts_with(e), "{ours}");
+                assert_eq!(ours, e);
             }
             None => {
                 let read = Wide::deserialize_json(&text).unwrap();
-                assert_eq!(
-                    read,
-                    Wide {
-                        f931: String::new(),
-                        ..filled!(Wide, 1030)
-                    }
-                );
+                let expected = Wide {
+                    f931: String::new(),
+                    ..filled!(Wide, 1030)
+                };
+                assert_eq!(read, expected);
             }
         }
     }

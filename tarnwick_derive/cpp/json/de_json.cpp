@@ -83,7 +83,9 @@ void enum_body(std::string& out, const View& v) {
   // serde_json words it.
   std::string unit_names, object_names;
   for (const VariantView& variant : v.variants) {
-    emit(variant.shape == VariantShape::Unit ? unit_names : object_names, "\"$\",", {variant.key});
+    std::string& names = variant.shape == VariantShape::Unit ? unit_names : object_names;
+    emit(names, "\"$\",", {variant.key});
+    for (const std::string& a : variant.aliases) emit(names, "\"$\",", {a});
   }
   const char* const unknown_tmpl =
       "return ::core::result::Result::Err(__s.err_unknown_variant(&__s.strbuf, &[$]))";
@@ -384,7 +386,10 @@ void de_json_named(std::string& out, const View& v, const std::string& ctor,
   } else if (v.deny_unknown) {
     std::string expected;
     for (const FieldView& f : fields) {
-      if (!f.skip) emit(expected, "\"$\",", {f.key});
+      if (f.skip) continue;
+      // Aliases too, each after its key, as serde lists them.
+      emit(expected, "\"$\",", {f.key});
+      for (const std::string& a : f.aliases) emit(expected, "\"$\",", {a});
     }
     skip_value.clear();
     emit(skip_value, "::core::result::Result::Err(__s.err_unknown_field(&__s.strbuf, &[$]))",
