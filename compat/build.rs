@@ -53,6 +53,18 @@ fn main() {
         "#[twk(deny_unknown_fields)] #[serde(deny_unknown_fields)]\n",
     );
     declare_enum(&mut out, "Many", 300);
+    // A whole piece of skipped fields, which then holds no slots.
+    out.push_str("#[derive(SerJson, DeJson, SerRon, DeRon, Debug, Default, PartialEq)]\n");
+    out.push_str("pub struct Sparse {\n");
+    for n in 0..801 {
+        let skip = if (64..128).contains(&n) {
+            "#[twk(skip)]"
+        } else {
+            ""
+        };
+        writeln!(out, "    {skip} pub f{n}: u8,").unwrap();
+    }
+    out.push_str("}\n");
     let path = Path::new(&env::var_os("OUT_DIR").unwrap()).join("wide_types.rs");
     fs::write(path, out).unwrap();
     println!("cargo:rerun-if-changed=build.rs");

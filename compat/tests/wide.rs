@@ -151,6 +151,22 @@ fn wide_reader_reports_missing_and_unknown_fields() {
 }
 
 #[test]
+fn sparse_struct_round_trips() {
+    let v = Sparse {
+        f0: 1,
+        f800: 2,
+        ..Sparse::default()
+    };
+    let text = v.serialize_json();
+    assert!(!text.contains("\"f64\""), "{text}");
+    assert_eq!(Sparse::deserialize_json(&text).unwrap(), v);
+    assert_eq!(Sparse::deserialize_ron(&v.serialize_ron()).unwrap(), v);
+    // A skipped field's key is an unknown one: JSON skips it with its value.
+    let text = text.replacen('{', r#"{"f70":[1,2],"#, 1);
+    assert_eq!(Sparse::deserialize_json(&text).unwrap(), v);
+}
+
+#[test]
 fn many_variants_agree_with_serde() {
     for n in 0..300u32 {
         let text = match n % 4 {

@@ -32,7 +32,12 @@ void chunked_named(std::string& out, const View& v, const NamedForm& form,
     if (to == fields.size()) inner.arms += form.extra_arms;
     std::string param;
     emit(param, "__c: &mut ($)", {types});
-    emit(decls, "#[allow(clippy::type_complexity)] let mut $: ($) = ($);", {tuple, types, nones});
+    // A piece of skipped fields only has no slots, and no tuple to keep.
+    if (slot == 0) {
+      tuple = "()";
+    } else {
+      emit(decls, "#[allow(clippy::type_complexity)] let mut $: ($) = ($);", {tuple, types, nones});
+    }
     if (!inner.arms.empty()) {
       emit(decls,
            "#[allow(clippy::type_complexity)] let __k$ = |__s: &mut $::$, __i: &mut "
