@@ -30,65 +30,55 @@ pub struct SerRonState {
 /// Eight levels of indentation.
 const SPACES: &str = "                                ";
 
-/// The writer of the indentation of depth `d` up to eight levels, the
-/// common case: a jump to a copy of a length known at compile time,
-/// cheaper than a copy cut to size or one of a length known only now.
-/// Apart, the copies are not merged back into one of a length known only
-/// now.
-#[inline(always)]
-fn spaces_of(d: usize) -> Option<fn(&mut String)> {
-    Some(match d {
-        0 => push_spaces::<0>,
-        1 => push_spaces::<4>,
-        2 => push_spaces::<8>,
-        3 => push_spaces::<12>,
-        4 => push_spaces::<16>,
-        5 => push_spaces::<20>,
-        6 => push_spaces::<24>,
-        7 => push_spaces::<28>,
-        8 => push_spaces::<32>,
-        _ => return None,
-    })
-}
-
-/// [`spaces_of`] with a closing parenthesis after the spaces.
-#[inline(always)]
-fn closes_of(d: usize) -> Option<fn(&mut String)> {
-    Some(match d {
-        0 => push_close::<0>,
-        1 => push_close::<4>,
-        2 => push_close::<8>,
-        3 => push_close::<12>,
-        4 => push_close::<16>,
-        5 => push_close::<20>,
-        6 => push_close::<24>,
-        7 => push_close::<28>,
-        8 => push_close::<32>,
-        _ => return None,
-    })
-}
-
 /// Eight levels of indentation and a closing parenthesis.
 const SPACES_CLOSE: &str = "                                )";
 
-/// Appends `N` spaces (at most 32) and `)`.
+/// The writer of the indentation of depth `d` up to eight levels, the
+/// common case (with a closing parenthesis after it when `CLOSE`): a jump
+/// to a copy of a length known at compile time, cheaper than a copy cut to
+/// size or one of a length known only now. Apart, the copies are not
+/// merged back into one of a length known only now.
+#[inline(always)]
+fn pad_of<const CLOSE: bool>(d: usize) -> Option<fn(&mut String)> {
+    Some(match d {
+        0 => push_pad::<0, CLOSE>,
+        1 => push_pad::<4, CLOSE>,
+        2 => push_pad::<8, CLOSE>,
+        3 => push_pad::<12, CLOSE>,
+        4 => push_pad::<16, CLOSE>,
+        5 => push_pad::<20, CLOSE>,
+        6 => push_pad::<24, CLOSE>,
+        7 => push_pad::<28, CLOSE>,
+        8 => push_pad::<32, CLOSE>,
+        _ => return None,
+    })
+}
+
+/// [`pad_of`] for the indentation alone.
+#[inline(always)]
+fn spaces_of(d: usize) -> Option<fn(&mut String)> {
+    pad_of::<false>(d)
+}
+
+/// [`pad_of`] for the indentation and a closing parenthesis.
+#[inline(always)]
+fn closes_of(d: usize) -> Option<fn(&mut String)> {
+    pad_of::<true>(d)
+}
+
+/// Appends `N` spaces (at most 32), then `)` when `CLOSE`. Growing the
+/// text is a jump elsewhere, so that the common path keeps no frame.
 #[inline(never)]
-fn push_close<const N: usize>(out: &mut String) {
-    let text = SPACES_CLOSE.get(SPACES.len() - N..).unwrap_or(")");
-    if out.capacity() - out.len() < N + 1 {
+fn push_pad<const N: usize, const CLOSE: bool>(out: &mut String) {
+    let text = if CLOSE {
+        SPACES_CLOSE.get(SPACES.len() - N..).unwrap_or(")")
+    } else {
+        SPACES.get(..N).unwrap_or_default()
+    };
+    if out.capacity() - out.len() < text.len() {
         return grow_then_push(out, text);
     }
     out.push_str(text);
-}
-
-/// Appends `N` spaces (at most 32). Growing the text is a jump elsewhere,
-/// so that the common path keeps no frame.
-#[inline(never)]
-fn push_spaces<const N: usize>(out: &mut String) {
-    if out.capacity() - out.len() < N {
-        return grow_then_push(out, SPACES.get(..N).unwrap_or_default());
-    }
-    out.push_str(SPACES.get(..N).unwrap_or_default());
 }
 
 /// Appends `t` to `out`, which has no room for it.

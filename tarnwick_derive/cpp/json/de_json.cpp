@@ -304,23 +304,9 @@ void field_pieces(NamedPieces& p, const View& v, const FieldView& f, bool flat) 
     return;
   }
   field_init(p.inits, p.checks, v, f, flat);
-  // Each slot has its type written out: without it the compiler solves
-  // every slot's type at the final constructor at once, which grows with
-  // the square of the field count.
-  emit(p.lets, "let mut $ = ::core::option::Option::<$>::None;", {f.slot, f.slot_type});
-  // One runtime call per member, with the field type's span for errors
-  // about the trait. Every arm is a result, and one `?` after the match
-  // serves them all: a `?` per arm was a tenth of checking a reader.
-  key_pattern(p.arms, f.key, f.aliases);
-  p.arms += " => ";
-  if (f.with) {
-    emit(p.arms, "{ __s.next_colon(__i)?; $ = ::core::option::Option::Some(", {f.slot});
-    emit_at(p.arms, f.with_token, "$(__s, __i)?", {*f.with});
-    p.arms += "); ::core::result::Result::Ok(()) }";
-  } else {
-    emit_at(p.arms, f.proxy ? f.proxy_token : f.ty_token, "__s.member(__i, &mut $)", {f.slot});
-  }
-  p.arms += ',';
+  // The member's call carries the field type's span (the proxy's, for a
+  // proxied one) for errors about the trait.
+  slot_and_arm(p, f, f.proxy ? f.proxy_token : f.ty_token);
 }
 
 void unflat_pieces(NamedPieces& p, const View& v, const FieldView& f) {

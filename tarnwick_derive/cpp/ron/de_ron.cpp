@@ -97,19 +97,7 @@ void field_pieces(NamedPieces& p, const View& v, const FieldView& f) {
     settle_missing(p.checks, f, static_cast<bool>(f.with));
     emit(p.inits, "$: $::__private::take($),", {f.member, v.krate, f.slot});
   }
-  // Typed slots: see the JSON reader.
-  emit(p.lets, "let mut $ = ::core::option::Option::<$>::None;", {f.slot, f.slot_type});
-  key_pattern(p.arms, f.key, f.aliases);
-  p.arms += " => ";
-  // Results, with one `?` after the match: see the JSON reader.
-  if (f.with) {
-    emit(p.arms, "{ __s.next_colon(__i)?; $ = ::core::option::Option::Some(", {f.slot});
-    emit_at(p.arms, f.with_token, "$(__s, __i)?", {*f.with});
-    p.arms += "); ::core::result::Result::Ok(()) }";
-  } else {
-    emit_at(p.arms, f.ty_token, "__s.member(__i, &mut $)", {f.slot});
-  }
-  p.arms += ',';
+  slot_and_arm(p, f, f.ty_token);
 }
 
 }  // namespace de_ron_gen

@@ -4,6 +4,25 @@
 
 namespace twk {
 
+void slot_and_arm(NamedPieces& p, const FieldView& f, std::uint32_t span) {
+  // Each slot has its type written out: without it the compiler solves
+  // every slot's type at the final constructor at once, which grows with
+  // the square of the field count.
+  emit(p.lets, "let mut $ = ::core::option::Option::<$>::None;", {f.slot, f.slot_type});
+  // Every arm is a result, and one `?` after the match serves them all: a
+  // `?` per arm was a tenth of checking a reader.
+  key_pattern(p.arms, f.key, f.aliases);
+  p.arms += " => ";
+  if (f.with) {
+    emit(p.arms, "{ __s.next_colon(__i)?; $ = ::core::option::Option::Some(", {f.slot});
+    emit_at(p.arms, f.with_token, "$(__s, __i)?", {*f.with});
+    p.arms += "); ::core::result::Result::Ok(()) }";
+  } else {
+    emit_at(p.arms, span, "__s.member(__i, &mut $)", {f.slot});
+  }
+  p.arms += ',';
+}
+
 bool chunked(const Vec<FieldView>& fields) { return fields.size() > kChunkedFrom; }
 
 void chunked_named(std::string& out, const View& v, const NamedForm& form,

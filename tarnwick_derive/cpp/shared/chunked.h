@@ -13,6 +13,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "shared/view.h"
@@ -30,6 +31,11 @@ struct NamedPieces {
   std::string lets, arms, checks, inits;
 };
 using FieldPieces = void (*)(NamedPieces&, const View&, const FieldView&);
+
+// Appends a read field's typed slot and the arm of its keys, which reads
+// the member into the slot: by the user's function (`with`), else by one
+// runtime call marked as answering for `span`.
+void slot_and_arm(NamedPieces& p, const FieldView& f, std::uint32_t span);
 
 // What a format's reader of named fields is made of around its fields.
 struct NamedForm {
