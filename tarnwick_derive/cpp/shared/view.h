@@ -43,7 +43,7 @@ struct FieldView {
   std::uint32_t missing_token = 0;
   std::uint32_t proxy_token = 0;
   const Type* ty = nullptr;
-  std::string ty_source;  // its type as the source spells it
+  std::string ty_source;     // its type as the source spells it
   bool skip = false;         // left out by this derive
   Opt<std::string> skip_if;  // writers: left out when this predicate holds
   Vec<std::string> aliases;  // readers: other keys it is read under
