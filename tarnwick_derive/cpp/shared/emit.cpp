@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "shared/chunked.h"
 #include "token/lexer.h"
 
 namespace twk {
@@ -83,9 +84,31 @@ void match_self(std::string& out, const View& v,
                 void (*arm)(std::string&, const View&, const VariantView&)) {
   // A reference to an empty enum is not itself uninhabited, the value is:
   // matching `*self` lets the empty match compile.
-  out += v.variants.empty() ? "match *self {" : "match self {";
-  for (const VariantView& variant : v.variants) arm(out, v, variant);
-  out += '}';
+  if (v.variants.size() <= kChunkedArmsFrom) {
+    out += v.variants.empty() ? "match *self {" : "match self {";
+    for (const VariantView& variant : v.variants) arm(out, v, variant);
+    out += '}';
+    return;
+  }
+  // Many variants: the arms binding the fields go 64 at a time into
+  // closures, each checked on its own (see chunked.h), and the match on
+  // self only picks the closure, by patterns that bind nothing.
+  out += "#[allow(clippy::redundant_closure_call)] match self {";
+  for (std::size_t from = 0; from < v.variants.size(); from += kChunk) {
+    std::size_t to = from + kChunk < v.variants.size() ? from + kChunk : v.variants.size();
+    for (std::size_t n = from; n < to; ++n) {
+      const VariantView& variant = v.variants[n];
+      if (n > from) out += " | ";
+      const char* rest = variant.shape == VariantShape::Unit    ? ""
+                         : variant.shape == VariantShape::Tuple ? "(..)"
+                                                                : " { .. }";
+      emit(out, "Self::$$", {variant.name, rest});
+    }
+    out += " => (|| match self {";
+    for (std::size_t n = from; n < to; ++n) arm(out, v, v.variants[n]);
+    out += "_ => {} })(),";
+  }
+  out += "};";
 }
 
 }  // namespace twk
