@@ -576,12 +576,10 @@ TEST(DeJson, TupleStructs) {
        "__s.block_open(__i)?;"
        "let __r = Self({ let __r = ::tarnwick::DeJson::de_json(__s, __i)?; __r },);"
        "__s.block_close(__i)?;"},
+      // Two or more: read as the tuple of the elements.
       {2, false,
-       "__s.block_open(__i)?;"
-       "let __r = Self("
-       "  { let __r = ::tarnwick::DeJson::de_json(__s, __i)?; __s.eat_comma_block(__i)?; __r },"
-       "  { let __r = ::tarnwick::DeJson::de_json(__s, __i)?; __s.eat_comma_block(__i)?; __r },);"
-       "__s.block_close(__i)?;"},
+       "let __r = { let (__f0, __f1,) = ::tarnwick::DeJson::de_json(__s, __i)?;"
+       "  Self(__f0, __f1,) };"},
       // transparent on any other count of fields stops the derive.
       {0, true, nullptr},
       {2, true, nullptr},
@@ -635,12 +633,7 @@ TEST(DeJson, Enum) {
                 match ::core::convert::AsRef::<str>::as_ref(&__s.strbuf) {
               "C" => {
                 __s.colon(__i)?;
-                __s.block_open(__i)?;
-                let __r = Self::C(
-                  { let __r = ::tarnwick::DeJson::de_json(__s, __i)?; __s.eat_comma_block(__i)?; __r },
-                  { let __r = ::tarnwick::DeJson::de_json(__s, __i)?; __s.eat_comma_block(__i)?; __r },);
-                __s.block_close(__i)?;
-                __r
+                { let (__f0, __f1,) = ::tarnwick::DeJson::de_json(__s, __i)?; Self::C(__f0, __f1,) }
               }
               "D" => { __s.colon(__i)?;)" +
                     one_field_block("Self::D", "", kMissingA) +
@@ -959,14 +952,7 @@ TEST(DeJson, EnumForms) {
           "N" => { __s.content(__i, __c, "c")?; Self::N(::tarnwick::DeJson::de_json(__s, __i)?) }
           "T" => {
             __s.content(__i, __c, "c")?;
-            {
-              __s.block_open(__i)?;
-              let __r = Self::T(
-                { let __r = ::tarnwick::DeJson::de_json(__s, __i)?; __s.eat_comma_block(__i)?; __r },
-                { let __r = ::tarnwick::DeJson::de_json(__s, __i)?; __s.eat_comma_block(__i)?; __r },);
-              __s.block_close(__i)?;
-              __r
-            }
+            { let (__f0, __f1,) = ::tarnwick::DeJson::de_json(__s, __i)?; Self::T(__f0, __f1,) }
           }
           "S" => {
             __s.content(__i, __c, "c")?;
