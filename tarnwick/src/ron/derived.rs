@@ -31,6 +31,30 @@ impl SerRonState {
     }
 }
 
+/// The elements [`DeRonState::tuple_elems`] reads: nested pairs of
+/// readable values, ended by `()`.
+#[doc(hidden)]
+pub trait DeRonElems: Sized {
+    /// Reads the elements, each followed by its separator.
+    fn de_ron_elems(s: &mut DeRonState, i: &mut Chars) -> Result<Self, DeRonErr>;
+}
+
+impl DeRonElems for () {
+    #[inline]
+    fn de_ron_elems(_: &mut DeRonState, _: &mut Chars) -> Result<Self, DeRonErr> {
+        Ok(())
+    }
+}
+
+impl<H: DeRon, T: DeRonElems> DeRonElems for (H, T) {
+    #[inline]
+    fn de_ron_elems(s: &mut DeRonState, i: &mut Chars) -> Result<Self, DeRonErr> {
+        let head = H::de_ron(s, i)?;
+        s.eat_comma_paren(i)?;
+        Ok((head, T::de_ron_elems(s, i)?))
+    }
+}
+
 impl DeRonState {
     /// Reads the `(value)` of a one-field tuple variant whose name is read.
     /// One call where derived readers had three.
@@ -48,6 +72,16 @@ impl DeRonState {
             },
             Err(e) => Err(e),
         }
+    }
+
+    /// Reads the elements of a tuple variant or tuple struct between its
+    /// parentheses, each with the separator after it, as nested pairs
+    /// `(a, (b, ()))`: one call and one `?` in derived code where each
+    /// element took a read and a separator, and a `?` each.
+    #[doc(hidden)]
+    #[inline]
+    pub fn tuple_elems<T: DeRonElems>(&mut self, i: &mut Chars) -> Result<T, DeRonErr> {
+        T::de_ron_elems(self, i)
     }
 
     /// Reads the colon after an entry's key and its value into `slot`; an

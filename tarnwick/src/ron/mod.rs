@@ -87,6 +87,9 @@ mod std_types;
 #[cfg(test)]
 mod tests;
 
+#[doc(hidden)]
+pub use derived::DeRonElems;
+
 use crate::prelude::*;
 #[cfg(feature = "std")]
 use std::io;

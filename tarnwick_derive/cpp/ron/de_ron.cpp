@@ -16,13 +16,22 @@ void signature(std::string& out, const View& v) {
        {v.krate, v.krate});
 }
 
-// `count` elements of a tuple, each with the separator after it.
-std::string elements(const View& v, std::size_t count) {
+// `let (__f0, (__f1, ())) = __s.tuple_elems(__i)?;`: the elements of a
+// tuple, each with its separator, read by one runtime call with one `?`,
+// where each took two and a `?` each (an enum of 500 variants of two
+// elements checked as slowly as with serde's derive).
+std::string elems_binding(std::size_t count) {
+  std::string pattern = "()";
+  for (std::size_t n = count; n-- > 0;) pattern = "(__f" + std::to_string(n) + ", " + pattern + ")";
   std::string out;
-  for (std::size_t n = 0; n < count; ++n) {
-    emit(out, "{ let __r = $::DeRon::de_ron(__s, __i)?; __s.eat_comma_paren(__i)?; __r },",
-         {v.krate});
-  }
+  emit(out, "let $ = __s.tuple_elems(__i)?;", {pattern});
+  return out;
+}
+
+// `__f0, __f1,`: the elements elems_binding binds.
+std::string elems_names(std::size_t count) {
+  std::string out;
+  for (std::size_t n = 0; n < count; ++n) emit(out, "__f$,", {std::to_string(n)});
   return out;
 }
 
@@ -52,8 +61,8 @@ void enum_body(std::string& out, const View& v) {
           emit(arm, " => Self::$(__s.newtype_variant(__i)?),", {variant.name});
           break;
         }
-        emit(arm, " => { __s.paren_open(__i)?; let __r = Self::$($); __s.paren_close(__i)?; __r },",
-             {variant.name, elements(v, variant.arity)});
+        emit(arm, " => { __s.paren_open(__i)?; $ __s.paren_close(__i)?; Self::$($) },",
+             {elems_binding(variant.arity), variant.name, elems_names(variant.arity)});
         break;
       case VariantShape::Struct:
         arm += " => ";
@@ -178,9 +187,10 @@ void gen_de_ron(std::string& out, const View& v) {
            {unraw(v.name)});
     } else {
       emit(out,
-           "__s.paren_open_named(__i, \"$\")?; let __r = Self($); __s.paren_close(__i)?;"
-           "::core::result::Result::Ok(__r)",
-           {unraw(v.name), de_ron_gen::elements(v, v.fields.size())});
+           "__s.paren_open_named(__i, \"$\")?; $ __s.paren_close(__i)?;"
+           "::core::result::Result::Ok(Self($))",
+           {unraw(v.name), de_ron_gen::elems_binding(v.fields.size()),
+            de_ron_gen::elems_names(v.fields.size())});
     }
   } else {
     de_ron_gen::signature(out, v);

@@ -416,11 +416,10 @@ TEST(DeRon, NamedStruct) {
 }
 
 TEST(DeRon, TupleStructs) {
-  const char* const elem =
-      "{ let __r = ::tarnwick::DeRon::de_ron(__s, __i)?; __s.eat_comma_paren(__i)?; __r },";
+  // The elements, each with its separator, by one call, as nested pairs.
   struct Case {
     std::size_t m;
-    std::string value;
+    std::string pattern, value;
   };
   // No elements: `Self {}`, which builds `struct S;` as well as `struct S();`,
   // read as `()` or by name.
@@ -434,8 +433,8 @@ TEST(DeRon, TupleStructs) {
         }
       })");
   const Case cases[] = {
-      {1, std::string("Self(") + elem + ")"},
-      {2, std::string("Self(") + elem + elem + ")"},
+      {1, "(__f0, ())", "Self(__f0,)"},
+      {2, "(__f0, (__f1, ()))", "Self(__f0, __f1,)"},
   };
   for (const Case& c : cases) {
     expect_tokens(generated(Derive::DeRon, tuple_struct("T", c.m)),
@@ -445,11 +444,11 @@ TEST(DeRon, TupleStructs) {
         fn de_ron(__s: &mut ::tarnwick::DeRonState, __i: &mut ::core::str::Chars)
             -> ::core::result::Result<Self, ::tarnwick::DeRonErr> {
           __s.paren_open_named(__i, "T")?;
-          let __r = )" +
-                      c.value +
-                      R"(;
+          let )" + c.pattern +
+                      R"( = __s.tuple_elems(__i)?;
           __s.paren_close(__i)?;
-          ::core::result::Result::Ok(__r)
+          ::core::result::Result::Ok()" +
+                      c.value + R"()
         }
       })");
   }
@@ -462,8 +461,6 @@ TEST(DeRon, Enum) {
       "E", {unit_variant("A"), tuple_variant("B", {named_type("u8"), named_type("u16")}),
             struct_variant("C", {named_field("x", named_type("u8"), {twk_attr("rename", "ex")})}),
             tuple_variant("N", {named_type("u8")}), unit_variant("r#type")});
-  const std::string elem =
-      "{ let __r = ::tarnwick::DeRon::de_ron(__s, __i)?; __s.eat_comma_paren(__i)?; __r },";
   expect_tokens(generated(Derive::DeRon, e),
                 "#[allow(deprecated)] impl ::tarnwick::DeRon for E {"
                 "  "
@@ -473,10 +470,10 @@ TEST(DeRon, Enum) {
                 "    ::core::result::Result::Ok("
                 "        match ::core::convert::AsRef::<str>::as_ref(&__s.identbuf) {"
                 "      \"A\" => Self::A,"
-                "      \"B\" => { __s.paren_open(__i)?; let __r = Self::B(" +
-                    elem + elem +
-                    "); __s.paren_close(__i)?; __r },"
-                    "      \"C\" => " +
+                "      \"B\" => { __s.paren_open(__i)?;"
+                "        let (__f0, (__f1, ())) = __s.tuple_elems(__i)?;"
+                "        __s.paren_close(__i)?; Self::B(__f0, __f1,) },"
+                "      \"C\" => " +
                     named_block("Self::C", slot("__v_x", "u8"), arm("ex", "__v_x"),
                                 taken("x", "__v_x"), settled(check("__v_x", "x"))) +
                     ","
