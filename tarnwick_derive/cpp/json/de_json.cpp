@@ -77,26 +77,27 @@ void enum_body(std::string& out, const View& v) {
       // Each arm steps over the colon itself: the key must be matched
       // before the value's first token replaces it in the buffer.
       case VariantShape::Tuple:
+        // Each arm is a result (see chunked_match).
         if (variant.arity == 1 && v.bare_newtype) {
-          emit(arm, " => { __s.colon(__i)?; Self::$($::DeJson::de_json(__s, __i)?) }",
-               {variant.name, v.krate});
+          emit(arm, " => { __s.colon(__i)?; $::DeJson::de_json(__s, __i).map(Self::$) }",
+               {v.krate, variant.name});
         } else if (variant.arity == 1) {
           // The colon, the array and the value by one runtime call: a fifth
           // less to check in an enum's reader.
-          emit(arm, " => Self::$(__s.newtype_variant(__i)?),", {variant.name});
+          emit(arm, " => __s.newtype_variant(__i).map(Self::$),", {variant.name});
         } else {
-          arm += " => { __s.colon(__i)?;";
+          arm += " => { __s.colon(__i)?; ::core::result::Result::Ok(";
           if (!tuple_value(arm, v, "Self::" + variant.name, variant.arity)) {
-            emit(arm, "__s.block_open(__i)?; let __r = Self::$($); __s.block_close(__i)?; __r",
+            emit(arm, "{ __s.block_open(__i)?; let __r = Self::$($); __s.block_close(__i)?; __r }",
                  {variant.name, elements(v, variant.arity, true)});
           }
-          arm += '}';
+          arm += ") }";
         }
         break;
       case VariantShape::Struct:
-        arm += " => { __s.colon(__i)?;";
+        arm += " => { __s.colon(__i)?; ::core::result::Result::Ok({";
         de_json_named(arm, v, "Self::" + variant.name, variant.fields);
-        arm += "},";
+        arm += "}) },";
         break;
     }
     object_arms.push_back(arm);
@@ -111,8 +112,8 @@ void enum_body(std::string& out, const View& v) {
     for (const std::string& a : variant.aliases) emit(names, "\"$\",", {a});
   }
   const char* const unknown_tmpl =
-      "return ::core::result::Result::Err(__s.err_unknown_variant(&__s.strbuf, &[$]))";
-  std::string unknown, unit_unknown;
+      "::core::result::Result::Err(__s.err_unknown_variant(&__s.strbuf, &[$]))";
+  std::string unknown, unit_unknown = "return ";
   emit(unknown, unknown_tmpl, {object_names});
   emit(unit_unknown, unknown_tmpl, {unit_names});
   NamedForm form{"DeJsonState", "DeJsonErr", "strbuf", "", "", "", "", "", ""};
@@ -121,10 +122,10 @@ void enum_body(std::string& out, const View& v) {
     emit(out,
          "$::DeJsonTok::CurlyOpen => {"
          "__s.variant_key(__i)?;"
-         "let __r = ::core::result::Result::Ok(",
+         "let __r = ",
          {v.krate});
-    chunked_match(out, v, form, object_arms, unknown);
-    out += "); __s.curly_close(__i)?; __r },";
+    chunked_match(out, v, form, object_arms, unknown, true);
+    out += "?; __s.curly_close(__i)?; ::core::result::Result::Ok(__r) },";
   }
   // A variant marked `other` takes every name that no variant has.
   std::string unit_fallback = unit_unknown;

@@ -48,39 +48,42 @@ void enum_body(std::string& out, const View& v) {
     out += unknown;
     return;
   }
+  // Each arm is a result, and so is the match (see chunked_match).
   Vec<std::string> arms;
   for (const VariantView& variant : v.variants) {
     std::string arm;
     key_pattern(arm, variant.key, variant.aliases);
     switch (variant.shape) {
-      case VariantShape::Unit: emit(arm, " => Self::$,", {variant.name}); break;
+      case VariantShape::Unit:
+        emit(arm, " => ::core::result::Result::Ok(Self::$),", {variant.name});
+        break;
       case VariantShape::Tuple:
         if (variant.arity == 1) {
           // One runtime call for the parentheses and the value: a fifth less
           // to check in an enum's reader.
-          emit(arm, " => Self::$(__s.newtype_variant(__i)?),", {variant.name});
+          emit(arm, " => __s.newtype_variant(__i).map(Self::$),", {variant.name});
           break;
         }
-        emit(arm, " => { __s.paren_open(__i)?; $ __s.paren_close(__i)?; Self::$($) },",
+        emit(arm,
+             " => { __s.paren_open(__i)?; $ __s.paren_close(__i)?;"
+             "::core::result::Result::Ok(Self::$($)) },",
              {elems_binding(variant.arity), variant.name, elems_names(variant.arity)});
         break;
       case VariantShape::Struct:
-        arm += " => ";
+        arm += " => ::core::result::Result::Ok(";
         de_ron_named(arm, v, "Self::" + variant.name, variant.fields);
-        arm += ',';
+        arm += "),";
         break;
     }
     arms.push_back(arm);
   }
   // A variant marked `other` takes every name that no variant has.
-  std::string fallback = "return " + unknown;
+  std::string fallback = unknown;
   for (const VariantView& variant : v.variants) {
-    if (variant.other) fallback = "Self::" + variant.name;
+    if (variant.other) fallback = "::core::result::Result::Ok(Self::" + variant.name + ")";
   }
   NamedForm form{"DeRonState", "DeRonErr", "identbuf", "", "", "", "", "", ""};
-  out += "::core::result::Result::Ok(";
-  chunked_match(out, v, form, arms, fallback);
-  out += ')';
+  chunked_match(out, v, form, arms, fallback, true);
 }
 
 // The pieces of a field.

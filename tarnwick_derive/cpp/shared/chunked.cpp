@@ -93,7 +93,7 @@ void chunked_named(std::string& out, const View& v, const NamedForm& form,
 }
 
 void chunked_match(std::string& out, const View& v, const NamedForm& form,
-                   const Vec<std::string>& arms, const std::string& fallback) {
+                   const Vec<std::string>& arms, const std::string& fallback, bool results) {
   std::string key;
   emit(key, "::core::convert::AsRef::<str>::as_ref(&__s.$)", {form.keybuf});
   if (arms.size() <= kChunkedArmsFrom) {
@@ -108,12 +108,17 @@ void chunked_match(std::string& out, const View& v, const NamedForm& form,
     std::string name = "__m" + std::to_string(chunk);
     emit(closures,
          "let $ = |__s: &mut $::$, __i: &mut ::core::str::Chars| -> "
-         "::core::result::Result<::core::option::Option<Self>, $::$> {"
-         "::core::result::Result::Ok(::core::option::Option::Some(match $ {",
-         {name, v.krate, form.state, v.krate, form.error, key});
+         "::core::result::Result<::core::option::Option<Self>, $::$> {",
+         {name, v.krate, form.state, v.krate, form.error});
+    emit(closures,
+         results ? "(match $ {"
+                 : "::core::result::Result::Ok(::core::option::Option::Some(match $ {",
+         {key});
     for (std::size_t n = from; n < to; ++n) closures += arms[n];
-    closures += "_ => return ::core::result::Result::Ok(::core::option::Option::None) })) };";
-    emit(tries, "if let ::core::option::Option::Some(__r) = $(__s, __i)? { __r } else ", {name});
+    closures += "_ => return ::core::result::Result::Ok(::core::option::Option::None) })";
+    closures += results ? ".map(::core::option::Option::Some) };" : ") };";
+    emit(tries, "if let ::core::option::Option::Some(__r) = $(__s, __i)? { $ } else ",
+         {name, results ? "::core::result::Result::Ok(__r)" : "__r"});
   }
   emit(out, "{ $ $ { $ } }", {closures, tries, fallback});
 }

@@ -57,8 +57,11 @@ struct NamedForm {
 // variant's, which made one of 2,000 variants take 3.5 ms a variant to
 // check against 2.2 ms at 500.
 constexpr std::size_t kChunkedArmsFrom = 256;
+// With `results`, each arm and the fallback is a `Result<Self, _>` and so
+// is the match: one `?` after it in place of one in each arm, which halved
+// the cost of checking an enum reader of one-field variants.
 void chunked_match(std::string& out, const View& v, const NamedForm& form,
-                   const Vec<std::string>& arms, const std::string& fallback);
+                   const Vec<std::string>& arms, const std::string& fallback, bool results = false);
 
 // Whether `fields` are read in pieces.
 bool chunked(const Vec<FieldView>& fields);

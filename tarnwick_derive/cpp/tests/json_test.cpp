@@ -624,26 +624,28 @@ TEST(DeJson, Enum) {
                                 tuple_variant("N", {named_type("u8")}),
                             });
   // Each object arm steps over the colon only once the key is matched: the
-  // value's first token replaces the key in the buffer.
+  // value's first token replaces the key in the buffer. The arms are
+  // results, with one `?` after the match.
   expect_tokens(generated(Derive::DeJson, e),
                 std::string("#[allow(deprecated)] impl ::tarnwick::DeJson for E {") + kDeHead + R"(
           ::tarnwick::DeJsonTok::CurlyOpen => {
             __s.variant_key(__i)?;
-            let __r = ::core::result::Result::Ok(
-                match ::core::convert::AsRef::<str>::as_ref(&__s.strbuf) {
+            let __r = match ::core::convert::AsRef::<str>::as_ref(&__s.strbuf) {
               "C" => {
                 __s.colon(__i)?;
-                { let (__f0, __f1,) = ::tarnwick::DeJson::de_json(__s, __i)?; Self::C(__f0, __f1,) }
+                ::core::result::Result::Ok({
+                  let (__f0, __f1,) = ::tarnwick::DeJson::de_json(__s, __i)?; Self::C(__f0, __f1,)
+                })
               }
-              "D" => { __s.colon(__i)?;)" +
+              "D" => { __s.colon(__i)?; ::core::result::Result::Ok({)" +
                     one_field_block("Self::D", "", kMissingA) +
-                    R"(},
-              "N" => Self::N(__s.newtype_variant(__i)?),
-              _ => return ::core::result::Result::Err(
+                    R"(}) },
+              "N" => __s.newtype_variant(__i).map(Self::N),
+              _ => ::core::result::Result::Err(
                   __s.err_unknown_variant(&__s.strbuf, &["C", "D", "N",]))
-            });
+            }?;
             __s.curly_close(__i)?;
-            __r
+            ::core::result::Result::Ok(__r)
           },
           ::tarnwick::DeJsonTok::Str => {
             let _ = __s.string(__i)?;
@@ -1002,7 +1004,7 @@ TEST(DeJson, EnumForms) {
   EXPECT_NE(
       joined(generated(Derive::DeJson, shapes({twk_attr("bare_newtype")}, false)))
           .find(joined(lex_ok(
-              R"("N" => { __s.colon(__i)?; Self::N(::tarnwick::DeJson::de_json(__s, __i)?) })"))),
+              R"("N" => { __s.colon(__i)?; ::tarnwick::DeJson::de_json(__s, __i).map(Self::N) })"))),
       std::string::npos);
 }
 

@@ -467,22 +467,21 @@ TEST(DeRon, Enum) {
                 "  fn de_ron(__s: &mut ::tarnwick::DeRonState, __i: &mut ::core::str::Chars)"
                 "      -> ::core::result::Result<Self, ::tarnwick::DeRonErr> {"
                 "    __s.ident(__i)?;"
-                "    ::core::result::Result::Ok("
-                "        match ::core::convert::AsRef::<str>::as_ref(&__s.identbuf) {"
-                "      \"A\" => Self::A,"
+                "    match ::core::convert::AsRef::<str>::as_ref(&__s.identbuf) {"
+                "      \"A\" => ::core::result::Result::Ok(Self::A),"
                 "      \"B\" => { __s.paren_open(__i)?;"
                 "        let (__f0, (__f1, ())) = __s.tuple_elems(__i)?;"
-                "        __s.paren_close(__i)?; Self::B(__f0, __f1,) },"
-                "      \"C\" => " +
+                "        __s.paren_close(__i)?; ::core::result::Result::Ok(Self::B(__f0, __f1,)) },"
+                "      \"C\" => ::core::result::Result::Ok(" +
                     named_block("Self::C", slot("__v_x", "u8"), arm("ex", "__v_x"),
                                 taken("x", "__v_x"), settled(check("__v_x", "x"))) +
-                    ","
-                    "      \"N\" => Self::N(__s.newtype_variant(__i)?),"
-                    "      \"type\" => Self::r#type,"
-                    "      _ => return ::core::result::Result::Err("
+                    "),"
+                    "      \"N\" => __s.newtype_variant(__i).map(Self::N),"
+                    "      \"type\" => ::core::result::Result::Ok(Self::r#type),"
+                    "      _ => ::core::result::Result::Err("
                     "          __s.err_unknown_variant(&__s.identbuf, &[\"A\", \"B\", \"C\", "
                     "\"N\", \"type\",]))"
-                    "    })"
+                    "    }"
                     "  }"
                     "}");
   // A container default has no meaning on an enum, whose variants it could
