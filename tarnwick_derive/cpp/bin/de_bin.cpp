@@ -20,6 +20,8 @@ constexpr std::size_t kInPlaceMax = 32;
 // each, as the text readers hold their slots (a closure has a cost of its
 // own, which only pays at this size).
 constexpr std::size_t kLocalsMax = 1024;
+// The runtime reads tuples of up to this many elements.
+constexpr std::size_t kTupleMax = 16;
 
 bool bound_in_closures(const Vec<FieldView>& fields) { return fields.size() > kLocalsMax; }
 
@@ -101,21 +103,39 @@ void construct(std::string& out, const View& v, const Vec<FieldView>& fields,
   out += in_place ? "}" : "}}";
 }
 
+// Each arm is a result, and so is the match: one `?` per arm made half of
+// checking an enum reader of one-field variants in the text formats.
 void arm(std::string& out, const View& v, const VariantView& variant) {
   emit(out, "$u16 =>", {std::to_string(variant.tag)});
   switch (variant.shape) {
-    case VariantShape::Unit: emit(out, "Self::$,", {variant.name}); return;
+    case VariantShape::Unit:
+      emit(out, "::core::result::Result::Ok(Self::$),", {variant.name});
+      return;
     case VariantShape::Tuple:
-      emit(out, "Self::$(", {variant.name});
+      if (variant.arity == 1) {
+        emit(out, "$::DeBin::de_bin(__o, __d).map(Self::$),", {v.krate, variant.name});
+        return;
+      }
+      if (variant.arity >= 2 && variant.arity <= kTupleMax) {
+        // The elements as the tuple of them, which the runtime reads in
+        // the same order: one `?` where each element had one.
+        std::string names;
+        for (std::size_t n = 0; n < variant.arity; ++n) emit(names, "__f$,", {std::to_string(n)});
+        emit(out,
+             "{ let ($) = $::DeBin::de_bin(__o, __d)?; ::core::result::Result::Ok(Self::$($)) }",
+             {names, v.krate, variant.name, names});
+        return;
+      }
+      emit(out, "::core::result::Result::Ok(Self::$(", {variant.name});
       for (std::size_t n = 0; n < variant.arity; ++n) {
         emit(out, "$::DeBin::de_bin(__o, __d)?,", {v.krate});
       }
-      out += "),";
+      out += ")),";
       return;
     case VariantShape::Struct:
-      out += ' ';
+      out += "::core::result::Result::Ok(";
       construct(out, v, variant.fields, "Self::" + variant.name, true);
-      out += ',';
+      out += "),";
       return;
   }
 }
@@ -152,14 +172,14 @@ void gen_de_bin(std::string& out, const View& v) {
     emit(unknown,
          "::core::result::Result::Err($::DeBinErr::unknown_tag(\"$\", __id, *__o, __d.len()))",
          {v.krate, unraw(v.name)});
-    // Without variants every tag is unknown; a match with only the fallback
-    // arm would leave the `Ok` unreachable.
+    // Without variants every tag is unknown, and a match of the fallback
+    // alone would be one arm of no use.
     if (v.variants.empty()) {
       out += unknown;
     } else {
-      out += "::core::result::Result::Ok(match __id {";
+      out += "match __id {";
       for (const VariantView& variant : v.variants) de_bin_gen::arm(out, v, variant);
-      emit(out, "_ => return $})", {unknown});
+      emit(out, "_ => $ }", {unknown});
     }
   }
   out += "}}";

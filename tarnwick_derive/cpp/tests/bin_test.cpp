@@ -154,11 +154,11 @@ TEST(Bin, GenericHeadersCarryBoundsArgsAndWhereClause) {
                 std::string("#[allow(deprecated)] impl<T: , > ::tarnwick::DeBin for E<T, > {") +
                     kDeSig +
                     "{ let __id: u16 = ::tarnwick::DeBin::de_bin(__o, __d)?;"
-                    "  ::core::result::Result::Ok(match __id {"
-                    "    0u16 => Self::A,"
-                    "    _ => return ::core::result::Result::Err("
+                    "  match __id {"
+                    "    0u16 => ::core::result::Result::Ok(Self::A),"
+                    "    _ => ::core::result::Result::Err("
                     "        ::tarnwick::DeBinErr::unknown_tag(\"E\", __id, *__o, __d.len()))"
-                    "  }) } }");
+                    "  } } }");
   // Proxies never write generics.
   expect_tokens(generated(Derive::SerBin, proxied("G", "W")),
                 std::string("#[allow(deprecated)] impl ::tarnwick::SerBin for G {") + kSerSig +
@@ -209,19 +209,20 @@ TEST(DeBin, EnumArmsCountEveryVariant) {
   expect_tokens(generated(Derive::DeBin, three_shapes()),
                 std::string("#[allow(deprecated)] impl ::tarnwick::DeBin for Shape {") + kDeSig +
                     "{ let __id: u16 = ::tarnwick::DeBin::de_bin(__o, __d)?;"
-                    "::core::result::Result::Ok(match __id {"
-                    "0u16 => Self::Dot,"
-                    "1u16 => Self::Pair(::tarnwick::DeBin::de_bin(__o, __d)?,"
-                    "                   ::tarnwick::DeBin::de_bin(__o, __d)?,),"
-                    "2u16 => Self::One(::tarnwick::DeBin::de_bin(__o, __d)?,),"
-                    "3u16 => Self::Rect { s: ::tarnwick::DeBin::de_bin(__o, __d)?,"
-                    "                     r#o: ::tarnwick::DeBin::de_bin(__o, __d)?, },"
-                    "4u16 => Self::None(),"
-                    "5u16 => Self::Trailing(::tarnwick::DeBin::de_bin(__o, __d)?,),"
-                    "6u16 => Self::Last,"
-                    "_ => return ::core::result::Result::Err("
+                    "match __id {"
+                    "0u16 => ::core::result::Result::Ok(Self::Dot),"
+                    "1u16 => { let (__f0, __f1,) = ::tarnwick::DeBin::de_bin(__o, __d)?;"
+                    "          ::core::result::Result::Ok(Self::Pair(__f0, __f1,)) }"
+                    "2u16 => ::tarnwick::DeBin::de_bin(__o, __d).map(Self::One),"
+                    "3u16 => ::core::result::Result::Ok(Self::Rect {"
+                    "  s: ::tarnwick::DeBin::de_bin(__o, __d)?,"
+                    "  r#o: ::tarnwick::DeBin::de_bin(__o, __d)?, }),"
+                    "4u16 => ::core::result::Result::Ok(Self::None()),"
+                    "5u16 => ::tarnwick::DeBin::de_bin(__o, __d).map(Self::Trailing),"
+                    "6u16 => ::core::result::Result::Ok(Self::Last),"
+                    "_ => ::core::result::Result::Err("
                     "    ::tarnwick::DeBinErr::unknown_tag(\"Shape\", __id, *__o, __d.len()))"
-                    "}) } }");
+                    "} } }");
 }
 
 TEST(Bin, EmptyEnum) {
