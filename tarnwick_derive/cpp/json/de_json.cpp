@@ -148,27 +148,35 @@ void enum_body(std::string& out, const View& v) {
 // itself for the internal form, the content's value for the adjacent one, the
 // whole value untagged) and builds the variant.
 std::string repr_payload(const View& v, const VariantView& variant) {
+  // A result, so that the match on the tag takes one `?` after it rather
+  // than one in each arm (see chunked_match).
   std::string out;
   switch (variant.shape) {
-    case VariantShape::Unit: emit(out, "Self::$", {variant.name}); break;
+    case VariantShape::Unit:
+      emit(out, "::core::result::Result::Ok(Self::$)", {variant.name});
+      break;
     case VariantShape::Tuple:
       if (v.repr == EnumRepr::Internal) {
         // A payload that writes no object was written under the variant's key.
-        emit(out, "Self::$(__s.spread_payload(__i, \"$\", \"$\")?)",
-             {variant.name, v.tag, variant.key});
+        emit(out, "__s.spread_payload(__i, \"$\", \"$\").map(Self::$)",
+             {v.tag, variant.key, variant.name});
       } else if (variant.arity == 1) {
-        emit(out, "Self::$($::DeJson::de_json(__s, __i)?)", {variant.name, v.krate});
-      } else if (!tuple_value(out, v, "Self::" + variant.name, variant.arity)) {
-        emit(out, "{ __s.block_open(__i)?; let __r = Self::$($); __s.block_close(__i)?; __r }",
-             {variant.name, elements(v, variant.arity, true)});
+        emit(out, "$::DeJson::de_json(__s, __i).map(Self::$)", {v.krate, variant.name});
+      } else {
+        out += "::core::result::Result::Ok(";
+        if (!tuple_value(out, v, "Self::" + variant.name, variant.arity)) {
+          emit(out, "{ __s.block_open(__i)?; let __r = Self::$($); __s.block_close(__i)?; __r }",
+               {variant.name, elements(v, variant.arity, true)});
+        }
+        out += ')';
       }
       break;
     case VariantShape::Struct:
-      out += '{';
+      out += "::core::result::Result::Ok({";
       // The tag is one more member of the object, to be passed over.
       de_json_named(out, v, "Self::" + variant.name, variant.fields,
                     v.repr == EnumRepr::Internal ? v.tag.c_str() : nullptr);
-      out += '}';
+      out += "})";
       break;
   }
   return out;
@@ -203,7 +211,7 @@ void repr_body(std::string& out, const View& v) {
       out += "|__s, __i| ";
       if (variant.shape == VariantShape::Unit)
         emit(out, "{ <() as $::DeJson>::de_json(__s, __i)?;", {v.krate});
-      emit(out, "::core::result::Result::Ok($)", {repr_payload(v, variant)});
+      out += repr_payload(v, variant);
       if (variant.shape == VariantShape::Unit) out += '}';
       out += "),";
     }
@@ -219,8 +227,7 @@ void repr_body(std::string& out, const View& v) {
   }
   out += "let __r = match ::core::convert::AsRef::<str>::as_ref(&__s.strbuf) {";
   std::string fallback;
-  emit(fallback,
-       "_ => return ::core::result::Result::Err(__s.err_unknown_variant(&__s.strbuf, &[$])),",
+  emit(fallback, "_ => ::core::result::Result::Err(__s.err_unknown_variant(&__s.strbuf, &[$])),",
        {expected});
   for (const VariantView& variant : v.variants) {
     key_pattern(out, variant.key, variant.aliases);
@@ -236,12 +243,12 @@ void repr_body(std::string& out, const View& v) {
     // A variant marked `other` takes every tag that no variant has.
     if (variant.other) {
       fallback.clear();
-      emit(fallback, "_ => { $ Self::$ }",
+      emit(fallback, "_ => { $ ::core::result::Result::Ok(Self::$) }",
            {adjacent ? "__s.unit_content(__i, __c)?;" : "__s.whole_field(__i)?;", variant.name});
     }
   }
   out += fallback;
-  out += "};";
+  out += "}?;";
   if (adjacent) {
     emit(out, "__s.adjacent_close(__i, \"$\", \"$\", $)?;",
          {v.tag, v.content, v.deny_unknown ? "true" : "false"});

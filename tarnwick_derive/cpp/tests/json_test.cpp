@@ -921,9 +921,9 @@ TEST(DeJson, EnumForms) {
   expect_tokens(generated(Derive::DeJson, internal), std::string(kDeFormHead) + R"(
         __s.find_tag(__i, "type", "internally tagged enum E")?;
         let __r = match ::core::convert::AsRef::<str>::as_ref(&__s.strbuf) {
-          "A" => { __s.whole_field(__i)?; Self::A }
-          "N" => { Self::N(__s.spread_payload(__i, "type", "N")?) }
-          "S" => { {
+          "A" => { __s.whole_field(__i)?; ::core::result::Result::Ok(Self::A) }
+          "N" => { __s.spread_payload(__i, "type", "N").map(Self::N) }
+          "S" => { ::core::result::Result::Ok({
             let mut __v_a = ::core::option::Option::<u8>::None;
             __s.curly_open(__i)?;
             while let ::core::option::Option::Some(_) = __s.next_str() {
@@ -937,10 +937,10 @@ TEST(DeJson, EnumForms) {
             __s.curly_close(__i)?;
             let __e = ::core::result::Result::Ok(()); let __e = __s.settle(&mut __v_a, "a", __e); __e?;
             Self::S { a: ::tarnwick::__private::take(__v_a), }
-          } }
-          "O" => { __s.whole_field(__i)?; Self::O }
-          _ => { __s.whole_field(__i)?; Self::O }
-        };
+          }) }
+          "O" => { __s.whole_field(__i)?; ::core::result::Result::Ok(Self::O) }
+          _ => { __s.whole_field(__i)?; ::core::result::Result::Ok(Self::O) }
+        }?;
         ::core::result::Result::Ok(__r)
       }
     })");
@@ -950,15 +950,17 @@ TEST(DeJson, EnumForms) {
       std::string(kDeFormHead) + R"(
         let __c = __s.adjacent_open(__i, "t", "c", false, "adjacently tagged enum E")?;
         let __r = match ::core::convert::AsRef::<str>::as_ref(&__s.strbuf) {
-          "A" => { __s.unit_content(__i, __c)?; Self::A }
-          "N" => { __s.content(__i, __c, "c")?; Self::N(::tarnwick::DeJson::de_json(__s, __i)?) }
+          "A" => { __s.unit_content(__i, __c)?; ::core::result::Result::Ok(Self::A) }
+          "N" => { __s.content(__i, __c, "c")?; ::tarnwick::DeJson::de_json(__s, __i).map(Self::N) }
           "T" => {
             __s.content(__i, __c, "c")?;
-            { let (__f0, __f1,) = ::tarnwick::DeJson::de_json(__s, __i)?; Self::T(__f0, __f1,) }
+            ::core::result::Result::Ok({
+              let (__f0, __f1,) = ::tarnwick::DeJson::de_json(__s, __i)?; Self::T(__f0, __f1,)
+            })
           }
           "S" => {
             __s.content(__i, __c, "c")?;
-            {
+            ::core::result::Result::Ok({
               let mut __v_a = ::core::option::Option::<u8>::None;
               __s.curly_open(__i)?;
               while let ::core::option::Option::Some(_) = __s.next_str() {
@@ -971,11 +973,11 @@ TEST(DeJson, EnumForms) {
               __s.curly_close(__i)?;
               let __e = ::core::result::Result::Ok(()); let __e = __s.settle(&mut __v_a, "a", __e); __e?;
               Self::S { a: ::tarnwick::__private::take(__v_a), }
-            }
+            })
           }
-          _ => return ::core::result::Result::Err(
+          _ => ::core::result::Result::Err(
               __s.err_unknown_variant(&__s.strbuf, &["A", "N", "T", "S",])),
-        };
+        }?;
         __s.adjacent_close(__i, "t", "c", false)?;
         ::core::result::Result::Ok(__r)
       }
@@ -991,7 +993,7 @@ TEST(DeJson, EnumForms) {
             ::core::result::Result::Ok(Self::A)
           }),
           (::core::option::Option::None,
-           |__s, __i| ::core::result::Result::Ok(Self::N(::tarnwick::DeJson::de_json(__s, __i)?))),
+           |__s, __i| ::tarnwick::DeJson::de_json(__s, __i).map(Self::N)),
         ])
       }
     })");
