@@ -46,6 +46,17 @@ bool tuple_value(std::string& out, const View& v, const std::string& ctor, std::
   return true;
 }
 
+// `Ok(..)` of a tuple variant of other than one element, read from its
+// array.
+void tuple_payload(std::string& out, const View& v, const VariantView& variant) {
+  out += "::core::result::Result::Ok(";
+  if (!tuple_value(out, v, "Self::" + variant.name, variant.arity)) {
+    emit(out, "{ __s.block_open(__i)?; let __r = Self::$($); __s.block_close(__i)?; __r }",
+         {variant.name, elements(v, variant.arity, true)});
+  }
+  out += ')';
+}
+
 void tuple_body(std::string& out, const View& v) {
   std::size_t m = v.fields.size();
   if (m == 0) {
@@ -86,12 +97,9 @@ void enum_body(std::string& out, const View& v) {
           // less to check in an enum's reader.
           emit(arm, " => __s.newtype_variant(__i).map(Self::$),", {variant.name});
         } else {
-          arm += " => { __s.colon(__i)?; ::core::result::Result::Ok(";
-          if (!tuple_value(arm, v, "Self::" + variant.name, variant.arity)) {
-            emit(arm, "{ __s.block_open(__i)?; let __r = Self::$($); __s.block_close(__i)?; __r }",
-                 {variant.name, elements(v, variant.arity, true)});
-          }
-          arm += ") }";
+          arm += " => { __s.colon(__i)?;";
+          tuple_payload(arm, v, variant);
+          arm += '}';
         }
         break;
       case VariantShape::Struct:
@@ -163,12 +171,7 @@ std::string repr_payload(const View& v, const VariantView& variant) {
       } else if (variant.arity == 1) {
         emit(out, "$::DeJson::de_json(__s, __i).map(Self::$)", {v.krate, variant.name});
       } else {
-        out += "::core::result::Result::Ok(";
-        if (!tuple_value(out, v, "Self::" + variant.name, variant.arity)) {
-          emit(out, "{ __s.block_open(__i)?; let __r = Self::$($); __s.block_close(__i)?; __r }",
-               {variant.name, elements(v, variant.arity, true)});
-        }
-        out += ')';
+        tuple_payload(out, v, variant);
       }
       break;
     case VariantShape::Struct:
