@@ -20,8 +20,6 @@ constexpr std::size_t kInPlaceMax = 32;
 // each, as the text readers hold their slots (a closure has a cost of its
 // own, which only pays at this size).
 constexpr std::size_t kLocalsMax = 1024;
-// The runtime reads tuples of up to this many elements.
-constexpr std::size_t kTupleMax = 16;
 
 bool bound_in_closures(const Vec<FieldView>& fields) { return fields.size() > kLocalsMax; }
 
@@ -65,27 +63,36 @@ void list(std::string& out, const Vec<FieldView>& fields, std::size_t from, std:
   }
 }
 
+// `let (a, b,): (A, B,) = (|..| { let a: A = ..; .. })(__o, __d)?;` for
+// each piece of kChunk fields.
+void bind_in_closures(std::string& out, const View& v, const Vec<FieldView>& fields, bool variant) {
+  for (std::size_t from = 0; from < fields.size(); from += kChunk) {
+    std::size_t to = chunk_end(from, fields.size());
+    std::string types;
+    list(types, fields, from, to, true);
+    out += "let (";
+    list(out, fields, from, to, false);
+    emit(out,
+         "): ($) = (|__o: &mut usize, __d: &[u8]| -> "
+         "::core::result::Result<($), $::DeBinErr> {",
+         {types, types, v.krate});
+    bind(out, v, fields, from, to, variant);
+    out += "::core::result::Result::Ok((";
+    list(out, fields, from, to, false);
+    out += "))})(__o, __d)?;";
+  }
+}
+
 // `ctor { a: .., b: .. }` reading `fields` in order, as a value.
 void construct(std::string& out, const View& v, const Vec<FieldView>& fields,
                const std::string& ctor, bool variant) {
   bool in_place = fields.size() <= kInPlaceMax;
   if (!in_place) {
     out += '{';
-    if (!bound_in_closures(fields)) bind(out, v, fields, 0, fields.size(), variant);
-    for (std::size_t from = 0; bound_in_closures(fields) && from < fields.size(); from += kChunk) {
-      std::size_t to = from + kChunk < fields.size() ? from + kChunk : fields.size();
-      std::string types;
-      list(types, fields, from, to, true);
-      out += "let (";
-      list(out, fields, from, to, false);
-      emit(out,
-           "): ($) = (|__o: &mut usize, __d: &[u8]| -> "
-           "::core::result::Result<($), $::DeBinErr> {",
-           {types, types, v.krate});
-      bind(out, v, fields, from, to, variant);
-      out += "::core::result::Result::Ok((";
-      list(out, fields, from, to, false);
-      out += "))})(__o, __d)?;";
+    if (bound_in_closures(fields)) {
+      bind_in_closures(out, v, fields, variant);
+    } else {
+      bind(out, v, fields, 0, fields.size(), variant);
     }
   }
   emit(out, "$ {", {ctor});
@@ -119,8 +126,7 @@ void arm(std::string& out, const View& v, const VariantView& variant) {
       if (variant.arity >= 2 && variant.arity <= kTupleMax) {
         // The elements as the tuple of them, which the runtime reads in
         // the same order: one `?` where each element had one.
-        std::string names;
-        for (std::size_t n = 0; n < variant.arity; ++n) emit(names, "__f$,", {std::to_string(n)});
+        std::string names = element_bindings(variant.arity);
         emit(out,
              "{ let ($) = $::DeBin::de_bin(__o, __d)?; ::core::result::Result::Ok(Self::$($)) }",
              {names, v.krate, variant.name, names});

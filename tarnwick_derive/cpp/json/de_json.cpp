@@ -29,9 +29,6 @@ std::string elements(const View& v, std::size_t count, bool separated) {
   return out;
 }
 
-// The runtime reads tuples of up to this many elements.
-constexpr std::size_t kTupleMax = 16;
-
 // `{ let (__f0, ..) = <read>; ctor(__f0, ..) }` for 2 to kTupleMax
 // elements, the payload read as the tuple of its elements by the runtime's
 // reader of tuples (the same array, the same errors): one `?` and one call
@@ -40,8 +37,7 @@ constexpr std::size_t kTupleMax = 16;
 // False, and nothing appended, for other counts.
 bool tuple_value(std::string& out, const View& v, const std::string& ctor, std::size_t count) {
   if (count < 2 || count > kTupleMax) return false;
-  std::string names;
-  for (std::size_t n = 0; n < count; ++n) emit(names, "__f$,", {std::to_string(n)});
+  std::string names = element_bindings(count);
   emit(out, "{ let ($) = $::DeJson::de_json(__s, __i)?; $($) }", {names, v.krate, ctor, names});
   return true;
 }

@@ -121,9 +121,7 @@ void members(std::string& out, const View& v, const Vec<FieldView>& fields, bool
 std::string pattern(const VariantView& variant) {
   std::string out = "Self::" + variant.name;
   if (variant.shape == VariantShape::Tuple) {
-    out += '(';
-    for (std::size_t n = 0; n < variant.arity; ++n) emit(out, "__f$,", {std::to_string(n)});
-    out += ')';
+    emit(out, "($)", {element_bindings(variant.arity)});
   } else if (variant.shape == VariantShape::Struct) {
     out += " { ";
     for (const FieldView& f : variant.fields) {

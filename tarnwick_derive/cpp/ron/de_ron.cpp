@@ -28,13 +28,6 @@ std::string elems_binding(std::size_t count) {
   return out;
 }
 
-// `__f0, __f1,`: the elements elems_binding binds.
-std::string elems_names(std::size_t count) {
-  std::string out;
-  for (std::size_t n = 0; n < count; ++n) emit(out, "__f$,", {std::to_string(n)});
-  return out;
-}
-
 void enum_body(std::string& out, const View& v) {
   std::string names;
   for (const VariantView& variant : v.variants) emit(names, "\"$\",", {variant.key});
@@ -67,7 +60,7 @@ void enum_body(std::string& out, const View& v) {
         emit(arm,
              " => { __s.paren_open(__i)?; $ __s.paren_close(__i)?;"
              "::core::result::Result::Ok(Self::$($)) },",
-             {elems_binding(variant.arity), variant.name, elems_names(variant.arity)});
+             {elems_binding(variant.arity), variant.name, element_bindings(variant.arity)});
         break;
       case VariantShape::Struct:
         arm += " => ::core::result::Result::Ok(";
@@ -193,7 +186,7 @@ void gen_de_ron(std::string& out, const View& v) {
            "__s.paren_open_named(__i, \"$\")?; $ __s.paren_close(__i)?;"
            "::core::result::Result::Ok(Self($))",
            {unraw(v.name), de_ron_gen::elems_binding(v.fields.size()),
-            de_ron_gen::elems_names(v.fields.size())});
+            element_bindings(v.fields.size())});
     }
   } else {
     de_ron_gen::signature(out, v);

@@ -29,7 +29,7 @@ void chunked_named(std::string& out, const View& v, const NamedForm& form,
                    const Vec<FieldView>& fields, const std::string& ctor, FieldPieces pieces) {
   std::string decls, calls, settles, inits;
   for (std::size_t from = 0, chunk = 0; from < fields.size(); from += kChunk, ++chunk) {
-    std::size_t to = from + kChunk < fields.size() ? from + kChunk : fields.size();
+    std::size_t to = chunk_end(from, fields.size());
     std::string tuple = "__c" + std::to_string(chunk);
     // The closures see their tuple as `__c`; the constructor names it.
     NamedPieces inner, outer;
@@ -104,7 +104,7 @@ void chunked_match(std::string& out, const View& v, const NamedForm& form,
   }
   std::string closures, tries;
   for (std::size_t from = 0, chunk = 0; from < arms.size(); from += kChunk, ++chunk) {
-    std::size_t to = from + kChunk < arms.size() ? from + kChunk : arms.size();
+    std::size_t to = chunk_end(from, arms.size());
     std::string name = "__m" + std::to_string(chunk);
     emit(closures,
          "let $ = |__s: &mut $::$, __i: &mut ::core::str::Chars| -> "

@@ -24,6 +24,11 @@ namespace twk {
 constexpr std::size_t kChunkedFrom = 800;
 constexpr std::size_t kChunk = 64;
 
+// The end of the piece of kChunk that starts at `from`, of `size` in all.
+inline std::size_t chunk_end(std::size_t from, std::size_t size) {
+  return from + kChunk < size ? from + kChunk : size;
+}
+
 // The pieces a reader builds for each field: the slot's declaration, the
 // match arm of its keys, the check that settles it and its constructor
 // entry (`member: value,`), each naming the slot `f.slot`.

@@ -50,6 +50,12 @@ void close_settled(std::string& checks) {
   checks += "__e?;";
 }
 
+std::string element_bindings(std::size_t count) {
+  std::string out;
+  for (std::size_t n = 0; n < count; ++n) emit(out, "__f$,", {std::to_string(n)});
+  return out;
+}
+
 void key_pattern(std::string& out, const std::string& key, const Vec<std::string>& aliases) {
   emit(out, "\"$\"", {key});
   for (const std::string& a : aliases) emit(out, " | \"$\"", {a});
@@ -95,7 +101,7 @@ void match_self(std::string& out, const View& v,
   // self only picks the closure, by patterns that bind nothing.
   out += "#[allow(clippy::redundant_closure_call)] match self {";
   for (std::size_t from = 0; from < v.variants.size(); from += kChunk) {
-    std::size_t to = from + kChunk < v.variants.size() ? from + kChunk : v.variants.size();
+    std::size_t to = chunk_end(from, v.variants.size());
     for (std::size_t n = from; n < to; ++n) {
       const VariantView& variant = v.variants[n];
       if (n > from) out += " | ";

@@ -56,6 +56,13 @@ void missing_value(std::string& out, const FieldView& f);
 void settle_missing(std::string& checks, const FieldView& f, bool fails);
 void close_settled(std::string& checks);
 
+// The runtime reads tuples of up to this many elements.
+constexpr std::size_t kTupleMax = 16;
+
+// `__f0,__f1,`: the bindings of `count` tuple elements, for a pattern and
+// for the constructor or tuple that takes them back.
+std::string element_bindings(std::size_t count);
+
 // Appends a match pattern of `key` and its aliases: `"k" | "a"`.
 void key_pattern(std::string& out, const std::string& key, const Vec<std::string>& aliases);
 
