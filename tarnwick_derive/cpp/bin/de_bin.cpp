@@ -110,14 +110,13 @@ void construct(std::string& out, const View& v, const Vec<FieldView>& fields,
   out += in_place ? "}" : "}}";
 }
 
-// Each arm is a result, and so is the match: one `?` per arm made half of
-// checking an enum reader of one-field variants in the text formats.
-void arm(std::string& out, const View& v, const VariantView& variant) {
+// An arm, a result with `results` (see result_arms), else a value.
+void arm(std::string& out, const View& v, const VariantView& variant, bool results) {
+  const char* const ok = results ? "::core::result::Result::Ok(" : "";
+  const char* const ko = results ? ")" : "";
   emit(out, "$u16 =>", {std::to_string(variant.tag)});
   switch (variant.shape) {
-    case VariantShape::Unit:
-      emit(out, "::core::result::Result::Ok(Self::$),", {variant.name});
-      return;
+    case VariantShape::Unit: emit(out, "$Self::$$,", {ok, variant.name, ko}); return;
     case VariantShape::Tuple:
       if (variant.arity == 1) {
         emit(out, "$::DeBin::de_bin(__o, __d).map(Self::$),", {v.krate, variant.name});
@@ -127,21 +126,20 @@ void arm(std::string& out, const View& v, const VariantView& variant) {
         // The elements as the tuple of them, which the runtime reads in
         // the same order: one `?` where each element had one.
         std::string names = element_bindings(variant.arity);
-        emit(out,
-             "{ let ($) = $::DeBin::de_bin(__o, __d)?; ::core::result::Result::Ok(Self::$($)) }",
-             {names, v.krate, variant.name, names});
+        emit(out, "{ let ($) = $::DeBin::de_bin(__o, __d)?; $Self::$($)$ }",
+             {names, v.krate, ok, variant.name, names, ko});
         return;
       }
-      emit(out, "::core::result::Result::Ok(Self::$(", {variant.name});
+      emit(out, "$Self::$(", {ok, variant.name});
       for (std::size_t n = 0; n < variant.arity; ++n) {
         emit(out, "$::DeBin::de_bin(__o, __d)?,", {v.krate});
       }
-      out += ")),";
+      emit(out, ")$,", {ko});
       return;
     case VariantShape::Struct:
-      out += "::core::result::Result::Ok(";
+      out += ok;
       construct(out, v, variant.fields, "Self::" + variant.name, true);
-      out += "),";
+      emit(out, "$,", {ko});
       return;
   }
 }
@@ -183,9 +181,10 @@ void gen_de_bin(std::string& out, const View& v) {
     if (v.variants.empty()) {
       out += unknown;
     } else {
-      out += "match __id {";
-      for (const VariantView& variant : v.variants) de_bin_gen::arm(out, v, variant);
-      emit(out, "_ => $ }", {unknown});
+      bool results = result_arms(v);
+      out += results ? "match __id {" : "::core::result::Result::Ok(match __id {";
+      for (const VariantView& variant : v.variants) de_bin_gen::arm(out, v, variant, results);
+      emit(out, results ? "_ => $ }" : "_ => return $ })", {unknown});
     }
   }
   out += "}}";

@@ -41,15 +41,17 @@ void enum_body(std::string& out, const View& v) {
     out += unknown;
     return;
   }
-  // Each arm is a result, and so is the match (see chunked_match).
+  // The arms are results where that pays (see result_arms): `ok` and `ko`
+  // then wrap a value in `Ok(..)`.
+  bool results = result_arms(v);
+  const char* const ok = results ? "::core::result::Result::Ok(" : "";
+  const char* const ko = results ? ")" : "";
   Vec<std::string> arms;
   for (const VariantView& variant : v.variants) {
     std::string arm;
     key_pattern(arm, variant.key, variant.aliases);
     switch (variant.shape) {
-      case VariantShape::Unit:
-        emit(arm, " => ::core::result::Result::Ok(Self::$),", {variant.name});
-        break;
+      case VariantShape::Unit: emit(arm, " => $Self::$$,", {ok, variant.name, ko}); break;
       case VariantShape::Tuple:
         if (variant.arity == 1) {
           // One runtime call for the parentheses and the value: a fifth less
@@ -57,26 +59,26 @@ void enum_body(std::string& out, const View& v) {
           emit(arm, " => __s.newtype_variant(__i).map(Self::$),", {variant.name});
           break;
         }
-        emit(arm,
-             " => { __s.paren_open(__i)?; $ __s.paren_close(__i)?;"
-             "::core::result::Result::Ok(Self::$($)) },",
-             {elems_binding(variant.arity), variant.name, element_bindings(variant.arity)});
+        emit(arm, " => { __s.paren_open(__i)?; $ __s.paren_close(__i)?; $Self::$($)$ },",
+             {elems_binding(variant.arity), ok, variant.name, element_bindings(variant.arity), ko});
         break;
       case VariantShape::Struct:
-        arm += " => ::core::result::Result::Ok(";
+        emit(arm, " => $", {ok});
         de_ron_named(arm, v, "Self::" + variant.name, variant.fields);
-        arm += "),";
+        emit(arm, "$,", {ko});
         break;
     }
     arms.push_back(arm);
   }
   // A variant marked `other` takes every name that no variant has.
-  std::string fallback = unknown;
+  std::string fallback = results ? unknown : "return " + unknown;
   for (const VariantView& variant : v.variants) {
-    if (variant.other) fallback = "::core::result::Result::Ok(Self::" + variant.name + ")";
+    if (variant.other) fallback = std::string(ok) + "Self::" + variant.name + ko;
   }
   NamedForm form{"DeRonState", "DeRonErr", "identbuf", "", "", "", "", "", ""};
-  chunked_match(out, v, form, arms, fallback, true);
+  if (!results) out += "::core::result::Result::Ok(";
+  chunked_match(out, v, form, arms, fallback, results);
+  if (!results) out += ')';
 }
 
 // The pieces of a field.

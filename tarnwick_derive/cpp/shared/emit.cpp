@@ -50,6 +50,13 @@ void close_settled(std::string& checks) {
   checks += "__e?;";
 }
 
+bool result_arms(const View& v) {
+  for (const VariantView& variant : v.variants) {
+    if (variant.shape == VariantShape::Tuple && variant.arity == 1) return true;
+  }
+  return false;
+}
+
 std::string element_bindings(std::size_t count) {
   std::string out;
   for (std::size_t n = 0; n < count; ++n) emit(out, "__f$,", {std::to_string(n)});

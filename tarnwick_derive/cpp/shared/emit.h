@@ -56,6 +56,12 @@ void missing_value(std::string& out, const FieldView& f);
 void settle_missing(std::string& checks, const FieldView& f, bool fails);
 void close_settled(std::string& checks);
 
+// Whether an enum reader's arms should be results, with one `?` after the
+// match: only a one-field variant's arm saves its `?` that way, and every
+// other arm then pays for an `Ok(..)` (an enum of 200 unit variants took
+// 87.6 M rustc instructions to check with plain arms, 111.2 M as results).
+bool result_arms(const View& v);
+
 // The runtime reads tuples of up to this many elements.
 constexpr std::size_t kTupleMax = 16;
 

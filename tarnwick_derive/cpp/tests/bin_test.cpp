@@ -154,11 +154,11 @@ TEST(Bin, GenericHeadersCarryBoundsArgsAndWhereClause) {
                 std::string("#[allow(deprecated)] impl<T: , > ::tarnwick::DeBin for E<T, > {") +
                     kDeSig +
                     "{ let __id: u16 = ::tarnwick::DeBin::de_bin(__o, __d)?;"
-                    "  match __id {"
-                    "    0u16 => ::core::result::Result::Ok(Self::A),"
-                    "    _ => ::core::result::Result::Err("
+                    "  ::core::result::Result::Ok(match __id {"
+                    "    0u16 => Self::A,"
+                    "    _ => return ::core::result::Result::Err("
                     "        ::tarnwick::DeBinErr::unknown_tag(\"E\", __id, *__o, __d.len()))"
-                    "  } } }");
+                    "  }) } }");
   // Proxies never write generics.
   expect_tokens(generated(Derive::SerBin, proxied("G", "W")),
                 std::string("#[allow(deprecated)] impl ::tarnwick::SerBin for G {") + kSerSig +
